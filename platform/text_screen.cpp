@@ -1,0 +1,71 @@
+#include "platform/text_screen.h"
+
+#include <algorithm>
+
+#include "platform/run_time_error.h"
+
+namespace qv::platform {
+
+TextScreen::TextScreen() { clear(); }
+
+void TextScreen::setColours(int foreground, int background) {
+    if (foreground < 0 || foreground > 15 || background < 0 || background > 7) {
+        throw RunTimeError(ErrorCode::IllegalFunctionCall);
+    }
+    attribute_ = static_cast<uint8_t>(background * 16 + foreground);
+}
+
+void TextScreen::clear() {
+    cells_.fill(Cell{' ', attribute_});
+    row_ = 1;
+    column_ = 1;
+    ++version_;
+}
+
+void TextScreen::locate(int row, int column) {
+    if (row < 1 || row > kRows || column < 1 || column > kColumns) {
+        throw RunTimeError(ErrorCode::IllegalFunctionCall);
+    }
+    row_ = row;
+    column_ = column;
+    ++version_;
+}
+
+void TextScreen::put(uint8_t character) {
+    if (column_ > kColumns) newLine();
+    cells_[index(row_, column_)] = Cell{character, attribute_};
+    ++column_;
+    ++version_;
+}
+
+void TextScreen::write(std::string_view bytes) {
+    for (char c : bytes) put(static_cast<uint8_t>(c));
+}
+
+void TextScreen::newLine() {
+    column_ = 1;
+    if (row_ == kRows) {
+        scrollUp();
+    } else {
+        ++row_;
+    }
+    ++version_;
+}
+
+void TextScreen::backspace() {
+    if (column_ > kColumns) column_ = kColumns;
+    if (column_ > 1) {
+        --column_;
+    } else if (row_ > 1) {
+        --row_;
+        column_ = kColumns;
+    }
+    ++version_;
+}
+
+void TextScreen::scrollUp() {
+    std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', attribute_});
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,68 @@
+// The 80 x 25 text screen of the emulated PC: character cells (a code page 437 character and an
+// attribute, background x 16 + foreground), a cursor, and teletype output that wraps at the
+// right edge and scrolls the whole screen at the bottom.
+//
+// The screen model owns the screen; hosts only show it. Rows and columns count from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qv::platform {
+
+struct Cell {
+    uint8_t character = ' ';
+    uint8_t attribute = 0x07;
+    bool operator==(const Cell&) const = default;
+};
+
+class TextScreen {
+public:
+    static constexpr int kColumns = 80;
+    static constexpr int kRows = 25;
+
+    TextScreen();
+
+    const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+    Cell& cell(int row, int column) { return cells_[index(row, column)]; }
+
+    // Foreground 0-15, background 0-7; anything else is an illegal function call.
+    void setColours(int foreground, int background);
+    uint8_t attribute() const { return attribute_; }
+
+    // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.
+    void clear();
+
+    // Row 1-25, column 1-80; anything else is an illegal function call.
+    void locate(int row, int column);
+    int cursorRow() const { return row_; }
+    // The column where the next character goes (1-80).
+    int cursorColumn() const { return column_ > kColumns ? kColumns : column_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    void showCursor(bool visible) { cursorVisible_ = visible; }
+
+    // Teletype output. A character written into column 80 leaves the cursor pending after it:
+    // the next character wraps to a new line, a line break just moves to the next line.
+    void put(uint8_t character);
+    void write(std::string_view bytes);
+    void newLine();
+    // Moves the cursor one cell to the left (used by line editing), never past column 1.
+    void backspace();
+
+    // Counts every change of a cell or of the cursor, so a host can tell when to redraw.
+    uint64_t version() const { return version_; }
+
+private:
+    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    void scrollUp();
+
+    std::array<Cell, kColumns * kRows> cells_{};
+    uint8_t attribute_ = 0x07;
+    int row_ = 1;
+    int column_ = 1;
+    bool cursorVisible_ = true;
+    uint64_t version_ = 0;
+};
+
+}  // namespace qv::platform

@@ -1,0 +1,26 @@
+# Shared set-up of ./test and ./quorvent: installs the Debian packages the build needs when they
+# are missing, then configures and builds into build/.
+# shellcheck shell=bash
+
+QV_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libboost-dev tmux)
+
+qv_install_missing() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+qv_build() {
+    local root=$1
+    qv_install_missing "${QV_PACKAGES[@]}"
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$root/build" -j "$(nproc)"
+}
