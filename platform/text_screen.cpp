@@ -53,8 +53,9 @@ void TextScreen::newLine() {
 }
 
 void TextScreen::backspace() {
-    if (column_ > kColumns) column_ = kColumns;
-    if (column_ > 1) {
+    if (column_ > kColumns) {
+        column_ = kColumns;
+    } else if (column_ > 1) {
         --column_;
     } else if (row_ > 1) {
         --row_;

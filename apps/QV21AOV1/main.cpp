@@ -1,0 +1,9 @@
+// The program QV21AOV1 in the real terminal.
+#include "apps/programs/suite.h"
+#include "platform/terminal/terminal_host.h"
+
+int main(int, char** argv) {
+    auto host = qv::platform::MakeTerminalHost(argv[0]);
+    qv::apps::RunSuiteProgram("QV21AOV1", *host);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#include "database/database_state.h"
+
+namespace qv::database {
+
+TableOpening DatabaseState::openTable(const std::string& path) {
+    close();
+    auto opened = std::make_unique<DbaseTable>(std::make_unique<FileByteSource>(path));
+    open = true;
+    TableOpening opening;
+    opening.isTable = opened->isTable();
+    if (opening.isTable) {
+        opening.declaredRecords = opened->declaredRecordCount();
+        opening.readableRecords = opened->recordCount();
+        table = std::move(opened);
+    }
+    return opening;
+}
+
+void DatabaseState::close() {
+    table.reset();
+    open = false;
+    missing = MissingValueDefinitions();
+}
+
+}  // namespace qv::database

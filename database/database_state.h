@@ -1,0 +1,42 @@
+// The open database of a running program: its name, whether it is open, its table and its
+// missing-value definitions. Replaced each time a database is chosen.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/dbase_table.h"
+#include "database/missing_values.h"
+
+namespace qv::database {
+
+struct TableOpening {
+    bool isTable = false;
+    int64_t declaredRecords = 0;
+    int64_t readableRecords = 0;
+};
+
+struct DatabaseState {
+    std::string name;   // full file name as built by the dialog; "NUL" when the user went on without
+    bool open = false;  // a file is open for reading (also one that proved not to be a table)
+    std::unique_ptr<DbaseTable> table;  // the table, when the file is one
+
+    // The definitions of the table's .mv file; inactive when it has none.
+    MissingValueDefinitions missing;
+
+    // Opens `path` for reading and reads its header; throws RunTimeError when it cannot be read.
+    TableOpening openTable(const std::string& path);
+
+    int64_t recordCount() const { return table ? table->recordCount() : 0; }
+    int fieldCount() const { return table ? table->fieldCount() : 0; }
+    const Field& field(int f) const { return table->field(f); }
+    bool isNumeric(int f) const { return field(f).fieldType == 'N'; }
+
+
+    // Closes the file; no table, no definitions.
+    void close();
+};
+
+}  // namespace qv::database

@@ -1,0 +1,72 @@
+#include "database/missing_value_dialog.h"
+
+#include "database/file_names.h"
+#include "shell/settings_files.h"
+
+namespace qv::database {
+
+namespace {
+
+using shell::ModuleId;
+
+std::string Prompt(ModuleId module) {
+    switch (module) {
+    case ModuleId::GroupComparison: return "Please press enter...";
+    case ModuleId::Frequencies: return shell::PressEnterText(module);
+    case ModuleId::Regression: return std::string(shell::PressEnterText(module)) + "...";
+    }
+    return "";
+}
+
+}  // namespace
+
+void LoadMissingValues(shell::Session& session) {
+    DatabaseState& database = session.database;
+    session.at(shell::Ref::MissingValues);
+    database.missing = MissingValueDefinitions();
+    const std::optional<std::string> name = MissingValueFileName(database.name);
+    if (!name || !database.table) return;
+    database.table->TrimFieldNames();
+
+    const std::optional<std::string> path = ResolveExisting(*name);
+    const std::optional<std::string> text = path ? shell::ReadWholeFile(*path) : std::nullopt;
+    // Whether the file opened or not, errors go to the general error handler from here on.
+    session.errorHandlerInForce = true;
+    if (!text) return;
+
+    std::vector<std::string> fieldNames;
+    for (const Field& field : database.table->fields()) fieldNames.push_back(field.fieldName);
+    database.missing = MissingValueDefinitions(ParseMissingCodes(*text, fieldNames));
+    ShowMissingValues(session);
+}
+
+void ShowMissingValues(shell::Session& session) {
+    auto& console = session.console;
+    const DatabaseState& database = session.database;
+    const std::string rule(79, '\xC4');
+    console.printLine();
+    console.printLine(rule);
+    console.printLine("Missing Values Defined for database:" + database.name);
+    console.printLine(rule);
+    for (int f = 1; f <= database.fieldCount(); ++f) {
+        const std::string& code = database.missing.code(f);
+        const int column = console.column();
+        if (column != 1) {
+            if (69 - static_cast<int>(code.size()) <= column) {
+                console.printLine();
+            } else {
+                console.tab((column + 20) / 20 * 20);
+            }
+        }
+        console.setColours(15, 0);
+        console.print(database.field(f).fieldName);
+        console.print(database.isNumeric(f) ? "#" : ":");
+        console.setColours(7, 0);
+        console.print(code);
+    }
+    console.locate(25, 1);
+    console.print(Prompt(session.module));
+    console.readLine();
+}
+
+}  // namespace qv::database

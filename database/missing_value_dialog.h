@@ -1,0 +1,17 @@
+// Loading a table's missing-value definitions from its .mv file, and showing them.
+#pragma once
+
+#include "shell/services/session.h"
+
+namespace qv::database {
+
+// Runs right after the header is read: trims the field names, reads the .mv file beside the
+// table when there is one, shows the definitions and waits for Enter. No file: no definitions,
+// nothing shown.
+void LoadMissingValues(shell::Session& session);
+
+// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
+// columns; the program's prompt on row 25.
+void ShowMissingValues(shell::Session& session);
+
+}  // namespace qv::database

@@ -1,0 +1,40 @@
+#include "group_comparison/program.h"
+
+#include "database/database_dialog.h"
+#include "shell/module.h"
+#include "shell/services/number_format.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+constexpr int kCaseLimit = 4000;
+
+// Items whose analyses are not built yet return to the menu at once.
+void RunItem(shell::Session& session, int item) {
+    switch (item) {
+    case 1: database::SelectDatabase(session); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void RunProgram(platform::Host& host) {
+    shell::ModuleDefinition definition;
+    definition.id = shell::ModuleId::GroupComparison;
+    definition.items = {
+        "A) Choose another database to use",
+        "B) Compare independent groups (t-test, ANOVA)",
+        "C) Compare repeated or paired data (t-test, ANOVA)",
+        "D) Independent Group tests from summary data",
+        "E) Single sample t-test - from database or summary data",
+        "F) Independent Group - Non-parametric analysis",
+    };
+    definition.itemAvailability = "01101";
+    definition.limitsText = "Maximum number of cases for this routine is:" + services::FreeNumberForm(kCaseLimit);
+    definition.runItem = RunItem;
+    shell::RunModule(host, definition);
+}
+
+}  // namespace qv::group_comparison

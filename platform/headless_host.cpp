@@ -1,0 +1,179 @@
+#include "platform/headless_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+#include "platform/run_time_error.h"
+#include "platform/screen_text.h"
+#include "platform/code_page_437.h"
+
+namespace qv::platform {
+
+namespace {
+
+// A duration or frequency as events print it: at most two decimals, no trailing zeros.
+std::string EventNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+class FilePrinterJob : public PrinterJob {
+public:
+    FilePrinterJob(const std::string& path, bool truncate)
+        : file_(path, std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)) {
+        if (!file_) throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + path);
+    }
+    void write(std::string_view bytes) override {
+        file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!file_) throw RunTimeError(ErrorCode::DeviceFault);
+    }
+    void close() override {
+        file_.close();
+        if (file_.fail()) throw RunTimeError(ErrorCode::DeviceFault);
+    }
+
+private:
+    std::ofstream file_;
+};
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, std::ostream& out, HeadlessOptions options)
+    : script_(std::move(script)), out_(out), options_(std::move(options)) {}
+
+std::optional<Key> HeadlessHost::takeKey() {
+    std::deque<Key>& queue = !typeahead_.empty() ? typeahead_ : pending_;
+    if (queue.empty()) return std::nullopt;
+    const Key key = queue.front();
+    queue.pop_front();
+    foundEmpty_ = false;
+    return key;
+}
+
+std::optional<Key> HeadlessHost::pollKey() {
+    if (!typeahead_.empty()) return takeKey();
+    if (!foundEmpty_) {
+        foundEmpty_ = true;
+        return std::nullopt;
+    }
+    if (pending_.empty()) runScript(Wait::Key);
+    return takeKey();
+}
+
+Key HeadlessHost::waitKey(WaitReason reason) {
+    if (typeahead_.empty() && pending_.empty()) runScript(reason == WaitReason::Line ? Wait::Line : Wait::Key);
+    return *takeKey();
+}
+
+void HeadlessHost::runScript(Wait wait) {
+    if (options_.trace) {
+        printScreen(wait == Wait::Key ? "(wait for key)" : wait == Wait::Line ? "(wait for line)" : "(silence)");
+    }
+    using Kind = ScriptCommand::Kind;
+    while (next_ < script_.size()) {
+        const ScriptCommand& command = script_[next_];
+        const bool input = command.kind == Kind::Line || command.kind == Kind::Type || command.kind == Kind::Key;
+        if (wait == Wait::Silence && command.kind != Kind::Typeahead) return;
+        ++next_;
+        if (input) {
+            pending_.insert(pending_.end(), command.keys.begin(), command.keys.end());
+            if (!pending_.empty()) return;
+            continue;  // a "type" of nothing hands over nothing
+        }
+        if (command.kind == Kind::Typeahead) {
+            typeahead_.insert(typeahead_.end(), command.keys.begin(), command.keys.end());
+            if (wait != Wait::Silence && !typeahead_.empty()) return;
+            continue;
+        }
+        runCommandOfScript(command);
+    }
+    if (wait != Wait::Silence) throw ScriptExhausted();
+}
+
+void HeadlessHost::runCommandOfScript(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+    case Kind::Screen: printScreen(""); break;
+    case Kind::Colours: printScreen("", true); break;
+    case Kind::Expect: {
+        const auto rows = ScreenRowsText(screen_);
+        const bool found = std::any_of(rows.begin(), rows.end(),
+                                       [&](const std::string& row) { return row.find(command.text) != std::string::npos; });
+        if (!found) throw ExpectFailed(command.lineNumber, command.text);
+        break;
+    }
+    case Kind::Snapshot:
+        if (!options_.savePicture) throw ScriptError("snapshot: no picture writer in this build");
+        options_.savePicture(screen_, command.text);
+        break;
+    default: break;
+    }
+}
+
+void HeadlessHost::beep() { out_ << "--- beep\n"; }
+
+void HeadlessHost::tone(int hertz, double ticks) {
+    out_ << "--- tone " << hertz << " Hz " << EventNumber(ticks) << " ticks\n";
+    ticks_ += ticks;
+    runScript(Wait::Silence);
+}
+
+void HeadlessHost::silence(double seconds) {
+    out_ << "--- silence " << EventNumber(seconds) << " s\n";
+    ticks_ += seconds * 18.2;
+    runScript(Wait::Silence);
+}
+
+std::unique_ptr<PrinterJob> HeadlessHost::openPrinter(int /*lineWidth*/) {
+    const bool first = !printerStarted_;
+    printerStarted_ = true;
+    return std::make_unique<FilePrinterJob>(options_.printerFile, first);
+}
+
+bool HeadlessHost::startProgram(const std::string& name) {
+    auto found = std::find(options_.programs.begin(), options_.programs.end(), name);
+    if (found == options_.programs.end()) {
+        found = std::find_if(options_.programs.begin(), options_.programs.end(),
+                             [&](const std::string& program) { return SameIgnoringCase(program, name); });
+    }
+    if (found == options_.programs.end()) return false;
+    startedProgram_ = *found;
+    out_ << "--- start " << *found << "\n";
+    return true;
+}
+
+void HeadlessHost::runCommand(const std::vector<std::string>& argv) {
+    out_ << "--- help";
+    for (const auto& word : argv) out_ << ' ' << word;
+    out_ << "\n";
+}
+
+std::string HeadlessHost::takeStartedProgram() { return std::exchange(startedProgram_, std::string()); }
+
+void HeadlessHost::printScreen(const std::string& note, bool withColours) { printScreenTo(out_, note, withColours); }
+
+void HeadlessHost::printScreenTo(std::ostream& out, const std::string& note, bool withColours) const {
+    out << "=== screen";
+    if (!note.empty()) out << ' ' << note;
+    out << " text cursor " << screen_.cursorRow() << ',' << screen_.cursorColumn()
+        << (screen_.cursorVisible() ? " shown" : " hidden") << "\n";
+    for (int row = 1; row <= TextScreen::kRows; ++row) out << ScreenRowText(screen_, row) << "\n";
+    if (withColours) {
+        for (int row = 1; row <= TextScreen::kRows; ++row) out << ScreenRowAttributes(screen_, row) << "\n";
+    }
+}
+
+}  // namespace qv::platform

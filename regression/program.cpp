@@ -1,0 +1,40 @@
+#include "regression/program.h"
+
+#include "database/database_dialog.h"
+#include "shell/module.h"
+#include "shell/services/number_format.h"
+
+namespace qv::regression {
+
+namespace {
+
+constexpr float kMaxSimpleCases = 2500;
+constexpr float kMaxMultipleCases = 400;
+
+// Items whose analyses are not built yet return to the menu at once.
+void RunItem(shell::Session& session, int item) {
+    switch (item) {
+    case 1: database::SelectDatabase(session); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void RunProgram(platform::Host& host) {
+    shell::ModuleDefinition definition;
+    definition.id = shell::ModuleId::Regression;
+    definition.items = {
+        "A) Choose another database to use",
+        "B) Simple Linear Regression analysis",
+        "C) Multiple Linear Regression analysis",
+        "D) Correlations",
+    };
+    definition.itemAvailability = "011";
+    definition.limitsText = "Max Cases:Simple:" + services::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
+                            services::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
+    definition.runItem = RunItem;
+    shell::RunModule(host, definition);
+}
+
+}  // namespace qv::regression

@@ -1,0 +1,252 @@
+#include "shell/main_menu.h"
+
+#include <algorithm>
+
+#include "database/database_dialog.h"
+#include "database/status_line.h"
+#include "shell/module_switch.h"
+#include "shell/services/colours.h"
+#include "shell/services/number_format.h"
+#include "shell/services/numbers.h"
+
+namespace qv::shell {
+
+namespace {
+
+constexpr int kHelpChoice = 90;
+constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
+
+std::string Blanks(int count) { return std::string(count > 0 ? count : 0, ' '); }
+
+uint8_t UpperCase(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
+
+// The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
+// database line, all in the bar colours.
+void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
+    auto& console = session.console;
+    UseBarColours(session);
+    console.locate(1, 1);
+    std::string hint = session.module == ModuleId::GroupComparison
+                           ? "Choose menu option with arrow keys, press Enter to select . . ."
+                           : std::string("Choose menu option with arrow keys, ") + PressEnterText(session.module) +
+                                 " to select . . .";
+    console.print(hint + Blanks(72 - static_cast<int>(hint.size())));
+    console.printLine("Help:F1");
+
+    std::string identity;
+    switch (session.module) {
+    case ModuleId::GroupComparison: identity = ModuleName(session.module); break;
+    case ModuleId::Frequencies: identity = "QV21CROS:QUORVENT 2.12"; break;
+    case ModuleId::Regression: identity = "QV21REG:QUORVENT 2.12"; break;
+    }
+    console.locate(24, 1);
+    const std::string& limits = definition.limitsText;
+    console.print(limits + Blanks(79 - static_cast<int>(limits.size() + identity.size())) + identity);
+
+    if (session.module != ModuleId::GroupComparison) {
+        console.locate(25, 1);
+        const std::string line = session.database.open ? "Database currently open is:" + session.database.name
+                                                       : std::string("No database currently open");
+        console.print(line + Blanks(79 - static_cast<int>(line.size())));
+    }
+}
+
+std::string MenuText(const MenuState& menu, int line) {
+    return menu.lines[line - 1].substr(0, kLongestMenuLine);
+}
+
+void DrawLine(Session& session, const MenuGeometry& geometry, int line, bool highlighted) {
+    auto& console = session.console;
+    const MenuState& menu = session.menu;
+    const std::string text = MenuText(menu, line);
+    console.locate(MenuLineRow(menu, geometry, line), geometry.left + 2);
+    if (highlighted) UseBarColours(session);
+    console.print(text + Blanks(geometry.width + 1 - static_cast<int>(text.size())));
+    UseTextColours(session);
+}
+
+void DrawBox(Session& session, const MenuGeometry& geometry) {
+    auto& console = session.console;
+    const MenuState& menu = session.menu;
+    const int lines = menu.lineCount();
+    const std::string horizontal(geometry.width + 2, '\xC4');
+    const std::string doubleLine(geometry.width + 2, '\xCD');
+    console.locate(geometry.top, geometry.left);
+    console.print("\xDA" + horizontal + "\xBF");
+    for (int line = 1; line <= lines; ++line) {
+        const std::string text = MenuText(menu, line);
+        console.locate(MenuLineRow(menu, geometry, line), geometry.left);
+        console.print("\xB3 " + text + Blanks(geometry.width + 1 - static_cast<int>(text.size())) + "\xB3");
+    }
+    for (int row : {geometry.top + menu.ownItemCount + 1, geometry.top + lines + 1}) {
+        console.locate(row, geometry.left);
+        console.print("\xB3" + doubleLine + "\xB3");
+    }
+    console.locate(geometry.top + lines + 3, geometry.left);
+    console.print("\xC0" + horizontal + "\xD9");
+}
+
+// Refuses an own item that needs a database while none is open; true when it was refused.
+bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition, int item) {
+    if (session.database.open) return false;
+    const std::string& availability = definition.itemAvailability;
+    const bool beyond = item > static_cast<int>(availability.size());
+    if (session.module == ModuleId::GroupComparison) {
+        // A "1" needs a database; an item beyond the text is available.
+        if (beyond || availability[item - 1] != '1') return false;
+        session.console.beep();
+        return true;
+    }
+    // A "0" runs without a database; anything else, or an item beyond the text, needs one.
+    if (!beyond && availability[item - 1] == '0') return false;
+    session.console.locate(25, 1);
+    session.console.print("Routine requires that you open a database first . . .");
+    session.console.play("mfp1p8");
+    return true;
+}
+
+}  // namespace
+
+MenuGeometry MenuGeometryOf(const MenuState& menu) {
+    MenuGeometry geometry;
+    for (int line = 1; line <= menu.lineCount(); ++line) {
+        geometry.width = std::max(geometry.width, static_cast<int>(MenuText(menu, line).size()));
+    }
+    geometry.top = static_cast<int>(std::max(1L, services::RoundToInteger((20 - menu.lineCount()) / 2.0)));
+    geometry.left = static_cast<int>(std::max(1L, services::RoundToInteger((78 - geometry.width) / 2.0)));
+    return geometry;
+}
+
+int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
+    int row = geometry.top + line;
+    if (line > menu.ownItemCount) ++row;
+    if (line == menu.lineCount()) ++row;
+    return row;
+}
+
+void RunMainLoop(Session& session, const ModuleDefinition& definition) {
+    for (;;) {
+        session.at(Ref::MainLoopScreen);
+        ScreenReset(session);
+        UseBarColours(session);
+        session.console.locate(1, 1);
+        if (session.module == ModuleId::GroupComparison) {
+            session.at(Ref::StatusLine);
+            database::DrawStatusLine(session);
+        }
+        // The record layout of an open table was computed when its header was read.
+        const int item = ShowMenu(session, definition);
+        if (definition.runItem) definition.runItem(session, item);
+    }
+}
+
+int ShowMenu(Session& session, const ModuleDefinition& definition) {
+    auto& console = session.console;
+    MenuState& menu = session.menu;
+    for (;;) {
+        session.at(Ref::MenuDraw);
+        if (session.module != ModuleId::GroupComparison) ScreenReset(session);
+        DrawMenuBars(session, definition);
+        RunSelection(session);
+        const int choice = menu.currentChoice;
+        if (choice == menu.lineCount()) {
+            console.clear();
+            throw ProgramEnd{};
+        }
+        if (choice == kHelpChoice) {
+            RunHelp(session);
+            if (session.module == ModuleId::GroupComparison) ScreenReset(session);
+            continue;
+        }
+        if (choice > menu.ownItemCount) {
+            const MenuFileEntry& entry = menu.entries[choice - menu.ownItemCount - 1];
+            if (entry.moduleName == ModuleName(session.module)) {
+                menu.currentChoice = 1;
+                console.beep();
+                continue;
+            }
+            SwitchModule(session, entry.moduleName);
+        }
+        if (RefuseWithoutDatabase(session, definition, choice)) continue;
+        return choice;
+    }
+}
+
+void RunSelection(Session& session) {
+    auto& console = session.console;
+    MenuState& menu = session.menu;
+    session.at(Ref::MenuDraw);
+    console.discardWaitingKeys();
+    const MenuGeometry geometry = MenuGeometryOf(menu);
+    console.showCursor(false);
+    UseTextColours(session);
+    DrawBox(session, geometry);
+    if (menu.currentChoice == 0 || menu.currentChoice > 30) menu.currentChoice = 1;
+    DrawLine(session, geometry, menu.currentChoice, true);
+
+    session.at(Ref::MenuKeys);
+    const int lines = menu.lineCount();
+    for (;;) {
+        const platform::Key key = console.waitForKey();
+        int next = 0;
+        if (key == platform::keys::Enter) return;
+        if (key == platform::keys::Esc) {
+            menu.currentChoice = static_cast<int16_t>(lines);
+            return;
+        }
+        if (key == platform::keys::F1) {
+            menu.currentChoice = kHelpChoice;
+            return;
+        }
+        if (key == platform::keys::Up || key == platform::keys::Right || key == platform::keys::PgUp) {
+            next = menu.currentChoice - 1;
+        } else if (key == platform::keys::Down || key == platform::keys::Left || key == platform::keys::PgDn) {
+            next = menu.currentChoice + 1;
+        } else if (key == platform::keys::Home) {
+            next = 1;
+        } else if (key == platform::keys::End) {
+            next = lines;
+        } else {
+            if (key.extended) continue;
+            const uint8_t typed = UpperCase(key.code);
+            for (int line = 1; line < lines; ++line) {
+                const std::string& text = menu.lines[line - 1];
+                if (!text.empty() && UpperCase(static_cast<uint8_t>(text[0])) == typed) {
+                    menu.currentChoice = static_cast<int16_t>(line);
+                    return;
+                }
+            }
+            continue;
+        }
+        if (next < 1) next = lines;
+        if (next > lines) next = 1;
+        DrawLine(session, geometry, menu.currentChoice, false);
+        menu.currentChoice = static_cast<int16_t>(next);
+        DrawLine(session, geometry, menu.currentChoice, true);
+    }
+}
+
+void RunHelp(Session& session) {
+    session.at(Ref::Help);
+    session.console.clear();
+    // The number after "/" is the attribute of the normal text, converted with its leading blank:
+    // "hypview quorvent.hlp / 7".
+    const Settings& settings = session.settings;
+    std::string attribute;
+    if (session.module == ModuleId::GroupComparison) {
+        attribute = services::NumberToText(static_cast<float>(settings.textBackground * 16 + settings.textForeground));
+    } else {
+        attribute = services::NumberToText(static_cast<int>(settings.textBackground * 16 + settings.textForeground));
+    }
+    const std::string command = "hypview quorvent.hlp /" + attribute;
+    std::vector<std::string> argv;
+    size_t start = 0;
+    while ((start = command.find_first_not_of(' ', start)) != std::string::npos) {
+        const size_t end = command.find(' ', start);
+        argv.push_back(command.substr(start, end - start));
+        start = end;
+    }
+    session.host.runCommand(argv);
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,27 @@
+#include "shell/module.h"
+
+#include "database/database_dialog.h"
+#include "shell/error_handler.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+
+namespace qv::shell {
+
+void RunModule(platform::Host& host, const ModuleDefinition& definition) {
+    Session session(host, definition.id);
+    try {
+        StartUp(session, definition);
+        database::SelectDatabase(session);
+        RunMainLoop(session, definition);
+    } catch (const ProgramEnd&) {
+    } catch (const platform::RunTimeError& error) {
+        try {
+            GeneralErrorHandler(session, error);
+        } catch (const platform::RunTimeError&) {
+            // An error while reporting an error ends the program all the same.
+        }
+    }
+    session.database.close();
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,80 @@
+#include "shell/module_switch.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/run_time_error.h"
+
+namespace qv::shell {
+
+namespace {
+
+const char* NotFoundMessage(ModuleId module) {
+    switch (module) {
+    case ModuleId::GroupComparison: return "Program not found.  You may SWAP DISKS now.";
+    case ModuleId::Frequencies: return "Program requested is not on disk. You may SWAP DISKS now.";
+    case ModuleId::Regression: return "The program requested is not on disk. You may SWAP DISKS now.";
+    }
+    return "";
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return text;
+}
+
+}  // namespace
+
+void WriteHandOffFile(const std::string& databaseName) {
+    std::FILE* file = std::fopen("pass.qvx", "wb");
+    if (!file) throw platform::RunTimeError(platform::ErrorCodeFromErrno(errno), RefNumber(Ref::WriteHandOff));
+    const std::string line = databaseName + "\n";
+    const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || !written) {
+        throw platform::RunTimeError(platform::ErrorCodeFromErrno(written ? errno : writeError),
+                                     RefNumber(Ref::WriteHandOff));
+    }
+}
+
+void SwitchModule(Session& session, const std::string& moduleName) {
+    auto& console = session.console;
+    for (;;) {
+        session.at(Ref::SwitchMessage);
+        console.clear();
+        console.printLine("Swapping to " + moduleName + " module...");
+        const bool databaseOpen = session.database.open;
+        session.database.close();
+        if (databaseOpen) {
+            session.at(Ref::WriteHandOff);
+            WriteHandOffFile(session.database.name);
+        }
+        if (session.host.startProgram(moduleName)) throw ProgramEnd{};
+
+        if (session.module == ModuleId::Frequencies) {
+            console.tone(100, 1);
+        } else {
+            console.beep();
+        }
+        console.printLine();
+        console.printLine(NotFoundMessage(session.module));
+        console.printLine();
+        console.print("Choose (C)ancel request or (T)ry again :");
+        session.at(Ref::SwitchAnswer);
+        const std::string answer = console.readLine();
+        if (session.module == ModuleId::Frequencies) {
+            const std::string upper = UpperCase(answer);
+            if (upper == "T" || upper.empty()) continue;
+            throw ProgramEnd{};
+        }
+        // An empty answer has no first character to look at.
+        if (answer.empty()) throw platform::RunTimeError(platform::ErrorCode::IllegalFunctionCall);
+        if (answer[0] == 'T' || answer[0] == 't') continue;
+        throw ProgramEnd{};
+    }
+}
+
+}  // namespace qv::shell

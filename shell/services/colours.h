@@ -1,0 +1,16 @@
+// The colour pairs of the settings, applied to the screen, and the screen reset that starts
+// most dialogs.
+#pragma once
+
+#include "shell/services/session.h"
+
+namespace qv::shell {
+
+// Text mode, the text colours, a cleared screen.
+void ScreenReset(Session& session);
+// TextForeground on TextBackground.
+void UseTextColours(Session& session);
+// BarForeground on BarBackground.
+void UseBarColours(Session& session);
+
+}  // namespace qv::shell

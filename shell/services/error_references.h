@@ -1,0 +1,42 @@
+// Reference numbers of the steps that can fail, as the general error handler prints them after
+// the error number. One table for the whole suite: a number names one step, whichever program
+// runs it.
+#pragma once
+
+namespace qv::shell {
+
+enum class Ref : int {
+    None = 0,
+    // Start-up and main loop.
+    StartUpScreen = 100,
+    TitleScreen = 110,
+    MenuFileMessage = 120,
+    MainLoopScreen = 130,
+    StatusLine = 140,
+    MenuDraw = 150,
+    MenuKeys = 160,
+    Help = 170,
+    // Module switching.
+    SwitchMessage = 200,
+    WriteHandOff = 210,
+    SwitchAnswer = 220,
+    // Database dialog, missing values, field prompts.
+    DatabaseDialog = 300,
+    DatabaseListing = 310,
+    DatabaseOpen = 320,
+    DatabaseHeader = 330,
+    MissingValues = 340,
+    FieldPrompt = 350,
+    // Report output.
+    ReportDestination = 400,
+    ReportFile = 410,
+    ReportPrinter = 420,
+    ReportWrite = 430,
+    ReportClose = 440,
+    // The programs' own items start at 1000 (group comparison), 2000 (frequencies) and 3000
+    // (regression).
+};
+
+constexpr int RefNumber(Ref ref) { return static_cast<int>(ref); }
+
+}  // namespace qv::shell

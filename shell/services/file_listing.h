@@ -1,0 +1,25 @@
+// Listing the files that match a pattern such as "data/*.DBF", as the database dialog shows them.
+//
+// Names are matched without regard to case, as on the system the suite comes from; "\" counts as
+// a path separator like "/". Only the file-name part may hold the wildcards "*" and "?".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/services/console.h"
+
+namespace qv::services {
+
+// The matching file names (without their directory), sorted; empty when the directory is
+// missing or nothing matches.
+std::vector<std::string> MatchingFiles(const std::string& pattern);
+
+// True when `name` matches the wildcard `pattern`, without regard to case.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+// Prints the matching names in columns of 20 characters, four to a line (a longer name takes
+// the cells it needs). Returns false, printing nothing, when none match.
+bool ListFiles(Console& console, const std::string& pattern);
+
+}  // namespace qv::services

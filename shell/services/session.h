@@ -1,0 +1,77 @@
+// Everything a running program keeps for the whole run: settings, menu state, the open
+// database, and where errors go. One session per program run, passed by reference.
+//
+// It sits at the bottom of the shell, beside the screen services, because the database dialogs
+// below the menu use it too; of the database it includes only the plain state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/database_state.h"
+#include "platform/host.h"
+#include "shell/services/error_references.h"
+#include "shell/services/console.h"
+
+namespace qv::shell {
+
+
+enum class ModuleId { GroupComparison, Frequencies, Regression };
+
+// Settings of qvent.ini. The colours are held as read and rounded each time they are applied.
+struct Settings {
+    std::string defaultPath;
+    double graphicsMode = 2;
+    double textForeground = 7;
+    double textBackground = 0;
+    double barForeground = 0;
+    double barBackground = 7;
+};
+
+struct MenuFileEntry {
+    std::string moduleName;
+    std::string description;
+};
+
+struct MenuState {
+    std::vector<MenuFileEntry> entries;  // from QVMENU.INI, at most 10
+    std::vector<std::string> lines;      // own items, entries, quit line
+    int ownItemCount = 0;
+    int16_t currentChoice = 0;
+    int lineCount() const { return static_cast<int>(lines.size()); }
+};
+
+// Ends the program normally (quit line, Esc, "E" in the database dialog, a switch that started
+// the other program, a cancelled switch).
+struct ProgramEnd {};
+
+struct Session {
+    Session(platform::Host& host, ModuleId module) : host(host), console(host), module(module) {}
+
+    platform::Host& host;
+    services::Console console;
+    ModuleId module;
+
+    Settings settings;
+    MenuState menu;
+    database::DatabaseState database;
+    bool passFlag = false;  // a database name was handed over in pass.qvx
+
+    // Where run-time errors go: the step that is running (for the reference number), and whether
+    // the general error handler is in force (false in the stretches where an error ends the
+    // program without the wait).
+    Ref step = Ref::None;
+    bool errorHandlerInForce = true;
+
+    void at(Ref ref) { step = ref; }
+};
+
+// The module's name as the menu file and the hand-off compare it.
+const char* ModuleName(ModuleId module);
+// "QUORVENT 2.12" in the frequencies and regression programs; empty in the group comparison.
+const char* VersionText(ModuleId module);
+// "Press Enter" in the frequencies and regression programs; empty in the group comparison.
+const char* PressEnterText(ModuleId module);
+
+}  // namespace qv::shell

@@ -1,0 +1,109 @@
+#include "tests/support/scenario.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "apps/qvreplay/replay/replay.h"
+
+namespace qv::testing {
+
+int Screen::attribute(int r, int column) const {
+    const std::string& line = attributes.at(r - 1);
+    return std::stoi(line.substr((column - 1) * 2, 2), nullptr, 16);
+}
+
+bool Screen::contains(const std::string& text) const {
+    for (const auto& row : rows) {
+        if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string Screen::text() const {
+    std::string all = header + "\n";
+    for (const auto& row : rows) all += row + "\n";
+    return all;
+}
+
+bool ReplayResult::hasEvent(const std::string& event) const {
+    for (const auto& e : events) {
+        if (e == event) return true;
+    }
+    return false;
+}
+
+ReplayResult ParseReplayOutput(int status, const std::string& out, const std::string& err) {
+    ReplayResult result;
+    result.status = status;
+    result.out = out;
+    result.err = err;
+    std::istringstream in(out);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) lines.push_back(line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("--- ", 0) == 0) {
+            result.events.push_back(lines[i].substr(4));
+        } else if (lines[i].rfind("=== screen", 0) == 0) {
+            Screen screen;
+            screen.header = lines[i];
+            for (int r = 0; r < 25 && i + 1 < lines.size(); ++r) screen.rows.push_back(lines[++i]);
+            // A colours block follows with 25 lines of 160 hexadecimal digits.
+            if (i + 1 < lines.size() && lines[i + 1].size() == 160 &&
+                lines[i + 1].find_first_not_of("0123456789abcdef") == std::string::npos) {
+                for (int r = 0; r < 25 && i + 1 < lines.size(); ++r) screen.attributes.push_back(lines[++i]);
+            }
+            result.screens.push_back(screen);
+        }
+    }
+    return result;
+}
+
+void ScenarioTest::SetUp() {
+    previous_ = std::filesystem::current_path();
+    std::random_device random;
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("qv-scenario-" + std::to_string(random()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(directory_);
+    std::filesystem::current_path(directory_);
+}
+
+void ScenarioTest::TearDown() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}
+
+void ScenarioTest::writeFile(const std::string& name, const std::string& contents) {
+    std::ofstream file(directory_ / name, std::ios::binary);
+    file << contents;
+}
+
+std::string ScenarioTest::readFile(const std::string& name) const {
+    std::ifstream file(directory_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool ScenarioTest::exists(const std::string& name) const { return std::filesystem::exists(directory_ / name); }
+
+void ScenarioTest::writeStandardMenu() {
+    writeFile("QVMENU.INI",
+              "QV21AOV1,T-tests ANOVA and non-parametric tests\n"
+              "QV21CROS,Frequencies and contingency tables\n"
+              "QV21REG,Regression and correlation\n");
+}
+
+ReplayResult ScenarioTest::run(const std::string& program, const std::string& script,
+                               const std::vector<std::string>& options) {
+    std::vector<std::string> args = options;
+    args.push_back(program);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = apps::RunReplay(args, in, out, err);
+    return ParseReplayOutput(status, out.str(), err.str());
+}
+
+}  // namespace qv::testing

@@ -1,0 +1,61 @@
+// Scenario tests: a program of the suite run on the headless host in a fresh working directory,
+// driven by a script, with its output taken apart into screens and events.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace qv::testing {
+
+struct Screen {
+    std::string header;
+    std::vector<std::string> rows;        // 25 rows, UTF-8, trailing blanks removed
+    std::vector<std::string> attributes;  // 25 rows of 80 hexadecimal pairs, when printed
+    // The row (1-25).
+    const std::string& row(int r) const { return rows.at(r - 1); }
+    // The attribute of one cell (row 1-25, column 1-80), when the colours were printed.
+    int attribute(int r, int column) const;
+    bool contains(const std::string& text) const;
+    std::string text() const;  // all rows joined by line ends, for failure messages
+};
+
+struct ReplayResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<Screen> screens;      // every screen block, the final one last
+    std::vector<std::string> events;  // every "--- " line, without the dashes
+    const Screen& finalScreen() const { return screens.back(); }
+    // The screens printed by "screen"/"colours" commands, without the final one.
+    std::vector<Screen> requested() const { return {screens.begin(), screens.end() - 1}; }
+    bool hasEvent(const std::string& event) const;
+};
+
+ReplayResult ParseReplayOutput(int status, const std::string& out, const std::string& err);
+
+// A fresh temporary directory that becomes the current directory for the test's lifetime.
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file (bytes as given) into the working directory.
+    void writeFile(const std::string& name, const std::string& contents);
+    std::string readFile(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // The usual settings: a QVMENU.INI with the three programs; no qvent.ini.
+    void writeStandardMenu();
+
+    // Runs `program` with `script` (lines joined by line ends) through the scripted runner.
+    ReplayResult run(const std::string& program, const std::string& script, const std::vector<std::string>& options = {});
+
+    std::filesystem::path directory_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+}  // namespace qv::testing
