@@ -1,0 +1,157 @@
+#include "shell/services/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/run_time_error.h"
+
+namespace qv::services {
+namespace {
+
+using platform::ErrorCode;
+using platform::RunTimeError;
+
+void ExpectOverflow(auto&& call, const std::string& what) {
+    try {
+        call();
+        ADD_FAILURE() << what << ": no error";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::Overflow) << what;
+    }
+}
+
+TEST(RoundToInt16, NearestWithHalvesToEven) {
+    struct Case {
+        double x;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {0.0, 0},       {0.4, 0},       {0.5, 0},           {1.5, 2},
+        {2.5, 2},       {3.5, 4},       {-0.5, 0},          {-1.5, -2},
+        {-2.5, -2},     {-3.5, -4},     {2.5000001, 3},     {2.4999999, 2},
+        {-2.5000001, -3}, {0.49999999999999994, 0}, {-0.49999999999999994, 0},
+        {32767.0, 32767}, {32767.49, 32767}, {-32768.0, -32768}, {-32768.5, -32768},
+        {1e-300, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundToInt16(c.x), c.expected) << c.x;
+}
+
+TEST(RoundToInt16, OutsideSixteenBitsIsOverflow) {
+    const double cases[] = {32767.5, 32768.0, -32768.6, -32769.0, 1e10, -1e10,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    for (double x : cases) {
+        ExpectOverflow([&] { RoundToInt16(x); }, std::to_string(x));
+    }
+}
+
+TEST(RoundToInteger, SameRoundingWithoutSixteenBitLimit) {
+    struct Case {
+        double x;
+        long expected;
+    };
+    const Case cases[] = {
+        {2.5, 2},
+        {-3.5, -4},
+        {40000.5, 40000},
+        {40001.5, 40002},
+        {1e10 + 0.5, 10000000000L},
+        {4503599627370497.0, 4503599627370497L},  // 2^52 + 1: already whole
+        {1e18, 1000000000000000000L},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundToInteger(c.x), c.expected) << c.x;
+
+    const double overflowing[] = {9223372036854775808.0, -1e19,
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (double x : overflowing) {
+        ExpectOverflow([&] { RoundToInteger(x); }, std::to_string(x));
+    }
+}
+
+TEST(ToSingle, NearestFloatAndOverflowBeyondTheLargest) {
+    EXPECT_EQ(ToSingle(0.1), 0.1f);
+    EXPECT_EQ(ToSingle(-2.5), -2.5f);
+    EXPECT_EQ(ToSingle(1e-50), 0.0f);
+    EXPECT_EQ(ToSingle(static_cast<double>(FLT_MAX)), FLT_MAX);
+    // Just below the midpoint between FLT_MAX and 2^128 still rounds to FLT_MAX.
+    EXPECT_EQ(ToSingle(0x1.fffffefffffffp+127), FLT_MAX);
+    EXPECT_EQ(ToSingle(-0x1.fffffefffffffp+127), -FLT_MAX);
+
+    const double overflowing[] = {0x1.ffffffp+127, -0x1.ffffffp+127, 1e39,
+                                  std::numeric_limits<double>::infinity()};
+    for (double x : overflowing) {
+        ExpectOverflow([&] { ToSingle(x); }, std::to_string(x));
+    }
+}
+
+TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"  12.5abc", 12.5},
+        {"-.5", -0.5},
+        {"1E3", 1000.0},
+        {"1E", 1.0},
+        {"abc", 0.0},
+        {"", 0.0},
+        {"   ", 0.0},
+        {"1 2", 1.0},
+        {"  +3", 3.0},
+        {"- 5", 0.0},
+        {"-", 0.0},
+        {".", 0.0},
+        {".E5", 0.0},
+        {"5.", 5.0},
+        {"0007", 7.0},
+        {"1.2.3", 1.2},
+        {"12,5", 12.0},
+        {"1e-2", 0.01},
+        {"2.5D-1", 0.25},
+        {"2.5d2", 250.0},
+        {"+.5E1", 5.0},
+        {"1E+", 1.0},
+        {"1E-x", 1.0},
+        {"1E3E4", 1000.0},
+        {"1.5E 2", 1.5},
+        {"\t5", 0.0},
+        {"&H10", 0.0},
+        {"0.1", 0.1},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"1E0000000000000000000000005", 1e5},
+        {"1E-99999999999999999999999", 0.0},
+        {"1.7976931348623157E308", DBL_MAX},
+        {"4.9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
+        {"1E-400", 0.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToNumber, LongMantissasAreNormalisedBeforeTheExponentApplies) {
+    // 0.(400 zeros)12 E402 = 12, although 1E402 alone would overflow.
+    EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "12E402"), 12.0);
+    // 1(400 zeros) E-399 = 10, although the mantissa alone would overflow.
+    EXPECT_EQ(TextToNumber("1" + std::string(400, '0') + "E-399"), 10.0);
+}
+
+TEST(TextToNumber, ZeroIsNeverNegative) {
+    for (const char* text : {"-0", "-0.000", "-1E-400", "-abc"}) {
+        double value = TextToNumber(text);
+        EXPECT_EQ(value, 0.0) << text;
+        EXPECT_FALSE(std::signbit(value)) << text;
+    }
+}
+
+TEST(TextToNumber, BeyondTheDoubleRangeIsOverflow) {
+    for (const char* text : {"1E400", "-1E309", "1.8E308", "1E99999999999999999999", "  9D999x"}) {
+        ExpectOverflow([&] { TextToNumber(text); }, text);
+    }
+}
+
+}  // namespace
+}  // namespace qv::services
