@@ -1,0 +1,67 @@
+#include "platform/screen_picture.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/font_8x8.h"
+
+namespace qv::platform {
+
+namespace {
+
+// The colours of the PC's colour display: two thirds intensity for the normal colours, a third
+// added for the bright ones, and brown in place of dark yellow.
+constexpr std::array<RgbColour, 16> kPcPalette{{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// The glyph row that holds the cursor underline.
+constexpr int kCursorGlyphRow = 7;
+
+void DrawCell(RgbImage& image, int left, int top, const Cell& cell, bool cursorHere) {
+    const RgbColour foreground = kPcPalette[cell.attribute & 0x0F];
+    const RgbColour background = kPcPalette[(cell.attribute >> 4) & 0x07];
+    for (int glyphRow = 0; glyphRow < kGlyphSize; ++glyphRow) {
+        uint8_t bits = GlyphRow(cell.character, glyphRow);
+        if (cursorHere && glyphRow == kCursorGlyphRow) bits = 0xFF;
+        for (int repeat = 0; repeat < kPictureRowRepeat; ++repeat) {
+            const int y = top + glyphRow * kPictureRowRepeat + repeat;
+            for (int column = 0; column < kPictureCellWidth; ++column) {
+                const bool set = (bits & (0x80 >> column)) != 0;
+                image.setPixel(left + column, y, set ? foreground : background);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+RgbColour PcColour(int colourNumber) {
+    if (colourNumber < 0 || colourNumber > 15) throw std::out_of_range("PcColour: colour number outside 0-15");
+    return kPcPalette[colourNumber];
+}
+
+RgbImage RenderTextScreen(const TextScreen& screen) {
+    RgbImage image(TextScreen::kColumns * kPictureCellWidth, TextScreen::kRows * kPictureCellHeight);
+    for (int row = 1; row <= TextScreen::kRows; ++row)
+        for (int column = 1; column <= TextScreen::kColumns; ++column) {
+            const bool cursorHere = screen.cursorVisible() && screen.cursorRow() == row && screen.cursorColumn() == column;
+            DrawCell(image, (column - 1) * kPictureCellWidth, (row - 1) * kPictureCellHeight, screen.cell(row, column),
+                     cursorHere);
+        }
+    return image;
+}
+
+RgbImage RenderScreenPicture(const TextScreen& screen) {
+    // The graphics screen, once it exists, is chosen here by the screen's mode.
+    return RenderTextScreen(screen);
+}
+
+void SaveScreenPicture(const TextScreen& screen, const std::string& path) {
+    WritePng(path, RenderScreenPicture(screen));
+}
+
+}  // namespace qv::platform
