@@ -65,8 +65,11 @@ std::optional<Key> HeadlessHost::takeKey() {
 
 std::optional<Key> HeadlessHost::pollKey() {
     if (!typeahead_.empty()) return takeKey();
-    if (!foundEmpty_) {
+    // The empty keyboard counts only while the screen is as it was then: a later, separate
+    // discard of waiting keys finds the keyboard empty again instead of taking a script key.
+    if (!foundEmpty_ || screen_.version() != emptySeenAt_) {
         foundEmpty_ = true;
+        emptySeenAt_ = screen_.version();
         return std::nullopt;
     }
     if (pending_.empty()) runScript(Wait::Key);

@@ -6,8 +6,9 @@
 //   over one key (a line or type command all its keys) and the program runs on until it waits
 //   again. A line read takes its keys at once.
 // - A keyboard poll receives the next key of the script only after it has found the keyboard
-//   empty once since the last key it got, so a program that discards waiting keys discards nothing
-//   of the script, and a program polling in a loop sees each key in turn. Keys of a typeahead
+//   empty once since the last key it got, with the screen unchanged since then, so a program that
+//   discards waiting keys discards nothing of the script, and a program polling in a loop sees
+//   each key in turn. Keys of a typeahead
 //   command are in the keyboard buffer at once: polls take them one after another, and a discard
 //   drops them.
 // - At a silence only typeahead commands run (a key typed while the program is silent); the
@@ -97,7 +98,8 @@ private:
     HeadlessOptions options_;
     std::deque<Key> typeahead_;  // in the keyboard buffer
     std::deque<Key> pending_;    // handed over by the script, delivered as the program reads
-    bool foundEmpty_ = false;    // a poll found the keyboard empty since the last key
+    bool foundEmpty_ = false;    // a poll found the keyboard empty since the last key ...
+    uint64_t emptySeenAt_ = 0;   // ... at this version of the screen
     double ticks_ = 0.0;
     bool printerStarted_ = false;
     std::string startedProgram_;

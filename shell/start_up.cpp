@@ -94,8 +94,8 @@ void ReadSettingsFile(Session& session) {
         const SettingsFileContents contents = ParseSettingsFile(*text, colours16);
         settings.defaultPath = contents.defaultPath;
         const std::string label = "Default file path is :";
-        // The label and the path together centred: the label starts at 29 - length / 2.
-        const long column = 29 - services::RoundToInteger(static_cast<double>(settings.defaultPath.size()) / 2.0);
+        // The label and the path together centred: the label starts at 29 - length / 2, rounded.
+        const long column = services::RoundToInteger(29 - static_cast<double>(settings.defaultPath.size()) / 2.0);
         console.locate(20, column < 1 ? 1 : static_cast<int>(column));
         console.setColours(15, 0);
         console.print(label);
@@ -114,7 +114,7 @@ void ReadSettingsFile(Session& session) {
 
 void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
-    session.at(Ref::MenuFileMessage);
+    session.at(Ref::MenuFile);
     const std::string pressEnter = PressEnterText(session.module);
     const auto text = ReadWholeFile("QVMENU.INI");
     MenuFileContents contents;

@@ -10,7 +10,7 @@ enum class Ref : int {
     // Start-up and main loop.
     StartUpScreen = 100,
     TitleScreen = 110,
-    MenuFileMessage = 120,
+    MenuFile = 120,
     MainLoopScreen = 130,
     StatusLine = 140,
     MenuDraw = 150,

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "apps/qvreplay/replay/replay.h"
 
@@ -24,6 +25,18 @@ std::string Screen::text() const {
     std::string all = header + "\n";
     for (const auto& row : rows) all += row + "\n";
     return all;
+}
+
+const Screen& ReplayResult::requested(size_t i) const {
+    if (i + 1 >= screens.size()) throw std::out_of_range("no screen " + std::to_string(i) + " was printed");
+    return screens[i];
+}
+
+const Screen& ReplayResult::coloured() const {
+    for (const Screen& screen : screens) {
+        if (!screen.attributes.empty()) return screen;
+    }
+    throw std::out_of_range("no screen was printed with its colours");
 }
 
 bool ReplayResult::hasEvent(const std::string& event) const {

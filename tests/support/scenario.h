@@ -29,8 +29,11 @@ struct ReplayResult {
     std::vector<Screen> screens;      // every screen block, the final one last
     std::vector<std::string> events;  // every "--- " line, without the dashes
     const Screen& finalScreen() const { return screens.back(); }
-    // The screens printed by "screen"/"colours" commands, without the final one.
-    std::vector<Screen> requested() const { return {screens.begin(), screens.end() - 1}; }
+    // The i-th screen printed by a "screen" or "colours" command (or at a traced wait), from 0;
+    // the final screen does not count.
+    const Screen& requested(size_t i) const;
+    // The first screen printed with its colours.
+    const Screen& coloured() const;
     bool hasEvent(const std::string& event) const;
 };
 

@@ -7,6 +7,7 @@
 #include "apps/programs/suite.h"
 #include "platform/headless_host.h"
 #include "platform/replay_script.h"
+#include "platform/screen_picture.h"
 
 namespace qv::apps {
 
@@ -27,6 +28,7 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
     platform::HeadlessOptions options;
     options.programs = SuiteProgramNames();
     options.today = Today();
+    options.savePicture = platform::SaveScreenPicture;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--trace") {

@@ -1,0 +1,166 @@
+// The main menu: box geometry, keys, highlight, refusals and help.
+#include "tests/support/scenario.h"
+
+namespace qv::testing {
+namespace {
+
+class Menu : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        writeStandardMenu();
+    }
+    // Runs `keys` (script lines) on the menu of `program` with no database open.
+    ReplayResult onMenu(const std::string& program, const std::string& keys, const std::vector<std::string>& options = {}) {
+        return run(program, "line\nline c\n" + keys, options);
+    }
+    // The row of the highlighted line: bar colours at column 40, inside every line's highlight.
+    static int HighlightedRow(const Screen& screen) {
+        for (int row = 2; row <= 23; ++row) {
+            if (screen.attribute(row, 40) == 0x70) return row;
+        }
+        return 0;
+    }
+};
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST_F(Menu, BoxIsDrawnWithBoxCharactersAtItsGeometry) {
+    writeFile("QVMENU.INI", "QV21AOV1,Groups\nQV21CROS,Tables\nQV21REG,Lines\n");
+    const ReplayResult result = onMenu("QV21REG", "screen\nkey Esc\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& s = result.requested(0);
+    // 4 own items + 3 entries + quit = 8 lines: top row (20 - 8) / 2 = 6. The widest line is
+    // "C) Multiple Linear Regression analysis" (38): left column (78 - 38) / 2 = 20, the box
+    // spans columns 20 to 61.
+    const std::string left(19, ' ');
+    const std::vector<std::string> expected = {
+        left + "┌" + Repeat("─", 40) + "┐",
+        left + "│ A) Choose another database to use      │",
+        left + "│ B) Simple Linear Regression analysis   │",
+        left + "│ C) Multiple Linear Regression analysis │",
+        left + "│ D) Correlations                        │",
+        left + "│" + Repeat("═", 40) + "│",
+        left + "│ 1) Groups                              │",
+        left + "│ 2) Tables                              │",
+        left + "│ 3) >>>Lines<<<                         │",
+        left + "│" + Repeat("═", 40) + "│",
+        left + "│ Esc) QUIT:End the program              │",
+        left + "└" + Repeat("─", 40) + "┘",
+    };
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) EXPECT_EQ(s.row(6 + i), expected[i]) << "row " << 6 + i;
+    EXPECT_EQ(s.row(1), "Choose menu option with arrow keys, Press Enter to select . . .         Help:F1");
+    // The limits text (58) and the identity (21) fill the 79 columns exactly.
+    EXPECT_EQ(s.row(24), "Max Cases:Simple: 2500;, Multiple: 400; cases,10 variablesQV21REG:QUORVENT 2.12");
+    EXPECT_EQ(s.row(25), "No database currently open");
+}
+
+TEST_F(Menu, LimitsAndIdentityRowsOfEachProgram) {
+    const ReplayResult aov = onMenu("QV21AOV1", "screen\nkey Esc\n");
+    EXPECT_EQ(aov.requested(0).row(24), "Maximum number of cases for this routine is: 4000 " + std::string(21, ' ') + "QV21AOV1");
+    EXPECT_EQ(aov.requested(0).row(25), "NO DATABASE IN USE");
+    const ReplayResult cros = onMenu("QV21CROS", "screen\nkey Esc\n");
+    EXPECT_EQ(cros.requested(0).row(24),
+              "On Screen tables up to 7 x 10, Print up to 15 x 120" + std::string(6, ' ') + "QV21CROS:QUORVENT 2.12");
+}
+
+TEST_F(Menu, ArrowKeysMoveAndWrapTheHighlight) {
+    // 6 items + 3 entries + quit = 10 lines: top row 5, line i on row 5 + i, entries one lower,
+    // the quit line two lower (row 17).
+    struct Case {
+        const char* keys;
+        int row;
+    };
+    for (const Case& c : {Case{"", 6}, Case{"key Down\n", 7}, Case{"key Left\n", 7}, Case{"key Right\n", 17},
+                          Case{"key Up\n", 17}, Case{"key PgDn\nkey PgDn\n", 8}, Case{"key End\n", 17},
+                          Case{"key End\nkey Down\n", 6}, Case{"key Down\nkey Down\nkey Home\n", 6},
+                          Case{"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n", 13}}) {
+        const ReplayResult result = onMenu("QV21AOV1", std::string(c.keys) + "colours\nkey Esc\n");
+        ASSERT_EQ(result.status, 0) << c.keys << result.err;
+        EXPECT_EQ(HighlightedRow(result.requested(0)), c.row) << c.keys;
+    }
+}
+
+TEST_F(Menu, EndHighlightsQuitAndEnterThenEnds) {
+    const ReplayResult result = onMenu("QV21AOV1", "key End\nkey Enter\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.finalScreen().row(1), "");
+}
+
+TEST_F(Menu, EscEndsAtOnce) {
+    const ReplayResult result = onMenu("QV21CROS", "key Esc\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.finalScreen().text().find("QUIT"), std::string::npos);
+}
+
+TEST_F(Menu, LettersChooseAtOnceButNeverTheQuitLine) {
+    // "a" runs item A, the database dialog, at once.
+    const ReplayResult a = onMenu("QV21REG", "key a\nexpect Enter dBase III file to use (.DBF assumed):\nline\nline c\nkey Esc\n");
+    EXPECT_EQ(a.status, 0) << a.err;
+    // "e" is no item of the regression program and never the quit line: ignored.
+    const ReplayResult e = onMenu("QV21REG", "key e\nexpect Esc) QUIT:End the program\nkey Esc\n");
+    EXPECT_EQ(e.status, 0) << e.err;
+    EXPECT_EQ(e.events.size(), 1u);  // only the title pause: no beep, no sound for the ignored key
+}
+
+TEST_F(Menu, DigitChoosesTheMenuFileLine) {
+    // "1" is the group comparison's own entry: refused with a beep, line 1 highlighted again.
+    const ReplayResult own = onMenu("QV21AOV1", "key Down\nkey 1\ncolours\nkey Esc\n");
+    EXPECT_TRUE(own.hasEvent("beep"));
+    EXPECT_EQ(HighlightedRow(own.requested(0)), 6);
+    // "2" switches to the frequencies program at once.
+    const ReplayResult other = onMenu("QV21AOV1", "key 2\nline\nline c\nkey Esc\n");
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_TRUE(other.hasEvent("start QV21CROS"));
+}
+
+TEST_F(Menu, TenthMenuFileEntryCannotBeTyped) {
+    std::string menu;
+    for (int i = 1; i <= 10; ++i) menu += "PROG" + std::to_string(i) + ",Program " + std::to_string(i) + "\n";
+    writeFile("QVMENU.INI", menu);
+    // "1" gives the first entry, which is not on disk: the not-found dialog of the program.
+    const ReplayResult result = onMenu("QV21CROS", "key 1\nexpect Swapping to PROG1 module...\nline x\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(Menu, ItemsNeedingADatabaseAreRefused) {
+    // The group comparison beeps for B, C and E and runs A, D and F.
+    for (const char* key : {"b", "c", "e"}) {
+        const ReplayResult result = onMenu("QV21AOV1", std::string("key ") + key + "\nkey Esc\n");
+        EXPECT_TRUE(result.hasEvent("beep")) << key;
+    }
+    // The frequencies and regression programs show the row-25 line and pause 2.25 seconds.
+    for (const char* program : {"QV21CROS", "QV21REG"}) {
+        const ReplayResult result = onMenu(program, "key b\n", {"--trace"});
+        ASSERT_EQ(result.status, 3) << program;
+        bool shown = false;
+        for (const Screen& s : result.screens) {
+            shown = shown || s.row(25).rfind("Routine requires that you open a database first . . .", 0) == 0;
+        }
+        EXPECT_TRUE(shown) << program;
+        EXPECT_EQ(std::count(result.events.begin(), result.events.end(), "silence 2.25 s"), 2) << program;
+    }
+}
+
+TEST_F(Menu, HelpRunsTheViewerWithTheTextAttribute) {
+    writeFile("qvent.ini", "\n2\n14,1,0,7\n");
+    const ReplayResult result = onMenu("QV21CROS", "key Down\nkey F1\ncolours\nkey Esc\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 30"));
+    // After help the highlight is back on line 1.
+    const Screen& s = result.requested(0);
+    EXPECT_EQ(s.attribute(7, 40), 0x70);
+}
+
+TEST_F(Menu, HelpInTheGroupComparisonLeavesTheStatusLineOff) {
+    const ReplayResult result = onMenu("QV21AOV1", "key F1\nscreen\nkey Esc\n");
+    EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 7"));
+    EXPECT_EQ(result.requested(0).row(25), "");
+}
+
+}  // namespace
+}  // namespace qv::testing
