@@ -1,0 +1,250 @@
+#include "platform/terminal/terminal_host.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/program_lookup.h"
+#include "platform/terminal/spooler_printer.h"
+#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace qv::platform {
+namespace {
+
+using Clock = KeyDecoder::Clock;
+
+// The longest a keyboard poll waits for input, so that poll loops do not spin a processor.
+constexpr int kPollWaitMilliseconds = 10;
+// How long a terminal is given to act on the request to grow to 80 x 25.
+constexpr auto kGrowWait = std::chrono::milliseconds(300);
+constexpr double kTicksPerSecond = 18.2;
+// The tone frequency that stands for a rest.
+constexpr int kRestFrequency = 32767;
+
+bool Fits(const TerminalSize& size) {
+    // A terminal that does not tell its size is taken to be large enough.
+    return (size.rows == 0 && size.columns == 0) ||
+           (size.rows >= TextScreen::kRows && size.columns >= TextScreen::kColumns);
+}
+
+int MillisecondsUntil(Clock::time_point moment) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 1000 * 1000));
+}
+
+std::vector<char*> ArgumentVector(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+std::tm LocalNow(double* secondsFraction = nullptr) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    if (secondsFraction != nullptr) *secondsFraction = static_cast<double>(now.tv_nsec) / 1e9;
+    return local;
+}
+
+class TerminalHost : public Host {
+public:
+    explicit TerminalHost(std::string programPath)
+        : programPath_(std::move(programPath)),
+          output_(StyleFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"),
+                                       std::getenv("NO_COLOR"))),
+          decoder_(output_.style().unicode) {}
+
+    std::optional<Key> pollKey() override {
+        present(false);
+        if (std::optional<Key> key = decoder_.takeKey(Clock::now())) return key;
+        int wait = kPollWaitMilliseconds;
+        if (const auto deadline = decoder_.deadline()) wait = std::min(wait, MillisecondsUntil(*deadline));
+        readKeyboard(wait);
+        return decoder_.takeKey(Clock::now());
+    }
+
+    Key waitKey(WaitReason reason) override {
+        for (;;) {
+            // While a line is typed the cursor shows where the characters go.
+            present(reason == WaitReason::Line);
+            if (std::optional<Key> key = decoder_.takeKey(Clock::now())) return *key;
+            const auto deadline = decoder_.deadline();
+            readKeyboard(deadline ? MillisecondsUntil(*deadline) : -1);
+        }
+    }
+
+    void beep() override {
+        present(false);
+        session_.write("\a");
+    }
+
+    void tone(int hertz, double ticks) override {
+        present(false);
+        if (hertz != kRestFrequency) session_.write("\a");
+        // The bell cannot play a pitch or a length; the length is kept so tunes keep their time.
+        pause(ticks / kTicksPerSecond);
+    }
+
+    void silence(double seconds) override {
+        present(false);
+        pause(seconds);
+    }
+
+    double ticks() override {
+        double fraction = 0.0;
+        const std::tm local = LocalNow(&fraction);
+        const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+        return seconds * kTicksPerSecond;
+    }
+
+    Date today() override {
+        const std::tm local = LocalNow();
+        return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    }
+
+    std::unique_ptr<PrinterJob> openPrinter(int lineWidth) override { return OpenSpoolerJob(lineWidth); }
+
+    bool startProgram(const std::string& name) override {
+        const std::optional<std::string> path = find(name);
+        if (!path) return false;
+        present(false);
+        session_.leave();
+        std::vector<std::string> arguments = {name};
+        ::execv(path->c_str(), ArgumentVector(arguments).data());
+        // It could not be started: the terminal is ours again.
+        takeBackTerminal();
+        return false;
+    }
+
+    void runCommand(const std::vector<std::string>& argv) override {
+        if (argv.empty()) return;
+        const std::optional<std::string> path = find(argv[0]);
+        if (!path) return;  // like a command that fails: nothing happens
+        present(false);
+        session_.leave();
+        session_.ignoreInterrupts(true);
+        std::vector<std::string> arguments = argv;
+        std::vector<char*> childArgv = ArgumentVector(arguments);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            TerminalSession::defaultSignalsForChild();
+            ::execv(path->c_str(), childArgv.data());
+            ::_exit(127);
+        }
+        if (child > 0) {
+            int status = 0;
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        session_.ignoreInterrupts(false);
+        takeBackTerminal();
+        // Keys typed for the other program are not for us.
+        session_.discardInput();
+        decoder_.clear();
+    }
+
+private:
+    std::optional<std::string> find(const std::string& name) const {
+        return FindProgram(name, ProgramSearchDirectories(programPath_, std::getenv("PATH")));
+    }
+
+    // Brings the terminal up to date with the screen model.
+    void present(bool showCursor) {
+        if (session_.takeResize()) roomChecked_ = false;
+        if (!roomChecked_) {
+            checkRoom();
+            roomChecked_ = true;
+        }
+        session_.write(output_.render(screen_, showCursor));
+    }
+
+    void readKeyboard(int milliseconds) {
+        const std::string bytes = session_.read(milliseconds);
+        decoder_.feed(bytes, Clock::now());
+    }
+
+    // Waits `seconds` without taking keys (they stay in the terminal's buffer), redrawing
+    // after a resize.
+    void pause(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
+        for (;;) {
+            const int left = MillisecondsUntil(end);
+            if (left <= 0) break;
+            session_.sleep(left);
+            present(false);
+        }
+    }
+
+    // After another program had the terminal, or an exec failed: our mode again, all redrawn.
+    void takeBackTerminal() {
+        session_.enter();
+        roomChecked_ = false;
+        present(false);
+    }
+
+    // Makes sure the terminal can show 80 x 25, or that the user chose to go on with less. In
+    // any case the next render redraws everything.
+    void checkRoom() {
+        TerminalSize size = session_.size();
+        if (!Fits(size) && !askedToGrow_) {
+            askedToGrow_ = true;
+            session_.write("\x1b[8;25;80t");
+            const auto end = Clock::now() + kGrowWait;
+            while (Clock::now() < end && !session_.takeResize()) session_.sleep(MillisecondsUntil(end));
+            size = session_.size();
+        }
+        if (!Fits(size) && !(acceptedSize_ && *acceptedSize_ == size)) {
+            size = waitForRoom(size);
+        }
+        if (Fits(size)) acceptedSize_.reset();
+        output_.setVisibleSize(size.rows, size.columns);
+    }
+
+    // Says that the terminal is too small and waits for it to grow, or for a key: the user may
+    // go on with what there is. The key is not passed on. Returns the size then.
+    TerminalSize waitForRoom(TerminalSize size) {
+        for (;;) {
+            std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+            text += "QUORVENT needs a window of 80 x 25.\x1b[2;1H";
+            text += "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ".\x1b[3;1H";
+            text += "Enlarge it, or press a key to go on.";
+            session_.write(text);
+            output_.invalidate();
+            const std::string typed = session_.read(-1);
+            if (session_.takeResize()) {
+                size = session_.size();
+                if (Fits(size)) return size;
+            }
+            if (!typed.empty()) {
+                acceptedSize_ = size;
+                decoder_.clear();
+                return size;
+            }
+        }
+    }
+
+    std::string programPath_;
+    TerminalSession session_;
+    TerminalOutput output_;
+    KeyDecoder decoder_;
+    bool roomChecked_ = false;
+    bool askedToGrow_ = false;
+    std::optional<TerminalSize> acceptedSize_;  // a small size the user chose to go on with
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeTerminalHost(const std::string& programPath) {
+    return std::make_unique<TerminalHost>(programPath);
+}
+
+}  // namespace qv::platform

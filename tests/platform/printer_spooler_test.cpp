@@ -1,0 +1,126 @@
+#include "platform/terminal/spooler_printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/run_time_error.h"
+
+namespace qv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder put first on PATH, where the tests place their own `lp`.
+class FakeSpooler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/qv-lp-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        ::setenv("PATH", (folder_.string() + ":" + oldPath_).c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(folder_);
+    }
+
+    void installSpooler(const std::string& body) {
+        const fs::path script = folder_ / "lp";
+        std::ofstream(script) << "#!/bin/sh\n" << body;
+        ::chmod(script.c_str(), 0755);
+    }
+
+    std::string read(const std::string& name) const {
+        std::ifstream file(folder_ / name, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Runs a whole job and returns the error it ended with (the code is 0 when none).
+    RunTimeError printRefused(int width, const std::string& bytes) {
+        try {
+            auto job = OpenSpoolerJob(width);
+            job->write(bytes);
+            job->close();
+        } catch (const RunTimeError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the job was not refused";
+        return RunTimeError(static_cast<ErrorCode>(0));
+    }
+
+    fs::path folder_;
+    std::string oldPath_;
+};
+
+TEST_F(FakeSpooler, JobReachesTheSpoolerByteForByte) {
+    installSpooler("cat > \"$(dirname \"$0\")/job\"\necho \"$@\" > \"$(dirname \"$0\")/args\"\necho request id is fake-1\n");
+    const std::string report = std::string("Line one\r\n\xb3 box \xc4\r\n\f", 21);
+    auto job = OpenSpoolerJob(80);
+    job->write(report.substr(0, 10));
+    job->write(report.substr(10));
+    job->close();
+    EXPECT_EQ(read("job"), report);
+    EXPECT_EQ(read("args"), "\n");
+}
+
+TEST_F(FakeSpooler, WideJobAsksForSeventeenCharactersAnInch) {
+    installSpooler("cat > /dev/null\necho \"$@\" > \"$(dirname \"$0\")/args\"\n");
+    auto job = OpenSpoolerJob(132);
+    job->write("x\r\n");
+    job->close();
+    EXPECT_EQ(read("args"), "-o cpi=17\n");
+}
+
+TEST_F(FakeSpooler, RefusalCarriesTheSpoolersFirstLine) {
+    installSpooler("cat > /dev/null\necho >&2\necho 'lp: Error - no default destination available.  ' >&2\necho more >&2\nexit 1\n");
+    const RunTimeError error = printRefused(80, "report\r\n");
+    EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
+    EXPECT_EQ(error.deviceMessage(), "lp: Error - no default destination available.");
+}
+
+TEST_F(FakeSpooler, SpoolerThatQuitsAtOnceDoesNotKillTheProgram) {
+    // It reads nothing, so a large job runs into a closed pipe (EPIPE, SIGPIPE held back).
+    installSpooler("echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+    const RunTimeError error = printRefused(80, std::string(1 << 20, 'x'));
+    EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
+    EXPECT_EQ(error.deviceMessage(), "lp: The printer or class does not exist.");
+}
+
+TEST_F(FakeSpooler, SilentFailureIsStillReported) {
+    installSpooler("cat > /dev/null\nexit 3\n");
+    const RunTimeError error = printRefused(80, "x");
+    EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
+    EXPECT_EQ(error.deviceMessage(), "lp ended with status 3");
+}
+
+TEST_F(FakeSpooler, MissingSpooler) {
+    ::setenv("PATH", folder_.c_str(), 1);  // holds no lp
+    const RunTimeError error = printRefused(80, "x");
+    EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
+    EXPECT_EQ(error.deviceMessage(), "lp: command not found");
+}
+
+TEST_F(FakeSpooler, RefusedJobReportsOnce) {
+    installSpooler("echo 'lp: refused' >&2\nexit 1\n");
+    auto job = OpenSpoolerJob(80);
+    EXPECT_THROW(
+        {
+            job->write(std::string(1 << 20, 'x'));
+            job->close();
+        },
+        RunTimeError);
+    EXPECT_NO_THROW(job->close());
+}
+
+}  // namespace
+}  // namespace qv::platform
