@@ -151,8 +151,9 @@ void SelectDatabase(shell::Session& session) {
     }
     if (opening.readableRecords < opening.declaredRecords) {
         console.locate(2, 1);
-        console.printLine("Warning: the file is shorter than its header says; " +
-                          services::NumberToText(static_cast<double>(opening.readableRecords)) + " of" +
+        // The file is shorter than its header says: only its complete records are read.
+        console.printLine("Warning: the file is cut short; only" +
+                          services::NumberToText(static_cast<double>(opening.readableRecords)) + " of its" +
                           services::NumberToText(static_cast<double>(opening.declaredRecords)) +
                           " records can be read.");
         console.play("mfp1p1p1");
