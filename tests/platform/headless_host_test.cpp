@@ -23,7 +23,7 @@ TEST(ReplayScript, ParsesEveryCommand) {
     using Kind = ScriptCommand::Kind;
     // "line" hands over everything after its one blank, trailing blanks kept, then Enter.
     EXPECT_EQ(commands[0].kind, Kind::Line);
-    EXPECT_EQ(commands[0].keys.size(), 12u);
+    EXPECT_EQ(commands[0].keys.size(), 13u);  // " two blanks " and Enter
     EXPECT_EQ(commands[0].keys.front(), CharacterKey(' '));
     EXPECT_EQ(commands[0].keys.back(), keys::Enter);
     EXPECT_EQ(commands[1].keys, std::vector<Key>{keys::Enter});
