@@ -1,0 +1,309 @@
+// Report output: the destination dialog, the file and printer outputs, the report heading and
+// the end of a report, on the headless host in a fresh working directory.
+#include "statistics/report_output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "platform/headless_host.h"
+#include "platform/replay_script.h"
+#include "platform/run_time_error.h"
+#include "platform/screen_text.h"
+#include "tests/support/scenario.h"
+
+namespace qv::testing {
+namespace {
+
+using shell::ModuleId;
+using statistics::ChooseReportDestination;
+using statistics::EndReport;
+using statistics::ReportHeader;
+using statistics::ReportOutput;
+
+std::vector<platform::ScriptCommand> Script(const std::string& text) {
+    std::istringstream in(text);
+    return platform::ParseScript(in);
+}
+
+// The headless host, also noting the line width of every printer job it opens.
+class RecordingHost : public platform::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::unique_ptr<platform::PrinterJob> openPrinter(int lineWidth) override {
+        widths.push_back(lineWidth);
+        return HeadlessHost::openPrinter(lineWidth);
+    }
+    std::vector<int> widths;
+};
+
+platform::HeadlessOptions Options(const std::string& printerFile = "printer.out") {
+    platform::HeadlessOptions options;
+    options.printerFile = printerFile;
+    options.today = {1991, 3, 15};
+    return options;
+}
+
+// One program's session over a scripted host.
+struct Program {
+    Program(ModuleId module, const std::string& script, platform::HeadlessOptions options = Options())
+        : host(Script(script), events, std::move(options)), session(host, module) {}
+    std::string row(int r) const { return platform::ScreenRowText(host.screen(), r); }
+
+    std::ostringstream events;
+    RecordingHost host;
+    shell::Session session;
+    ReportOutput output;
+};
+
+std::vector<std::string> FilesHere() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ReportOutputTest : public ScenarioTest {};
+
+TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
+    struct Case {
+        const char* answerLine;
+        bool toFile;
+    };
+    for (const Case& c : {Case{"line f", true}, Case{"line F", true}, Case{"line file", false}, Case{"line P", false},
+                          Case{"line", false}, Case{"line  f", false}, Case{"line x", false}}) {
+        for (ModuleId module : {ModuleId::GroupComparison, ModuleId::Frequencies}) {
+            std::filesystem::remove("out.txt");
+            std::filesystem::remove("printer.out");
+            Program program(module, std::string(c.answerLine) + "\nline out.txt\n");
+            ChooseReportDestination(program.session, program.output);
+            ASSERT_TRUE(program.output.isOpen()) << c.answerLine;
+            program.output.writeLine("hello");
+            program.output.close();
+            EXPECT_FALSE(program.output.isOpen());
+            EXPECT_EQ(program.output.reportToFile(), c.toFile ? 1 : 0) << c.answerLine;
+            const std::string written = c.toFile ? "out.txt" : "printer.out";
+            const std::string untouched = c.toFile ? "printer.out" : "out.txt";
+            ASSERT_TRUE(exists(written)) << c.answerLine;
+            EXPECT_EQ(readFile(written), "hello\n") << c.answerLine;
+            EXPECT_FALSE(exists(untouched)) << c.answerLine;
+        }
+    }
+}
+
+TEST_F(ReportOutputTest, FileIsCreatedUnderTheExactNameAndReplacesAnOldOne) {
+    writeFile("REPORT", "an older and much longer report\n");
+    Program program(ModuleId::Frequencies, "line f\nline REPORT\nline F\nline Summary\n");
+    ChooseReportDestination(program.session, program.output);
+    program.output.write("new ");
+    program.output.writeLine("report");
+    // A second choice closes the first output before it opens its own.
+    ChooseReportDestination(program.session, program.output);
+    program.output.writeLine("second");
+    program.output.close();
+    EXPECT_EQ(readFile("REPORT"), "new report\n");
+    EXPECT_EQ(readFile("Summary"), "second\n");
+    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"REPORT", "Summary"}));
+}
+
+// The whole heading and a body line, to the printer and to a file: the form feed ends only the
+// printer report.
+TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinterOnly) {
+    const std::string expected =
+        "\n"
+        "\n"
+        "QUORVENT                                                            03-15-1991\n"
+        "-------------------------------------------------------------------------------\n"
+        "Independent Group Analysis Summary                                   SALES.dbf\n"
+        "-------------------------------------------------------------------------------\n"
+        "Grouping variable is REGION\n";
+    struct Case {
+        const char* script;
+        const char* file;
+        const char* ending;
+    };
+    for (const Case& c : {Case{"line P\n", "printer.out", "\x0C"}, Case{"line f\nline summary\n", "summary", ""}}) {
+        Program program(ModuleId::GroupComparison, c.script);
+        program.session.database.name = "SALES.dbf";
+        ChooseReportDestination(program.session, program.output);
+        ReportHeader(program.session, program.output, "Independent Group Analysis Summary", true);
+        program.output.writeLine("Grouping variable is REGION");
+        EndReport(program.session, program.output);
+        EXPECT_FALSE(program.output.isOpen());
+        EXPECT_EQ(readFile(c.file), expected + c.ending) << c.file;
+    }
+}
+
+TEST_F(ReportOutputTest, HeadingWithoutDatabaseNameEndsTheTitleLineAfterTheTitle) {
+    Program program(ModuleId::GroupComparison, "line f\nline r\n", [] {
+        platform::HeadlessOptions options = Options();
+        options.today = {2003, 11, 7};
+        return options;
+    }());
+    program.session.database.name = "SALES.dbf";
+    ChooseReportDestination(program.session, program.output);
+    ReportHeader(program.session, program.output, "Independent Group Analysis Summary", false);
+    program.output.close();
+    EXPECT_EQ(readFile("r"),
+              "\n\nQUORVENT" + std::string(60, ' ') + "11-07-2003\n" + std::string(79, '-') +
+                  "\nIndependent Group Analysis Summary\n" + std::string(79, '-') + "\n");
+}
+
+TEST_F(ReportOutputTest, DatabaseNameEndsAtColumn78WhileItLeavesABlankAfterTheTitle) {
+    const std::string title = "Repeated Measures Analysis Summary";  // 34 characters
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    const std::string name43(43, 'N');  // title and name 77 characters: one blank between
+    const std::string name44(44, 'N');  // 78: no room for a blank at the place, one blank after the title
+    const std::string name90(90, 'N');  // longer than a line: one blank after the title
+    for (const Case& c : {Case{"SALES.dbf", title + std::string(35, ' ') + "SALES.dbf"},
+                          Case{"C:\\DATA\\SALES.dbf", title + std::string(27, ' ') + "C:\\DATA\\SALES.dbf"},
+                          Case{name43, title + " " + name43},
+                          Case{name44, title + " " + name44},
+                          Case{name90, title + " " + name90}}) {
+        const std::string line = statistics::ReportTitleLine(title, c.name);
+        EXPECT_EQ(line, c.expected) << c.name;
+        if (title.size() + c.name.size() <= 77) {
+            EXPECT_EQ(line.size(), 78u) << c.name;
+            EXPECT_EQ(line.substr(78 - c.name.size()), c.name) << c.name;
+        }
+    }
+}
+
+TEST_F(ReportOutputTest, DateIsMonthDayYearWithHyphens) {
+    EXPECT_EQ(statistics::ReportDate({1991, 3, 15}), "03-15-1991");
+    EXPECT_EQ(statistics::ReportDate({2024, 12, 1}), "12-01-2024");
+    EXPECT_EQ(statistics::ReportDate({1980, 1, 1}), "01-01-1980");
+}
+
+TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
+    {
+        Program program(ModuleId::GroupComparison, "line f\nline out.txt\n");
+        program.session.console.printLine("left over from the results screen");
+        ChooseReportDestination(program.session, program.output);
+        EXPECT_EQ(program.row(1), "Choose print to (P)rinter or (F)ile :f");
+        EXPECT_EQ(program.row(2), "");
+        EXPECT_EQ(program.row(3), "Enter name of output file :out.txt");
+        EXPECT_EQ(program.row(25), "Printing...");
+        EXPECT_EQ(program.session.console.row(), 25);
+        EXPECT_EQ(program.session.console.column(), 12);
+    }
+    {
+        Program program(ModuleId::Frequencies, "line F\nline out.txt\n");
+        program.session.console.printLine("Frequency table");
+        ChooseReportDestination(program.session, program.output);
+        EXPECT_EQ(program.row(1), "Frequency table");
+        EXPECT_EQ(program.row(2), "Choose print to (P)rinter or (F)ile :F");
+        EXPECT_EQ(program.row(3), "Enter name of output file:out.txt");
+        for (int r = 4; r <= 25; ++r) EXPECT_EQ(program.row(r), "") << r;
+    }
+}
+
+TEST_F(ReportOutputTest, WideReportsOpenThePrinterWith132Columns) {
+    Program program(ModuleId::Frequencies, "line P\nline\nline f\nline t\n");
+    ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);
+    ChooseReportDestination(program.session, program.output);
+    ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);  // a file
+    program.output.close();
+    EXPECT_EQ(program.host.widths, (std::vector<int>{132, 80}));
+}
+
+// A report to a file stays without a form feed even when the printer was used before it.
+TEST_F(ReportOutputTest, EndReportOfAFileAfterAPrinterReport) {
+    Program program(ModuleId::GroupComparison, "line P\nline f\nline f.txt\n");
+    ChooseReportDestination(program.session, program.output);
+    program.output.writeLine("one");
+    EndReport(program.session, program.output);
+    ChooseReportDestination(program.session, program.output);
+    program.output.writeLine("two");
+    EndReport(program.session, program.output);
+    EndReport(program.session, program.output);  // already closed: nothing more
+    EXPECT_EQ(readFile("printer.out"), "one\n\x0C");
+    EXPECT_EQ(readFile("f.txt"), "two\n");
+}
+
+void ExpectError(const platform::RunTimeError& error, platform::ErrorCode code, shell::Ref ref) {
+    EXPECT_EQ(error.code(), code);
+    EXPECT_EQ(error.reference(), shell::RefNumber(ref));
+}
+
+TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsARunTimeError) {
+    std::filesystem::create_directory("folder");
+    writeFile("plain", "x");
+    struct Case {
+        const char* name;
+        platform::ErrorCode code;
+    };
+    for (const Case& c : {Case{"missing/out.txt", platform::ErrorCode::PathNotFound},
+                          Case{"plain/out.txt", platform::ErrorCode::PathNotFound},
+                          Case{"", platform::ErrorCode::BadFileName},
+                          Case{"folder", platform::ErrorCode::PathFileAccessError}}) {
+        Program program(ModuleId::GroupComparison, "line f\nline " + std::string(c.name) + "\n");
+        try {
+            ChooseReportDestination(program.session, program.output);
+            ADD_FAILURE() << "no error for \"" << c.name << "\"";
+        } catch (const platform::RunTimeError& error) {
+            ExpectError(error, c.code, shell::Ref::ReportFile);
+        }
+        EXPECT_FALSE(program.output.isOpen()) << c.name;
+        EXPECT_EQ(program.row(25), "") << "no \"Printing...\" for a file that failed";
+    }
+    EXPECT_FALSE(exists("missing"));
+}
+
+TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+    writeFile("locked", "old");
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_read);
+    Program program(ModuleId::Frequencies, "line f\nline locked\n");
+    try {
+        ChooseReportDestination(program.session, program.output);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RunTimeError& error) {
+        ExpectError(error, platform::ErrorCode::PermissionDenied, shell::Ref::ReportFile);
+    }
+    EXPECT_EQ(readFile("locked"), "old");
+}
+
+TEST_F(ReportOutputTest, FullDiskIsAWriteError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
+    Program program(ModuleId::Frequencies, "line f\nline /dev/full\n");
+    ChooseReportDestination(program.session, program.output);
+    try {
+        program.output.writeLine("a line");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RunTimeError& error) {
+        ExpectError(error, platform::ErrorCode::DiskFull, shell::Ref::ReportWrite);
+    }
+}
+
+// The printer's own errors keep their number and message and gain the step's reference.
+TEST_F(ReportOutputTest, PrinterThatCannotBeReachedKeepsItsMessage) {
+    Program program(ModuleId::GroupComparison, "line P\n", Options("missing/printer.out"));
+    try {
+        ChooseReportDestination(program.session, program.output);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RunTimeError& error) {
+        ExpectError(error, platform::ErrorCode::DeviceUnavailable, shell::Ref::ReportPrinter);
+        EXPECT_NE(error.deviceMessage().find("missing/printer.out"), std::string::npos) << error.deviceMessage();
+    }
+    EXPECT_FALSE(program.output.isOpen());
+}
+
+TEST_F(ReportOutputTest, WritingToAClosedOutputIsABadFileNumber) {
+    ReportOutput output;
+    try {
+        output.writeLine("lost");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RunTimeError& error) {
+        ExpectError(error, platform::ErrorCode::BadFileNameOrNumber, shell::Ref::ReportWrite);
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing
