@@ -1,0 +1,55 @@
+#include "shell/error_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless_host.h"
+#include "platform/screen_text.h"
+
+namespace qv::shell {
+namespace {
+
+struct Fixture {
+    explicit Fixture(ModuleId module, const std::string& script = "")
+        : host(Commands(script), out, {}), session(host, module) {}
+    static std::vector<platform::ScriptCommand> Commands(const std::string& script) {
+        std::istringstream in(script);
+        return platform::ParseScript(in);
+    }
+    std::ostringstream out;
+    platform::HeadlessHost host;
+    Session session;
+};
+
+TEST(GeneralErrorHandler, UsesTheStepOfTheSessionWhenTheErrorHasNoReference) {
+    Fixture f(ModuleId::GroupComparison, "line\n");
+    f.session.at(Ref::WriteHandOff);
+    GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DiskFull));
+    const auto rows = platform::ScreenRowsText(f.host.screen());
+    EXPECT_EQ(rows[2], "-->ERROR ... REF: 61         210");
+    EXPECT_EQ(rows[4], "PRESS ENTER");
+}
+
+TEST(GeneralErrorHandler, ShowsTheDevicesMessageOnTheLineBefore) {
+    Fixture f(ModuleId::Frequencies, "line\n");
+    GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DeviceUnavailable, 420,
+                                                          "lp: Error - no default destination available."));
+    const auto rows = platform::ScreenRowsText(f.host.screen());
+    EXPECT_EQ(rows[2], "lp: Error - no default destination available.");
+    EXPECT_EQ(rows[3], "ERROR,  REFERENCE: 68        420");
+}
+
+TEST(GeneralErrorHandler, OutsideItsStretchesReportsWithoutWaiting) {
+    // No script: a wait for Enter would run out of script.
+    Fixture f(ModuleId::Regression);
+    f.session.errorHandlerInForce = false;
+    f.session.at(Ref::DatabaseOpen);
+    EXPECT_NO_THROW(GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DivisionByZero)));
+    const auto rows = platform::ScreenRowsText(f.host.screen());
+    EXPECT_EQ(rows[2], "ERROR, REFERENCE: 11         320");
+    EXPECT_EQ(rows[4], "");
+}
+
+}  // namespace
+}  // namespace qv::shell
