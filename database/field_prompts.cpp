@@ -1,0 +1,151 @@
+#include "database/field_prompts.h"
+
+#include <string>
+
+#include "shell/services/number_format.h"
+
+namespace qv::database {
+
+namespace {
+
+constexpr int kSecondColumn = 20;
+constexpr size_t kMostListFields = 10;
+constexpr size_t kFewestListFields = 2;
+
+// The number value of an answer or a piece, held as a single-precision real.
+float NumberValue(std::string_view text) { return services::ToSingle(services::TextToNumber(text)); }
+
+std::vector<bool> NumericFields(const DatabaseState& database) {
+    std::vector<bool> numeric;
+    for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
+    return numeric;
+}
+
+// The listing that opens every prompt: the database name, the title and the listed fields two to
+// a line, the second at column 20.
+void PrintFieldListing(shell::Session& session, std::string_view title, bool numericOnly) {
+    auto& console = session.console;
+    const DatabaseState& database = session.database;
+    console.printLine();
+    console.printLine("Database in use:" + database.name);
+    console.printLine();
+    console.printLine(title);
+    int listed = 0;
+    for (int f = 1; f <= database.fieldCount(); ++f) {
+        if (numericOnly && !database.isNumeric(f)) continue;
+        ++listed;
+        const std::string entry = services::FreeNumberForm(f) + ")" + database.field(f).fieldName;
+        if (listed % 2 == 1) {
+            console.print(entry);
+        } else {
+            console.tab(kSecondColumn);
+            console.printLine(entry);
+        }
+    }
+    // After an odd count the first of these only ends the line of the last field.
+    console.printLine();
+    console.printLine();
+}
+
+void PrintError(shell::Session& session, std::string_view message) {
+    session.console.printLine();
+    session.console.printLine(message);
+}
+
+}  // namespace
+
+bool DigitsAndCommasCheck(std::string_view text) {
+    if (text.empty()) return true;
+    for (char c : text) {
+        if (c != ',' && (c < '0' || c > '9')) return true;
+    }
+    return false;
+}
+
+std::vector<float> ListPieceValues(std::string_view answer) {
+    std::vector<float> values;
+    for (;;) {
+        const size_t comma = answer.find(',');
+        values.push_back(NumberValue(answer.substr(0, comma)));
+        if (comma == std::string_view::npos) return values;
+        answer.remove_prefix(comma + 1);
+    }
+}
+
+FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<bool>& numericFields) {
+    FieldListCheck check;
+    if (DigitsAndCommasCheck(answer)) return check;
+    const int fieldCount = static_cast<int>(numericFields.size());
+    // The piece is rounded to a field number first, as the list holds 16-bit numbers.
+    auto namesNumericField = [&](float value) {
+        const int16_t v = services::RoundToInt16(value);
+        return v > 0 && v <= fieldCount && numericFields[static_cast<size_t>(v - 1)];
+    };
+    const std::vector<float> pieces = ListPieceValues(answer);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        if (namesNumericField(pieces[i])) {
+            check.fields.push_back(services::RoundToInt16(pieces[i]));
+        } else if (last) {
+            check.fields.clear();
+            return check;
+        }
+    }
+    if (check.fields.size() < kFewestListFields) {
+        check.fields.clear();
+        return check;
+    }
+    if (check.fields.size() > kMostListFields) check.fields.resize(kMostListFields);
+    check.valid = true;
+    return check;
+}
+
+FieldChoice ChooseGroupingField(shell::Session& session) {
+    auto& console = session.console;
+    session.at(shell::Ref::FieldPrompt);
+    for (;;) {
+        PrintFieldListing(session, "Fields are:", false);
+        console.print("Enter number of GROUPING variable to use (Enter cancels):");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return {};
+        const float g = NumberValue(answer);
+        if (g >= 1 && g <= session.database.fieldCount()) return {false, g};
+        PrintError(session, "ERROR in  selection, please try again");
+    }
+}
+
+FieldChoice ChooseDataField(shell::Session& session) {
+    auto& console = session.console;
+    session.at(shell::Ref::FieldPrompt);
+    for (;;) {
+        PrintFieldListing(session, "Fields are:", true);
+        console.print("Enter number of DATA field to use (Enter cancels):");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return {};
+        const float d = NumberValue(answer);
+        if (d >= 1 && d <= session.database.fieldCount() &&
+            session.database.isNumeric(services::RoundToInt16(d))) {
+            return {false, d};
+        }
+        PrintError(session, "Error in selection, please try again");
+    }
+}
+
+FieldListChoice ChooseFieldList(shell::Session& session) {
+    auto& console = session.console;
+    session.at(shell::Ref::FieldPrompt);
+    for (;;) {
+        PrintFieldListing(session, "Numeric variables are:", true);
+        console.printLine("Pick from 2 to 10 fields to use");
+        console.printLine(" (ie 1,3,4) (Enter cancels):");
+        console.printLine();
+        console.print("Enter Choices:");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return {};
+        FieldListCheck check = CheckNumericFieldList(answer, NumericFields(session.database));
+        if (check.valid) return {false, std::move(check.fields)};
+        PrintError(session, "Error in selection, please try again");
+    }
+}
+
+}  // namespace qv::database

@@ -1,0 +1,63 @@
+// The prompts that pick fields of the open database before an analysis reads it: one grouping
+// field, one numeric data field, or a list of 2 to 10 numeric fields; and the check and splitting
+// of typed field lists that every program's list prompts share.
+//
+// Each prompt prints on the current screen (nothing is cleared, so repeated questions scroll),
+// lists the fields with their numbers, reads one line and either returns the choice, returns
+// cancelled (empty answer), or prints one error line and starts again with the whole listing.
+// No prompt beeps.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "shell/services/numbers.h"
+#include "shell/services/session.h"
+
+namespace qv::database {
+
+// A single field chosen by number. The value is the answer's number value as a single-precision
+// real, fractions included; it names the field whose number is the value rounded half to even
+// (2.5 -> field 2, 3.5 -> field 4).
+struct FieldChoice {
+    bool cancelled = true;
+    float value = 0.0f;
+    int16_t fieldNumber() const { return services::RoundToInt16(value); }
+};
+
+// A list of field numbers in the order typed; the same field may appear twice.
+struct FieldListChoice {
+    bool cancelled = true;
+    std::vector<int16_t> fields;  // 2 to 10 entries when not cancelled
+};
+
+// The list check: true (the answer fails) when `text` is empty or holds any character other than
+// the digits 0-9 and the comma.
+bool DigitsAndCommasCheck(std::string_view text);
+
+// The pieces of a list answer between its commas, in order, each as its number value (the
+// text-to-number rule) held as a single-precision real. An empty piece is 0: "1,,3" gives 1, 0, 3
+// and "1,3," gives 1, 3, 0. An answer without commas is one piece.
+std::vector<float> ListPieceValues(std::string_view answer);
+
+// The list answer of ChooseFieldList checked against the fields of a table, `numericFields[f - 1]`
+// telling whether field f is numeric (its size is the field count). Valid when the answer passes
+// the list check, its last piece names a numeric field, and at least two pieces do; pieces before
+// the last that name no numeric field (0, beyond the count, not numeric) are passed over. Each piece
+// is rounded to a 16-bit field number before it is compared, so a piece beyond 32767 is an Overflow
+// run-time error. Of more than ten valid pieces the first ten are kept.
+struct FieldListCheck {
+    bool valid = false;
+    std::vector<int16_t> fields;
+};
+FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<bool>& numericFields);
+
+// Any field may be chosen, numeric or not.
+FieldChoice ChooseGroupingField(shell::Session& session);
+// Only numeric fields are listed and accepted.
+FieldChoice ChooseDataField(shell::Session& session);
+// 2 to 10 numeric fields, typed as numbers separated by commas.
+FieldListChoice ChooseFieldList(shell::Session& session);
+
+}  // namespace qv::database
