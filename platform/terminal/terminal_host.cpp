@@ -121,7 +121,7 @@ public:
         std::vector<std::string> arguments = {name};
         ::execv(path->c_str(), ArgumentVector(arguments).data());
         // It could not be started: the terminal is ours again.
-        takeBackTerminal();
+        takeBackTerminal(false);
         return false;
     }
 
@@ -146,10 +146,8 @@ public:
             }
         }
         session_.ignoreInterrupts(false);
-        takeBackTerminal();
         // Keys typed for the other program are not for us.
-        session_.discardInput();
-        decoder_.clear();
+        takeBackTerminal(true);
     }
 
 private:
@@ -185,8 +183,12 @@ private:
     }
 
     // After another program had the terminal, or an exec failed: our mode again, all redrawn.
-    void takeBackTerminal() {
+    void takeBackTerminal(bool discardKeys) {
         session_.enter();
+        if (discardKeys) {
+            session_.discardInput();
+            decoder_.clear();
+        }
         roomChecked_ = false;
         present(false);
     }
