@@ -1,0 +1,49 @@
+// Read-only sources of bytes for the table reader: a file on disk, or bytes held in memory
+// (fixtures built in code, fuzzing).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qv::database {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+
+    virtual uint64_t size() const = 0;
+    // Copies up to `count` bytes starting at `offset` into `buffer` and returns how many were
+    // copied: fewer than `count` only where the source ends (0 at or past its end).
+    virtual size_t read(uint64_t offset, char* buffer, size_t count) const = 0;
+};
+
+// A file opened read only; it is never written. Failures to open, inspect or read it throw
+// platform::RunTimeError with the error number of the operating-system error.
+class FileByteSource final : public ByteSource {
+public:
+    explicit FileByteSource(const std::string& path);
+    ~FileByteSource() override;
+    FileByteSource(const FileByteSource&) = delete;
+    FileByteSource& operator=(const FileByteSource&) = delete;
+
+    uint64_t size() const override { return size_; }
+    size_t read(uint64_t offset, char* buffer, size_t count) const override;
+
+private:
+    int fd_ = -1;
+    uint64_t size_ = 0;
+};
+
+class MemoryByteSource final : public ByteSource {
+public:
+    explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    uint64_t size() const override { return bytes_.size(); }
+    size_t read(uint64_t offset, char* buffer, size_t count) const override;
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace qv::database

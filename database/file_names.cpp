@@ -1,0 +1,91 @@
+#include "database/file_names.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/services/file_listing.h"
+
+namespace qv::database {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    }
+    return true;
+}
+
+bool IsExistingNonDirectory(const fs::path& path) {
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+// The non-directory entries of a directory, sorted by name; none when it cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(directory.empty() ? fs::path(".") : fs::path(directory), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+std::string HostPath(const std::string& name) {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::optional<std::string> MissingValueFileName(const std::string& tableName) {
+    size_t nameStart = tableName.find_last_of("/\\");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    size_t stop = tableName.find('.', nameStart);
+    if (stop == std::string::npos) return std::nullopt;
+    return tableName.substr(0, stop) + ".mv";
+}
+
+bool NeedsDefaultPath(const std::string& name) {
+    return name.find_first_of(":\\/") == std::string::npos;
+}
+
+std::string TableFileName(const std::string& answer, const std::string& defaultPath) {
+    std::string name = answer + ".dbf";
+    return NeedsDefaultPath(name) ? defaultPath + name : name;
+}
+
+std::optional<std::string> ResolveExisting(const std::string& name) {
+    const std::string path = HostPath(name);
+    if (path.empty()) return std::nullopt;
+    if (IsExistingNonDirectory(path)) return path;
+
+    size_t slash = path.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (file.empty()) return std::nullopt;
+    for (const std::string& entry : FileNamesIn(directory.empty() ? "." : directory)) {
+        if (EqualIgnoringCase(entry, file)) return directory + entry;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ListTableFiles(const std::string& directory) {
+    std::string prefix = HostPath(directory);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    return services::MatchingFiles(prefix + "*.DBF");
+}
+
+}  // namespace qv::database

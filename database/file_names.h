@@ -1,0 +1,37 @@
+// File names of the database dialogs: the missing-value file beside a table, the default path,
+// finding a typed name on a file system whose names differ in case, and the table listing.
+//
+// Names may be written with "\" as the directory separator; it is taken as "/" when a file is
+// looked up. Case is compared for the letters a-z only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::database {
+
+// The name with every "\" turned into "/".
+std::string HostPath(const std::string& name);
+
+// The missing-value file of a table: everything from the first full stop of the file name itself
+// (the part after the last "/" or "\") replaced by ".mv". Nothing when that part has no full stop.
+std::optional<std::string> MissingValueFileName(const std::string& tableName);
+
+// A typed name is put behind the default path unless it holds ":", "\" or "/".
+bool NeedsDefaultPath(const std::string& name);
+
+// The full name of a table from the typed answer: the path when needed, the answer, ".dbf".
+std::string TableFileName(const std::string& answer, const std::string& defaultPath);
+
+// The host path of an existing file (not a directory) for `name`: the name itself when it exists
+// as typed, else the first entry (in name order) of its directory whose name matches without
+// regard to case. Nothing when neither exists.
+std::optional<std::string> ResolveExisting(const std::string& name);
+
+// The names (without directory) of the files in `directory` that end in ".DBF" in any case,
+// sorted by name. An empty directory name means the current directory; a directory that cannot
+// be read gives no names.
+std::vector<std::string> ListTableFiles(const std::string& directory);
+
+}  // namespace qv::database

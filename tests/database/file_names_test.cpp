@@ -1,0 +1,113 @@
+#include "database/file_names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/database/temp_directory.h"
+
+namespace qv::database {
+namespace {
+
+TEST(FileNames, MissingValueFileName) {
+    const struct { const char* table; std::optional<std::string> mv; } cases[] = {
+        {"../data/SALES.dbf", "../data/SALES.mv"},
+        {"C:\\MY.DIR\\SALES.dbf", "C:\\MY.DIR\\SALES.mv"},   // full stops of directories do not count
+        {"data.d/sub.x/SALES.dbf", "data.d/sub.x/SALES.mv"},
+        {"A:SALES.dbf", "A:SALES.mv"},
+        {"SALES.2024.dbf", "SALES.mv"},                      // the first full stop of the name
+        {"SALES.dbf", "SALES.mv"},
+        {".dbf", ".mv"},
+        {"C:\\DATA\\SALES", std::nullopt},
+        {"../SALES", std::nullopt},
+        {"dir.x/", std::nullopt},
+        {"NUL", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MissingValueFileName(c.table), c.mv) << c.table;
+}
+
+TEST(FileNames, DefaultPathGoesInFrontOfPlainNames) {
+    const struct { const char* answer; const char* name; } cases[] = {
+        {"sales", "C:\\DATA\\sales.dbf"},
+        {"sales.dbf", "C:\\DATA\\sales.dbf.dbf"},
+        {"A:sales", "A:sales.dbf"},
+        {"..\\sales", "..\\sales.dbf"},
+        {"../sales", "../sales.dbf"},
+        {"/data/sales", "/data/sales.dbf"},
+        {"my sales", "C:\\DATA\\my sales.dbf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TableFileName(c.answer, "C:\\DATA\\"), c.name) << c.answer;
+    EXPECT_EQ(TableFileName("sales", ""), "sales.dbf");
+    EXPECT_TRUE(NeedsDefaultPath("sales.dbf"));
+    EXPECT_FALSE(NeedsDefaultPath("x:y"));
+}
+
+TEST(FileNames, HostPathTurnsBackslashesIntoSlashes) {
+    EXPECT_EQ(HostPath("..\\data\\SALES.dbf"), "../data/SALES.dbf");
+    EXPECT_EQ(HostPath("plain"), "plain");
+}
+
+TEST(FileNames, ResolveExistingIgnoresCaseOfTheFileName) {
+    testing::TempDirectory directory;
+    const std::string dir = directory.prefix();
+    directory.write("SALES.DBF");
+    directory.write("Study.dbf");
+    directory.write("Study.MV");
+    directory.write("exact.dbf");
+    directory.write("EXACT.DBF");
+    std::filesystem::create_directory(dir + "folder.dbf");
+    std::filesystem::create_directory(dir + "Sub");
+    directory.write("Sub/inner.dbf");
+
+    const struct { std::string name; std::optional<std::string> found; } cases[] = {
+        {dir + "sales.dbf", dir + "SALES.DBF"},
+        {dir + "SALES.dbf", dir + "SALES.DBF"},
+        {dir + "SALES.DBF", dir + "SALES.DBF"},
+        {dir + "STUDY.mv", dir + "Study.MV"},
+        {dir + "exact.dbf", dir + "exact.dbf"},      // as typed comes first
+        {dir + "Exact.dbf", dir + "EXACT.DBF"},      // else the first by name
+        {dir + "sales.dbf.dbf", std::nullopt},
+        {dir + "sales", std::nullopt},
+        {dir + "folder.dbf", std::nullopt},          // a directory is not a table
+        {dir + "FOLDER.DBF", std::nullopt},
+        {dir + "Sub/INNER.DBF", dir + "Sub/inner.dbf"},
+        {dir + "sub/inner.dbf", std::nullopt},       // directories are taken as typed
+        {dir + "missing/sales.dbf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveExisting(c.name), c.found) << c.name;
+
+    // Backslashes are directory separators.
+    std::string backslashed = dir + "Sub\\INNER.DBF";
+    EXPECT_EQ(ResolveExisting(backslashed), dir + "Sub/inner.dbf");
+}
+
+TEST(FileNames, ResolveExistingInTheCurrentDirectory) {
+    testing::TempDirectory directory;
+    directory.write("SURVEY.DBF");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory.prefix());
+    std::optional<std::string> found = ResolveExisting("survey.dbf");
+    std::optional<std::string> missing = ResolveExisting("other.dbf");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(found, "SURVEY.DBF");
+    EXPECT_EQ(missing, std::nullopt);
+}
+
+TEST(FileNames, ListTableFilesMatchesAnyCaseSortedByName) {
+    testing::TempDirectory directory;
+    for (const char* name : {"b.dbf", "A.DBF", "c.Dbf", "notes.txt", "table.dbf.bak", "X.MV", "dbf"}) {
+        directory.write(name);
+    }
+    std::filesystem::create_directory(directory.prefix() + "DIR.DBF");
+    const std::vector<std::string> expected = {"A.DBF", "b.dbf", "c.Dbf"};
+    EXPECT_EQ(ListTableFiles(directory.prefix()), expected);
+    std::string withoutSlash = directory.prefix();
+    withoutSlash.pop_back();
+    EXPECT_EQ(ListTableFiles(withoutSlash), expected);
+    EXPECT_TRUE(ListTableFiles(directory.prefix() + "nothing/").empty());
+}
+
+}  // namespace
+}  // namespace qv::database
