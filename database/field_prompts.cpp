@@ -136,7 +136,7 @@ FieldListChoice ChooseFieldList(shell::Session& session) {
     session.at(shell::Ref::FieldPrompt);
     for (;;) {
         PrintFieldListing(session, "Numeric variables are:", true);
-        console.printLine("Pick from 2 to 10 fields to use");
+        console.print("Pick from 2 to 10 fields to use");
         console.printLine(" (ie 1,3,4) (Enter cancels):");
         console.printLine();
         console.print("Enter Choices:");

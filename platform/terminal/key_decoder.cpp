@@ -30,6 +30,7 @@ constexpr NumberedKey kNumberedKeys[] = {
     {6, keys::PgDn}, {7, keys::Home}, {8, keys::End},
     {11, keys::F1}, {12, keys::F2}, {13, keys::F3}, {14, keys::F4}, {15, keys::F5},
     {17, keys::F6}, {18, keys::F7}, {19, keys::F8}, {20, keys::F9}, {21, keys::F10},
+    {23, keys::F11}, {24, keys::F12},
 };
 
 struct LetteredKey {

@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/run_time_error.h"
+#include "platform/screen_picture.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/program_lookup.h"
 #include "platform/terminal/spooler_printer.h"
@@ -65,18 +70,18 @@ public:
 
     std::optional<Key> pollKey() override {
         present(false);
-        if (std::optional<Key> key = decoder_.takeKey(Clock::now())) return key;
+        if (std::optional<Key> key = takeKey()) return key;
         int wait = kPollWaitMilliseconds;
         if (const auto deadline = decoder_.deadline()) wait = std::min(wait, MillisecondsUntil(*deadline));
         readKeyboard(wait);
-        return decoder_.takeKey(Clock::now());
+        return takeKey();
     }
 
     Key waitKey(WaitReason reason) override {
         for (;;) {
             // While a line is typed the cursor shows where the characters go.
             present(reason == WaitReason::Line);
-            if (std::optional<Key> key = decoder_.takeKey(Clock::now())) return *key;
+            if (std::optional<Key> key = takeKey()) return *key;
             const auto deadline = decoder_.deadline();
             readKeyboard(deadline ? MillisecondsUntil(*deadline) : -1);
         }
@@ -151,6 +156,32 @@ public:
     }
 
 private:
+    // The next key for the program. F12 belongs to the host: it saves a picture of the screen
+    // as screenNN.png in the current directory and rings the bell.
+    std::optional<Key> takeKey() {
+        for (;;) {
+            std::optional<Key> key = decoder_.takeKey(Clock::now());
+            if (!key || *key != keys::F12) return key;
+            savePicture();
+        }
+    }
+
+    void savePicture() {
+        for (int n = 1; n < 1000; ++n) {
+            const std::string name = "screen" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png";
+            std::error_code error;
+            if (std::filesystem::exists(name, error)) continue;
+            try {
+                SaveScreenPicture(screen_, name);
+                session_.write("\a");
+            } catch (const RunTimeError&) {
+                // A picture that cannot be written is not the program's business.
+            }
+            return;
+        }
+    }
+
+
     std::optional<std::string> find(const std::string& name) const {
         return FindProgram(name, ProgramSearchDirectories(programPath_, std::getenv("PATH")));
     }

@@ -49,6 +49,8 @@ TEST(KeyDecoder, FunctionKeysOfEveryTerminalFamily) {
         {"F1-F4 SS3 (xterm, tmux)", "\x1bOP\x1bOQ\x1bOR\x1bOS", {F1, F2, F3, F4}},
         {"F1-F5 VT220/rxvt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {F1, F2, F3, F4, F5}},
         {"F6-F10", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {F6, F7, F8, F9, F10}},
+        // F12 saves a picture of the screen in the terminal host; the decoder delivers both.
+        {"F11, F12", "\x1b[23~\x1b[24~", {F11, F12}},
         {"F1-F5 Linux console", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {F1, F2, F3, F4, F5}},
         {"Ctrl-G stands for F1", "\x07", {F1}},
         {"modified F1 (xterm)", "\x1b[1;5P\x1b[1;2Q", {F1, F2}},
@@ -112,7 +114,6 @@ TEST(KeyDecoder, Latin1InputWhenTheTerminalIsNotUtf8) {
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     using namespace keys;
     CheckCases({
-        {"F11, F12", "\x1b[23~\x1b[24~a", {CharacterKey('a')}},
         {"unknown tilde number", "\x1b[99~\x1b[;5~b", {CharacterKey('b')}},
         {"mouse report", "\x1b[<0;12;5M" "c", {CharacterKey('c')}},
         {"device attributes answer", "\x1b[?1;2c" "d", {CharacterKey('d')}},
