@@ -16,8 +16,7 @@ namespace qv::database {
 namespace {
 
 TEST(DemoData, TablesOpenWithTheirMissingValueFiles) {
-    const char* source = std::getenv("QV_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "QV_SOURCE_DIR not set";
+    const char* source = QV_SOURCE_DIR;
     const struct { const char* answer; int64_t records; int codes; } tables[] = {
         {"study", 100, 4}, {"survey", 200, 2}, {"houses", 80, 1}};
     for (const auto& t : tables) {
