@@ -1,6 +1,7 @@
 #include "shell/services/numbers.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -66,18 +67,20 @@ double TextToNumber(std::string_view text) {
         ++i;
     }
 
-    // The mantissa digits without the point, and how many of them stand before it.
-    std::string digits;
-    long digitsBeforePoint = 0;
-    while (i < n && IsDigit(text[i])) {
-        digits += text[i++];
-        ++digitsBeforePoint;
-    }
+    // The mantissa: the digits before the point, then those after it. Leading zeros are
+    // significant to nothing; the first 19 significant digits are also gathered as an integer
+    // for the fast path below.
+    const size_t integerStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    const size_t integerEnd = i;
+    size_t fractionStart = i;
+    size_t fractionEnd = i;
     if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i])) digits += text[i++];
+        fractionStart = ++i;
+        while (i < n && IsDigit(text[i])) ++i;
+        fractionEnd = i;
     }
-    if (digits.empty()) return 0.0;
+    if (integerEnd == integerStart && fractionEnd == fractionStart) return 0.0;
 
     long exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -96,26 +99,64 @@ double TextToNumber(std::string_view text) {
         }
     }
 
-    // Normalise to d.ddd...E<scientific>, so the exponent handed to the parser stays small.
-    size_t firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) return 0.0;
-    long scientific = digitsBeforePoint - static_cast<long>(firstSignificant) - 1 + exponent;
+    // Significant digits: all digits from the first non-zero one.
+    uint64_t mantissa = 0;
+    int significant = 0;
+    long firstSignificantPower = 0;  // the power of ten of the first significant digit
+    bool seenSignificant = false;
+    auto scan = [&](size_t from, size_t to, long powerOfFirst) {
+        for (size_t k = from; k < to; ++k) {
+            const long power = powerOfFirst - static_cast<long>(k - from);
+            if (!seenSignificant) {
+                if (text[k] == '0') continue;
+                seenSignificant = true;
+                firstSignificantPower = power;
+            }
+            ++significant;
+            if (significant <= 19) mantissa = mantissa * 10 + static_cast<uint64_t>(text[k] - '0');
+        }
+    };
+    scan(integerStart, integerEnd, static_cast<long>(integerEnd - integerStart) - 1);
+    scan(fractionStart, fractionEnd, -1);
+    if (!seenSignificant) return 0.0;
+    const long scientific = firstSignificantPower + exponent;
     // The double range ends near 1.8E308; its smallest subnormal is near 4.9E-324.
     if (scientific > 309) throw RunTimeError(ErrorCode::Overflow);
     if (scientific < -400) return 0.0;
 
+    // Fast path (Clinger): a mantissa of at most 15 digits and a power of ten of at most 22 in
+    // size are both exact doubles, so one multiplication or division rounds correctly. This is
+    // the usual case of a table field and makes the case loops cheap.
+    const long power = scientific - (significant - 1);
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double m = static_cast<double>(mantissa);
+        const double value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+        return negative ? -value : value;
+    }
+
+    // Otherwise: the digits as d.ddd...E<scientific> for the correctly rounding parser.
     std::string canonical;
-    canonical.reserve(digits.size() + 16);
+    canonical.reserve(static_cast<size_t>(significant) + 16);
     if (negative) canonical += '-';
-    canonical += digits[firstSignificant];
-    canonical += '.';
-    canonical.append(digits, firstSignificant + 1);
+    bool pointWritten = false;
+    for (size_t k = integerStart; k < fractionEnd; ++k) {
+        if (k >= integerEnd && k < fractionStart) continue;
+        if (!IsDigit(text[k])) continue;
+        if (canonical.size() == (negative ? 1u : 0u) && text[k] == '0') continue;
+        canonical += text[k];
+        if (!pointWritten) {
+            canonical += '.';
+            pointWritten = true;
+        }
+    }
     canonical += 'e';
     canonical += std::to_string(scientific);
 
     double value = 0.0;
-    auto [end, error] =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         if (scientific > 0) throw RunTimeError(ErrorCode::Overflow);

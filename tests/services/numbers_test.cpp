@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -150,6 +153,32 @@ TEST(TextToNumber, ZeroIsNeverNegative) {
 TEST(TextToNumber, BeyondTheDoubleRangeIsOverflow) {
     for (const char* text : {"1E400", "-1E309", "1.8E308", "1E99999999999999999999", "  9D999x"}) {
         ExpectOverflow([&] { TextToNumber(text); }, text);
+    }
+}
+
+}  // namespace
+}  // namespace qv::services
+
+namespace qv::services {
+namespace {
+
+// Every text, short or long, gives the double nearest to its decimal value: the same as the C
+// library's correctly rounding conversion.
+TEST(TextToNumberRounding, AgreesWithCorrectRoundingOnRandomTexts) {
+    std::mt19937_64 random(20261222);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (random() % 4 == 0) text += ' ';
+        if (random() % 3 == 0) text += '-';
+        const int before = static_cast<int>(random() % 12);
+        const int after = static_cast<int>(random() % 12);
+        for (int k = 0; k < before; ++k) text += static_cast<char>('0' + random() % 10);
+        if (after > 0 || random() % 2 == 0) text += '.';
+        for (int k = 0; k < after; ++k) text += static_cast<char>('0' + random() % 10);
+        if (random() % 5 == 0) text += "E" + std::to_string(static_cast<int>(random() % 60) - 30);
+        double expected = std::strtod(text.c_str(), nullptr);
+        if (expected == 0.0) expected = 0.0;
+        ASSERT_EQ(TextToNumber(text), expected) << "'" << text << "'";
     }
 }
 
