@@ -5,11 +5,13 @@
 #include "shell/services/colours.h"
 #include "shell/services/file_listing.h"
 #include "shell/services/number_format.h"
+#include "shell/services/text.h"
 
 namespace qv::database {
 
 namespace {
 
+using services::Blanks;
 using shell::ModuleId;
 using shell::Ref;
 
@@ -34,8 +36,6 @@ DialogTexts TextsOf(ModuleId module) {
     }
     return {"", "", "", ""};
 }
-
-std::string Blanks(int count) { return std::string(count > 0 ? count : 0, ' '); }
 
 // Row 1 in the bar colours (the regression program has none).
 void PrintHeaderLine(shell::Session& session) {

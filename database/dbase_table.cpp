@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/run_time_error.h"
+#include "shell/services/text.h"
 
 namespace qv::database {
 
@@ -95,14 +96,7 @@ void DbaseTable::ReadHeader() {
 }
 
 void DbaseTable::TrimFieldNames() {
-    for (Field& entry : fields_) {
-        std::string& name = entry.fieldName;
-        size_t first = 0;
-        while (first < name.size() && IsBlank(name[first])) ++first;
-        size_t last = name.size();
-        while (last > first && IsBlank(name[last - 1])) --last;
-        name = name.substr(first, last - first);
-    }
+    for (Field& entry : fields_) entry.fieldName = std::string(services::TrimBlanks(entry.fieldName));
 }
 
 void DbaseTable::Fill(uint64_t offset) {

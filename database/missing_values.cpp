@@ -4,25 +4,11 @@
 
 #include "platform/run_time_error.h"
 #include "shell/services/numbers.h"
+#include "shell/services/text.h"
 
 namespace qv::database {
 
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-void UpperCaseAToZ(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-}
-
-}  // namespace
+using services::TrimBlanks;
 
 MissingValueDefinitions::MissingValueDefinitions(std::vector<std::string> codes)
     : active_(true), codes_(std::move(codes)) {
@@ -69,7 +55,7 @@ std::vector<std::string> ParseMissingCodes(std::string_view fileText,
         if (at < fileText.size() && fileText[at] == '\r') ++at;
         if (at < fileText.size() && fileText[at] == '\n') ++at;
 
-        UpperCaseAToZ(line);
+        line = services::UpperCase(std::move(line));
         if (!line.empty() && line[0] == ' ') line.erase(0, 1);
         size_t colon = line.find(':');
         if (colon == std::string::npos) break;

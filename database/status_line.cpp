@@ -2,19 +2,9 @@
 
 #include "shell/services/colours.h"
 #include "shell/services/number_format.h"
+#include "shell/services/text.h"
 
 namespace qv::database {
-
-namespace {
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    }
-    return text;
-}
-
-}  // namespace
 
 void DrawStatusLine(shell::Session& session) {
     auto& console = session.console;
@@ -26,7 +16,7 @@ void DrawStatusLine(shell::Session& session) {
     } else {
         // A name longer than 22 characters is overwritten from column 35 on; one longer than 67
         // is cut so that the line stays on row 25.
-        const std::string name = UpperCase(database.name).substr(0, 67);
+        const std::string name = services::UpperCase(database.name).substr(0, 67);
         console.print("Active file:" + name + std::string(67 - name.size(), ' '));
         console.locate(25, 35);
         console.print("RECORDS=" + services::FreeNumberForm(static_cast<double>(database.recordCount())));

@@ -8,6 +8,7 @@
 #include "shell/services/colours.h"
 #include "shell/services/number_format.h"
 #include "shell/services/numbers.h"
+#include "shell/services/text.h"
 
 namespace qv::shell {
 
@@ -16,9 +17,8 @@ namespace {
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
-std::string Blanks(int count) { return std::string(count > 0 ? count : 0, ' '); }
-
-uint8_t UpperCase(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
+using services::Blanks;
+using services::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
 // database line, all in the bar colours.
@@ -208,10 +208,10 @@ void RunSelection(Session& session) {
             next = lines;
         } else {
             if (key.extended) continue;
-            const uint8_t typed = UpperCase(key.code);
+            const char typed = UpperCase(static_cast<char>(key.code));
             for (int line = 1; line < lines; ++line) {
                 const std::string& text = menu.lines[line - 1];
-                if (!text.empty() && UpperCase(static_cast<uint8_t>(text[0])) == typed) {
+                if (!text.empty() && UpperCase(text[0]) == typed) {
                     menu.currentChoice = static_cast<int16_t>(line);
                     return;
                 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/run_time_error.h"
+#include "shell/services/text.h"
 
 namespace qv::shell {
 
@@ -17,13 +18,6 @@ const char* NotFoundMessage(ModuleId module) {
     case ModuleId::Regression: return "The program requested is not on disk. You may SWAP DISKS now.";
     }
     return "";
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    }
-    return text;
 }
 
 }  // namespace
@@ -66,7 +60,7 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         session.at(Ref::SwitchAnswer);
         const std::string answer = console.readLine();
         if (session.module == ModuleId::Frequencies) {
-            const std::string upper = UpperCase(answer);
+            const std::string upper = services::UpperCase(answer);
             if (upper == "T" || upper.empty()) continue;
             throw ProgramEnd{};
         }

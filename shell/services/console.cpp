@@ -1,5 +1,6 @@
 #include "shell/services/console.h"
 
+#include "shell/services/text.h"
 #include "shell/services/tunes.h"
 
 namespace qv::services {
@@ -59,13 +60,7 @@ std::string Console::readLine() {
     return text;
 }
 
-std::string Console::readAnswer() {
-    std::string text = readLine();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
+std::string Console::readAnswer() { return std::string(TrimBlanks(readLine())); }
 
 platform::Key Console::waitForKey() {
     for (;;) {

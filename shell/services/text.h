@@ -1,0 +1,28 @@
+// Small text rules shared by the dialogs. Upper-casing changes the letters a to z only, as every
+// comparison of answers and names in the suite does; other characters (code page 437 letters
+// among them) stay as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv::services {
+
+constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+inline std::string UpperCase(std::string text) {
+    for (char& c : text) c = UpperCase(c);
+    return text;
+}
+
+// The text without the blanks at either end.
+constexpr std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// `count` blanks; none for a count below 1.
+inline std::string Blanks(int count) { return std::string(count > 0 ? static_cast<size_t>(count) : 0, ' '); }
+
+}  // namespace qv::services
