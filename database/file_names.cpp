@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/services/file_listing.h"
-
 namespace qv::database {
 
 namespace {
@@ -80,12 +78,6 @@ std::optional<std::string> ResolveExisting(const std::string& name) {
         if (EqualIgnoringCase(entry, file)) return directory + entry;
     }
     return std::nullopt;
-}
-
-std::vector<std::string> ListTableFiles(const std::string& directory) {
-    std::string prefix = HostPath(directory);
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    return services::MatchingFiles(prefix + "*.DBF");
 }
 
 }  // namespace qv::database

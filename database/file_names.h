@@ -1,5 +1,5 @@
 // File names of the database dialogs: the missing-value file beside a table, the default path,
-// finding a typed name on a file system whose names differ in case, and the table listing.
+// finding a typed name on a file system whose names differ in case.
 //
 // Names may be written with "\" as the directory separator; it is taken as "/" when a file is
 // looked up. Case is compared for the letters a-z only.
@@ -28,10 +28,5 @@ std::string TableFileName(const std::string& answer, const std::string& defaultP
 // as typed, else the first entry (in name order) of its directory whose name matches without
 // regard to case. Nothing when neither exists.
 std::optional<std::string> ResolveExisting(const std::string& name);
-
-// The names (without directory) of the files in `directory` that end in ".DBF" in any case,
-// sorted by name. An empty directory name means the current directory; a directory that cannot
-// be read gives no names.
-std::vector<std::string> ListTableFiles(const std::string& directory);
 
 }  // namespace qv::database

@@ -1,4 +1,5 @@
 #include "database/file_names.h"
+#include "shell/services/file_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -95,18 +96,19 @@ TEST(FileNames, ResolveExistingInTheCurrentDirectory) {
     EXPECT_EQ(missing, std::nullopt);
 }
 
-TEST(FileNames, ListTableFilesMatchesAnyCaseSortedByName) {
+// The database dialog lists DefaultPath + "*.DBF": names in any case, sorted, files only.
+TEST(FileNames, TableListingMatchesAnyCaseSortedByName) {
     testing::TempDirectory directory;
     for (const char* name : {"b.dbf", "A.DBF", "c.Dbf", "notes.txt", "table.dbf.bak", "X.MV", "dbf"}) {
         directory.write(name);
     }
     std::filesystem::create_directory(directory.prefix() + "DIR.DBF");
     const std::vector<std::string> expected = {"A.DBF", "b.dbf", "c.Dbf"};
-    EXPECT_EQ(ListTableFiles(directory.prefix()), expected);
-    std::string withoutSlash = directory.prefix();
-    withoutSlash.pop_back();
-    EXPECT_EQ(ListTableFiles(withoutSlash), expected);
-    EXPECT_TRUE(ListTableFiles(directory.prefix() + "nothing/").empty());
+    EXPECT_EQ(services::MatchingFiles(directory.prefix() + "*.DBF"), expected);
+    std::string backslashed = directory.prefix();
+    backslashed.back() = '\\';
+    EXPECT_EQ(services::MatchingFiles(backslashed + "*.DBF"), expected);
+    EXPECT_TRUE(services::MatchingFiles(directory.prefix() + "nothing/*.DBF").empty());
 }
 
 }  // namespace
