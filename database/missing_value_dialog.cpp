@@ -58,8 +58,12 @@ void ShowMissingValues(shell::Session& session) {
                 console.tab((column + 20) / 20 * 20);
             }
         }
+        // A name that does not fit on the rest of the line starts the next one, so that it is
+        // not split at the right edge.
+        const std::string& name = database.field(f).fieldName;
+        if (console.column() > 1 && console.column() + static_cast<int>(name.size()) > 80) console.printLine();
         console.setColours(15, 0);
-        console.print(database.field(f).fieldName);
+        console.print(name);
         console.print(database.isNumeric(f) ? "#" : ":");
         console.setColours(7, 0);
         console.print(code);

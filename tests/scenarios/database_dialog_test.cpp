@@ -176,6 +176,20 @@ TEST_F(DatabaseDialog, MissingValueDefinitionsAreShownInColumns) {
     }
 }
 
+TEST_F(DatabaseDialog, MissingValueDisplayStartsANewLineForAFifthField) {
+    WriteDbf((directory_ / "WIDE.DBF").string(),
+             {{"ONE", 'N', 2}, {"TWO", 'N', 2}, {"THREE", 'N', 2}, {"FOUR", 'N', 2}, {"FIVE", 'C', 2}, {"SIX", 'N', 2}},
+             {});
+    // After FOUR (no code) the next field would start at column 80: it goes to the next line.
+    writeFile("WIDE.MV", "ONE: 1\nSIX: 6\n");
+    const ReplayResult result = run("QV21AOV1", "line wide\nscreen\nline\nkey Esc\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& s = result.requested(0);
+    EXPECT_EQ(s.row(5), "ONE#1" + std::string(14, ' ') + "TWO#" + std::string(16, ' ') + "THREE#" +
+                            std::string(14, ' ') + "FOUR#");
+    EXPECT_EQ(s.row(6), "FIVE:" + std::string(14, ' ') + "SIX#6");
+}
+
 TEST_F(DatabaseDialog, WithoutAMissingValueFileNothingIsShown) {
     writePeople();
     const ReplayResult result = run("QV21AOV1", "line people\nscreen\nkey Esc\n");
