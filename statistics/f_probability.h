@@ -1,0 +1,34 @@
+// The one p-value routine of the suite: the upper tail of the F distribution, P(F(df1, df2) > f),
+// for whole-number degrees of freedom, by the finite series of Abramowitz & Stegun 26.6.4, 26.6.5
+// and 26.6.8 (see f_probability.cpp for the arithmetic and its accuracy).
+//
+// The other p-values are obtained through it:
+//   F with (a, b) degrees of freedom   FProbability(a, b, F)          upper tail
+//   t with v degrees of freedom        FProbability(1, v, t*t)        two-sided
+//   chi-square with v degrees          FProbability(v, 500 or 499, x/v)  upper tail, approximately
+//   normal z                           FProbability(1, 499, z*z)      two-sided, approximately
+#pragma once
+
+namespace qv::statistics {
+
+// The precision in which the sums of the two even series and the unrounded result are carried:
+// single in the group-comparison and regression programs, double in the frequencies program.
+// Everything else is the same in both.
+enum class SeriesPrecision { Single, Double };
+
+struct FProbabilityResult {
+    float p;     // the probability, rounded to single precision
+    bool error;  // degrees of freedom below 1, a negative statistic, or a series that failed
+};
+
+// df1 and df2 hold whole numbers (a 16-bit count or a single-precision real in the callers); they
+// are taken by value, so the caller's values never change. Degrees of freedom above 200 (df1) and
+// 500 (df2) are computed as 200 and 500. On error p is 1.
+//
+// Arithmetic overflow of a single-precision sum (possible only for very large degrees of freedom
+// with a statistic far in the tail) is a run-time error: it throws platform::RunTimeError with
+// ErrorCode::Overflow, as any other overflow of the emulated machine does.
+FProbabilityResult FProbability(double df1, double df2, float f,
+                                SeriesPrecision precision = SeriesPrecision::Single);
+
+}  // namespace qv::statistics
