@@ -79,8 +79,21 @@ struct Copies {
     float C;  // m + n - 2
 };
 
-// 26.6.4, m even. S = 0; a = A-2; c = C; while a >= 1: c -= 2; S = (S+1)(1-X)c/a; a -= 2.
-// p = X^(B/2) (S+1).
+// The nested sum of both even series: S = 0; c = C; while counter >= 1: c -= 2;
+// S = (S+1) factor c / counter; counter -= 2. The counter starts at A-2 (E1) or B-2 (E2), the
+// factor is 1-X (E1) or X (E2), both single precision; S is stored in its own precision.
+template <typename Real>
+Real EvenSeriesSum(float counter, float c, float factor) {
+    Real S = 0;
+    while (counter >= 1.0f) {
+        c = c - 2.0f;
+        S = StoreSum<Real>((S + Real(1)) * Real(factor) * Real(c) / Real(counter));
+        counter = counter - 2.0f;
+    }
+    return S;
+}
+
+// 26.6.4, m even: S summed with counter A-2 and factor 1-X; p = X^(B/2) (S+1).
 // Accuracy: X^(B/2) is a single-precision power. For n near 500 and m large it falls below the
 // normal range of single precision (2^-126) while S + 1, about P / X^(n/2), grows past the largest
 // float. With single sums S then overflows, a run-time error: at (200, 500) once P is below about
@@ -89,19 +102,11 @@ struct Copies {
 // 5e-5 below about 0.074 and comes out 0 below about 0.014.
 template <typename Real>
 Real SeriesE1(const Copies& v) {
-    Real S = 0;
-    float a = v.A - 2.0f;
-    float c = v.C;
-    while (a >= 1.0f) {
-        c = c - 2.0f;
-        S = StoreSum<Real>((S + Real(1)) * Real(1.0f - v.X) * Real(c) / Real(a));
-        a = a - 2.0f;
-    }
+    const Real S = EvenSeriesSum<Real>(v.A - 2.0f, v.C, 1.0f - v.X);
     return Real(PowSingle(v.X, v.B / 2.0f)) * (S + Real(1));
 }
 
-// 26.6.5, m odd and n even. S = 0; b = B-2; c = C; while b >= 1: c -= 2; S = (S+1)Xc/b; b -= 2.
-// p = 1 - (1-X)^(A/2) (S+1).
+// 26.6.5, m odd and n even: S summed with counter B-2 and factor X; p = 1 - (1-X)^(A/2) (S+1).
 // Accuracy: (1-X)^(A/2) (S+1) is at most 1 and each of its roundings is relative, so the
 // cancellation of the subtraction for small P costs nothing in absolute terms. Two weak points:
 //  - 1 - X for a tiny statistic: X is B / (B + A f) rounded to single precision, so 1 - X is a
@@ -113,14 +118,7 @@ Real SeriesE1(const Copies& v) {
 //    the result instead: 1 where 0.5 is due at (199, 500).
 template <typename Real>
 Real SeriesE2(const Copies& v) {
-    Real S = 0;
-    float b = v.B - 2.0f;
-    float c = v.C;
-    while (b >= 1.0f) {
-        c = c - 2.0f;
-        S = StoreSum<Real>((S + Real(1)) * Real(v.X) * Real(c) / Real(b));
-        b = b - 2.0f;
-    }
+    const Real S = EvenSeriesSum<Real>(v.B - 2.0f, v.C, v.X);
     return Real(1) - Real(PowSingle(1.0f - v.X, v.A / 2.0f)) * (S + Real(1));
 }
 
