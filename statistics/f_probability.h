@@ -11,8 +11,9 @@
 
 namespace qv::statistics {
 
-// The precision in which the sums of the two even series and the unrounded result are carried:
-// single in the group-comparison and regression programs, double in the frequencies program.
+// The precision in which the sums of the two even series, the power beside them and the unrounded
+// result are carried: single in the group-comparison and regression programs, double in the
+// frequencies program.
 // Everything else is the same in both.
 enum class SeriesPrecision { Single, Double };
 
@@ -25,9 +26,9 @@ struct FProbabilityResult {
 // are taken by value, so the caller's values never change. Degrees of freedom above 200 (df1) and
 // 500 (df2) are computed as 200 and 500. On error p is 1.
 //
-// Arithmetic overflow of a single-precision sum (possible only for very large degrees of freedom
-// with a statistic far in the tail) is a run-time error: it throws platform::RunTimeError with
-// ErrorCode::Overflow, as any other overflow of the emulated machine does.
+// The routine never throws. Where the single-precision arithmetic of a series would leave its
+// range (large degrees of freedom far enough from the centre), that series is carried in double,
+// so valid arguments always give the probability.
 FProbabilityResult FProbability(double df1, double df2, float f,
                                 SeriesPrecision precision = SeriesPrecision::Single);
 
