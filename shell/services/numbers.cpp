@@ -67,6 +67,32 @@ double TextToNumber(std::string_view text) {
         ++i;
     }
 
+    // The common case of a table field, first: at most 15 digits and no exponent. The digits as
+    // an integer and the power of ten of the point are both exact doubles, so one division
+    // rounds correctly (Clinger's fast path); nothing else is looked at.
+    {
+        uint64_t digitsValue = 0;
+        int digitCount = 0;
+        int fractionDigits = 0;
+        size_t k = i;
+        for (; k < n && IsDigit(text[k]); ++k, ++digitCount) digitsValue = digitsValue * 10 + (text[k] - '0');
+        if (k < n && text[k] == '.') {
+            for (++k; k < n && IsDigit(text[k]); ++k, ++digitCount, ++fractionDigits) {
+                digitsValue = digitsValue * 10 + (text[k] - '0');
+            }
+        }
+        const bool exponentFollows =
+            k < n && (text[k] == 'E' || text[k] == 'e' || text[k] == 'D' || text[k] == 'd');
+        if (digitCount == 0) return 0.0;
+        if (digitCount <= 15 && !exponentFollows) {
+            if (digitsValue == 0) return 0.0;
+            static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double value = static_cast<double>(digitsValue) / kPowers[fractionDigits];
+            return negative ? -value : value;
+        }
+    }
+
     // The mantissa: the digits before the point, then those after it. Leading zeros are
     // significant to nothing; the first 19 significant digits are also gathered as an integer
     // for the fast path below.
