@@ -39,9 +39,7 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
     session.at(Ref::StartUpScreen);
     if (session.module == ModuleId::GroupComparison) {
-        console.setColours(7, 0);
         console.clear();
-        console.locate(1, 1);
         console.printLine("QV21AOV1 initialization...");
     } else {
         console.setColours(7, 0);
