@@ -12,14 +12,9 @@ e2e_run_program
 e2e_wait_for "QUORVENT needs a window of 80 x 25."
 e2e_screen | grep -qF "This one is 80 x 24." || e2e_fail "the size of the window not told"
 
-# The window grows: the dialog is drawn.
+# The window grows: the dialog is drawn, and the menu reached.
 e2e_tmux resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1
-e2e_wait_for "Enter database to use (.DBF assumed):"
-e2e_keys Enter
-e2e_wait_for "Enter letter of choice:"
-e2e_type "c"
-e2e_keys Enter
-e2e_wait_for "Esc) QUIT:End the program"
+e2e_reach_menu
 
 # It shrinks again: the message comes back; a key goes on in the small window.
 e2e_tmux resize-window -t e2e -x 80 -y 24 >/dev/null 2>&1
