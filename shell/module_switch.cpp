@@ -36,11 +36,13 @@ void WriteHandOffFile(const std::string& databaseName) {
 
 void SwitchModule(Session& session, const std::string& moduleName) {
     auto& console = session.console;
+    // Closing the table's file does not forget that a database was open: a second try writes the
+    // hand-off file again.
+    const bool databaseOpen = session.database.open;
     for (;;) {
         session.at(Ref::SwitchMessage);
         console.clear();
         console.printLine("Swapping to " + moduleName + " module...");
-        const bool databaseOpen = session.database.open;
         session.database.close();
         if (databaseOpen) {
             session.at(Ref::WriteHandOff);
