@@ -84,11 +84,4 @@ void AppendScreenCharacterUtf8(std::string& out, uint8_t character) {
     }
 }
 
-std::string ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, kUnicode[static_cast<uint8_t>(c)]);
-    return out;
-}
-
 }  // namespace qv::platform

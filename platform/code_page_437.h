@@ -16,7 +16,4 @@ std::optional<uint8_t> CodePage437Of(char32_t codePoint);
 // Appends a screen cell's character as UTF-8: 0 and 255 become a blank, the others their glyph.
 void AppendScreenCharacterUtf8(std::string& out, uint8_t character);
 
-// Converts code page 437 text to UTF-8, character for character.
-std::string ToUtf8(std::string_view bytes);
-
 }  // namespace qv::platform
