@@ -71,11 +71,6 @@ void PrintListing(shell::Session& session, const DialogTexts& texts) {
     session.at(Ref::DatabaseDialog);
 }
 
-void NoDatabase(shell::Session& session) {
-    session.database.close();
-    session.database.open = false;
-}
-
 // The not-found message with the name, and six seconds to read it.
 void ReportNotFound(shell::Session& session, const DialogTexts& texts) {
     session.console.printLine(texts.notFound + session.database.name);
@@ -114,7 +109,7 @@ void SelectDatabase(shell::Session& session) {
             const std::string letter = console.readLine();
             if (letter == "C" || letter == "c") {
                 database.name = "NUL";
-                NoDatabase(session);
+                database.close();
                 return;
             }
             if (letter == "E" || letter == "e") throw shell::ProgramEnd{};
@@ -130,7 +125,7 @@ void SelectDatabase(shell::Session& session) {
     session.at(Ref::DatabaseOpen);
     const std::optional<std::string> path = ResolveExisting(database.name);
     if (!path) {
-        NoDatabase(session);
+        database.close();
         ReportNotFound(session, texts);
         return;
     }
