@@ -108,8 +108,7 @@ void SelectDatabase(shell::Session& session) {
             console.print("Enter letter of choice:");
             const std::string letter = console.readLine();
             if (letter == "C" || letter == "c") {
-                database.name = "NUL";
-                database.close();
+                database.name = "NUL";  // nothing is open since the start of the dialog
                 return;
             }
             if (letter == "E" || letter == "e") throw shell::ProgramEnd{};
@@ -125,7 +124,6 @@ void SelectDatabase(shell::Session& session) {
     session.at(Ref::DatabaseOpen);
     const std::optional<std::string> path = ResolveExisting(database.name);
     if (!path) {
-        database.close();
         ReportNotFound(session, texts);
         return;
     }
