@@ -30,8 +30,6 @@ constexpr int kPollWaitMilliseconds = 10;
 // How long a terminal is given to act on the request to grow to 80 x 25.
 constexpr auto kGrowWait = std::chrono::milliseconds(300);
 constexpr double kTicksPerSecond = 18.2;
-// The tone frequency that stands for a rest.
-constexpr int kRestFrequency = 32767;
 
 bool Fits(const TerminalSize& size) {
     // A terminal that does not tell its size is taken to be large enough.
@@ -92,9 +90,10 @@ public:
         session_.write("\a");
     }
 
-    void tone(int hertz, double ticks) override {
+    void tone(int /*hertz*/, double ticks) override {
         present(false);
-        if (hertz != kRestFrequency) session_.write("\a");
+        // A rest (32767 Hz) never gets here: the console turns it into a silence.
+        session_.write("\a");
         // The bell cannot play a pitch or a length; the length is kept so tunes keep their time.
         pause(ticks / kTicksPerSecond);
     }
