@@ -21,10 +21,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "database/byte_source.h"
-#include "database/dbase_table.h"
-#include "shell/services/numbers.h"
-#include "tests/support/dbf_writer.h"
+#include "database/table/byte_source.h"
+#include "database/table/dbase_table.h"
+#include "core/numbers.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             table.ReadRecord(r);
             if (table.RecordDeleted()) continue;
             ++cases;
-            if (numericField > 0) sum += qv::services::TextToNumber(table.FieldText(numericField));
+            if (numericField > 0) sum += qv::core::TextToNumber(table.FieldText(numericField));
         }
     };
     const double plainDisk = BestOfThree(path, true, readFile);

@@ -1,19 +1,19 @@
 #include "database/database_dialog.h"
 
-#include "database/file_names.h"
+#include "database/table/file_names.h"
 #include "database/missing_value_dialog.h"
 #include "shell/services/colours.h"
 #include "shell/services/file_listing.h"
-#include "shell/services/number_format.h"
-#include "shell/services/text.h"
+#include "core/number_format.h"
+#include "core/text.h"
 
 namespace qv::database {
 
 namespace {
 
-using services::Blanks;
+using core::Blanks;
 using shell::ModuleId;
-using shell::Ref;
+using core::Ref;
 
 struct DialogTexts {
     const char* listingWord;
@@ -146,8 +146,8 @@ void SelectDatabase(shell::Session& session) {
         console.locate(2, 1);
         // The file is shorter than its header says: only its complete records are read.
         console.printLine("Warning: the file is cut short; only" +
-                          services::NumberToText(static_cast<double>(opening.readableRecords)) + " of its" +
-                          services::NumberToText(static_cast<double>(opening.declaredRecords)) +
+                          core::NumberToText(static_cast<double>(opening.readableRecords)) + " of its" +
+                          core::NumberToText(static_cast<double>(opening.declaredRecords)) +
                           " records can be read.");
         console.play("mfp1p1p1");
     }

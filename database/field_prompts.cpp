@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 namespace qv::database {
 
@@ -13,7 +13,7 @@ constexpr size_t kMostListFields = 10;
 constexpr size_t kFewestListFields = 2;
 
 // The number value of an answer or a piece, held as a single-precision real.
-float NumberValue(std::string_view text) { return services::ToSingle(services::TextToNumber(text)); }
+float NumberValue(std::string_view text) { return core::ToSingle(core::TextToNumber(text)); }
 
 std::vector<bool> NumericFields(const DatabaseState& database) {
     std::vector<bool> numeric;
@@ -34,7 +34,7 @@ void PrintFieldListing(shell::Session& session, std::string_view title, bool num
     for (int f = 1; f <= database.fieldCount(); ++f) {
         if (numericOnly && !database.isNumeric(f)) continue;
         ++listed;
-        const std::string entry = services::FreeNumberForm(f) + ")" + database.field(f).fieldName;
+        const std::string entry = core::FreeNumberForm(f) + ")" + database.field(f).fieldName;
         if (listed % 2 == 1) {
             console.print(entry);
         } else {
@@ -78,14 +78,14 @@ FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<
     const int fieldCount = static_cast<int>(numericFields.size());
     // The piece is rounded to a field number first, as the list holds 16-bit numbers.
     auto namesNumericField = [&](float value) {
-        const int16_t v = services::RoundToInt16(value);
+        const int16_t v = core::RoundToInt16(value);
         return v > 0 && v <= fieldCount && numericFields[static_cast<size_t>(v - 1)];
     };
     const std::vector<float> pieces = ListPieceValues(answer);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();
         if (namesNumericField(pieces[i])) {
-            check.fields.push_back(services::RoundToInt16(pieces[i]));
+            check.fields.push_back(core::RoundToInt16(pieces[i]));
         } else if (last) {
             check.fields.clear();
             return check;
@@ -102,7 +102,7 @@ FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<
 
 FieldChoice ChooseGroupingField(shell::Session& session) {
     auto& console = session.console;
-    session.at(shell::Ref::FieldPrompt);
+    session.at(core::Ref::FieldPrompt);
     for (;;) {
         PrintFieldListing(session, "Fields are:", false);
         console.print("Enter number of GROUPING variable to use (Enter cancels):");
@@ -116,7 +116,7 @@ FieldChoice ChooseGroupingField(shell::Session& session) {
 
 FieldChoice ChooseDataField(shell::Session& session) {
     auto& console = session.console;
-    session.at(shell::Ref::FieldPrompt);
+    session.at(core::Ref::FieldPrompt);
     for (;;) {
         PrintFieldListing(session, "Fields are:", true);
         console.print("Enter number of DATA field to use (Enter cancels):");
@@ -124,7 +124,7 @@ FieldChoice ChooseDataField(shell::Session& session) {
         if (answer.empty()) return {};
         const float d = NumberValue(answer);
         if (d >= 1 && d <= session.database.fieldCount() &&
-            session.database.isNumeric(services::RoundToInt16(d))) {
+            session.database.isNumeric(core::RoundToInt16(d))) {
             return {false, d};
         }
         PrintError(session, "Error in selection, please try again");
@@ -133,7 +133,7 @@ FieldChoice ChooseDataField(shell::Session& session) {
 
 FieldListChoice ChooseFieldList(shell::Session& session) {
     auto& console = session.console;
-    session.at(shell::Ref::FieldPrompt);
+    session.at(core::Ref::FieldPrompt);
     for (;;) {
         PrintFieldListing(session, "Numeric variables are:", true);
         console.print("Pick from 2 to 10 fields to use");

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 #include "shell/services/session.h"
 
 namespace qv::database {
@@ -23,7 +23,7 @@ namespace qv::database {
 struct FieldChoice {
     bool cancelled = true;
     float value = 0.0f;
-    int16_t fieldNumber() const { return services::RoundToInt16(value); }
+    int16_t fieldNumber() const { return core::RoundToInt16(value); }
 };
 
 // A list of field numbers in the order typed; the same field may appear twice.

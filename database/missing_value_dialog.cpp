@@ -1,7 +1,7 @@
 #include "database/missing_value_dialog.h"
 
-#include "database/file_names.h"
-#include "shell/settings_files.h"
+#include "database/table/file_names.h"
+#include "core/text_file.h"
 
 namespace qv::database {
 
@@ -22,14 +22,14 @@ std::string Prompt(ModuleId module) {
 
 void LoadMissingValues(shell::Session& session) {
     DatabaseState& database = session.database;
-    session.at(shell::Ref::MissingValues);
+    session.at(core::Ref::MissingValues);
     database.missing = MissingValueDefinitions();
     const std::optional<std::string> name = MissingValueFileName(database.name);
     if (!name || !database.table) return;
     database.table->TrimFieldNames();
 
     const std::optional<std::string> path = ResolveExisting(*name);
-    const std::optional<std::string> text = path ? shell::ReadWholeFile(*path) : std::nullopt;
+    const std::optional<std::string> text = path ? core::ReadWholeFile(*path) : std::nullopt;
     // Whether the file opened or not, errors go to the general error handler from here on.
     session.errorHandlerInForce = true;
     if (!text) return;

@@ -1,8 +1,8 @@
 #include "database/status_line.h"
 
 #include "shell/services/colours.h"
-#include "shell/services/number_format.h"
-#include "shell/services/text.h"
+#include "core/number_format.h"
+#include "core/text.h"
 
 namespace qv::database {
 
@@ -16,12 +16,12 @@ void DrawStatusLine(shell::Session& session) {
     } else {
         // A name longer than 22 characters is overwritten from column 35 on; one longer than 67
         // is cut so that the line stays on row 25.
-        const std::string name = services::UpperCase(database.name).substr(0, 67);
+        const std::string name = core::UpperCase(database.name).substr(0, 67);
         console.print("Active file:" + name + std::string(67 - name.size(), ' '));
         console.locate(25, 35);
-        console.print("RECORDS=" + services::FreeNumberForm(static_cast<double>(database.recordCount())));
+        console.print("RECORDS=" + core::FreeNumberForm(static_cast<double>(database.recordCount())));
         console.locate(25, 68);
-        console.print("FIELDS=" + services::FreeNumberForm(static_cast<int>(database.fieldCount())));
+        console.print("FIELDS=" + core::FreeNumberForm(static_cast<int>(database.fieldCount())));
     }
     shell::UseTextColours(session);
 }

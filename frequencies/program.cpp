@@ -2,7 +2,7 @@
 
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 namespace qv::frequencies {
 
@@ -32,8 +32,8 @@ void RunProgram(platform::Host& host) {
         "E) 3-Dimensional Histogram",
     };
     definition.itemAvailability = "01010";
-    definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + services::NumberToText(kTableColumnLimit) +
-                            " x" + services::NumberToText(kTableRowLimit);
+    definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + core::NumberToText(kTableColumnLimit) +
+                            " x" + core::NumberToText(kTableRowLimit);
     definition.runItem = RunItem;
     shell::RunModule(host, definition);
 }

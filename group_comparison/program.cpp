@@ -2,7 +2,7 @@
 
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 namespace qv::group_comparison {
 
@@ -32,7 +32,7 @@ void RunProgram(platform::Host& host) {
         "F) Independent Group - Non-parametric analysis",
     };
     definition.itemAvailability = "01101";
-    definition.limitsText = "Maximum number of cases for this routine is:" + services::FreeNumberForm(kCaseLimit);
+    definition.limitsText = "Maximum number of cases for this routine is:" + core::FreeNumberForm(kCaseLimit);
     definition.runItem = RunItem;
     shell::RunModule(host, definition);
 }

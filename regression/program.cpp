@@ -2,7 +2,7 @@
 
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 namespace qv::regression {
 
@@ -31,8 +31,8 @@ void RunProgram(platform::Host& host) {
         "D) Correlations",
     };
     definition.itemAvailability = "011";
-    definition.limitsText = "Max Cases:Simple:" + services::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
-                            services::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
+    definition.limitsText = "Max Cases:Simple:" + core::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
+                            core::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
     definition.runItem = RunItem;
     shell::RunModule(host, definition);
 }

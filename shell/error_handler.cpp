@@ -1,6 +1,6 @@
 #include "shell/error_handler.h"
 
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 namespace qv::shell {
 
@@ -32,9 +32,9 @@ void GeneralErrorHandler(Session& session, const platform::RunTimeError& error) 
     console.printLine();
     if (!error.deviceMessage().empty()) console.printLine(error.deviceMessage().substr(0, 79));
     console.print(texts.label);
-    console.print(services::FreeNumberForm(error.number()));
+    console.print(core::FreeNumberForm(error.number()));
     console.tab(29);
-    console.printLine(services::FreeNumberForm(reference));
+    console.printLine(core::FreeNumberForm(reference));
     if (!session.errorHandlerInForce) return;
     console.printLine();
     console.print(texts.prompt);

@@ -6,9 +6,9 @@
 #include "database/status_line.h"
 #include "shell/module_switch.h"
 #include "shell/services/colours.h"
-#include "shell/services/number_format.h"
-#include "shell/services/numbers.h"
-#include "shell/services/text.h"
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
 
 namespace qv::shell {
 
@@ -17,8 +17,8 @@ namespace {
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
-using services::Blanks;
-using services::UpperCase;
+using core::Blanks;
+using core::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
 // database line, all in the bar colours.
@@ -112,8 +112,8 @@ MenuGeometry MenuGeometryOf(const MenuState& menu) {
     for (int line = 1; line <= menu.lineCount(); ++line) {
         geometry.width = std::max(geometry.width, static_cast<int>(MenuText(menu, line).size()));
     }
-    geometry.top = static_cast<int>(std::max(1L, services::RoundToInteger((20 - menu.lineCount()) / 2.0)));
-    geometry.left = static_cast<int>(std::max(1L, services::RoundToInteger((78 - geometry.width) / 2.0)));
+    geometry.top = static_cast<int>(std::max(1L, core::RoundToInteger((20 - menu.lineCount()) / 2.0)));
+    geometry.left = static_cast<int>(std::max(1L, core::RoundToInteger((78 - geometry.width) / 2.0)));
     return geometry;
 }
 
@@ -234,9 +234,9 @@ void RunHelp(Session& session) {
     const Settings& settings = session.settings;
     std::string attribute;
     if (session.module == ModuleId::GroupComparison) {
-        attribute = services::NumberToText(static_cast<float>(settings.textBackground * 16 + settings.textForeground));
+        attribute = core::NumberToText(static_cast<float>(settings.textBackground * 16 + settings.textForeground));
     } else {
-        attribute = services::NumberToText(static_cast<int>(settings.textBackground * 16 + settings.textForeground));
+        attribute = core::NumberToText(static_cast<int>(settings.textBackground * 16 + settings.textForeground));
     }
     const std::string command = "hypview quorvent.hlp /" + attribute;
     std::vector<std::string> argv;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/run_time_error.h"
-#include "shell/services/text.h"
+#include "core/text.h"
 
 namespace qv::shell {
 
@@ -62,7 +62,7 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         session.at(Ref::SwitchAnswer);
         const std::string answer = console.readLine();
         if (session.module == ModuleId::Frequencies) {
-            const std::string upper = services::UpperCase(answer);
+            const std::string upper = core::UpperCase(answer);
             if (upper == "T" || upper.empty()) continue;
             throw ProgramEnd{};
         }

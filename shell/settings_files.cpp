@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 
 namespace qv::shell {
 
@@ -36,7 +36,7 @@ public:
         position_ = end == std::string::npos ? text_.size() : end;
         skip(" \t");
         if (position_ < text_.size() && text_[position_] == ',') ++position_;
-        return services::TextToNumber(item);
+        return core::TextToNumber(item);
     }
 
     // A text item: leading blanks skipped; a quoted item runs to the closing quote; otherwise it
@@ -119,15 +119,6 @@ std::optional<std::string> ParseHandOffFile(const std::string& text) {
     if (text.empty()) return std::nullopt;
     ItemReader reader(text);
     return reader.restOfLine();
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
 }
 
 }  // namespace qv::shell

@@ -33,7 +33,4 @@ MenuFileContents ParseMenuFile(const std::string& text);
 // pass.qvx: the first line, when there is one.
 std::optional<std::string> ParseHandOffFile(const std::string& text);
 
-// Reads a whole file; nothing when it cannot be opened.
-std::optional<std::string> ReadWholeFile(const std::string& path);
-
 }  // namespace qv::shell

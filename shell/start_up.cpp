@@ -3,8 +3,9 @@
 #include <filesystem>
 
 #include "shell/services/colours.h"
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 #include "shell/settings_files.h"
+#include "core/text_file.h"
 
 namespace qv::shell {
 
@@ -31,7 +32,7 @@ void PrintCentred(services::Console& console, int row, const std::string& text) 
 }  // namespace
 
 int CentredColumn(int length) {
-    const long column = services::RoundToInteger((80 - length) / 2.0);
+    const long column = core::RoundToInteger((80 - length) / 2.0);
     return column < 1 ? 1 : static_cast<int>(column);
 }
 
@@ -53,7 +54,7 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
 
 void ReadHandOffFile(Session& session) {
     session.passFlag = false;
-    const auto text = ReadWholeFile("pass.qvx");
+    const auto text = core::ReadWholeFile("pass.qvx");
     if (!text) return;
     const auto name = ParseHandOffFile(*text);
     if (!name) return;
@@ -86,14 +87,14 @@ void ReadSettingsFile(Session& session) {
     Settings& settings = session.settings;
     settings = Settings{};
     settings.graphicsMode = 0;
-    const auto text = ReadWholeFile("qvent.ini");
+    const auto text = core::ReadWholeFile("qvent.ini");
     if (text) {
         const bool colours16 = session.module != ModuleId::GroupComparison;
         const SettingsFileContents contents = ParseSettingsFile(*text, colours16);
         settings.defaultPath = contents.defaultPath;
         const std::string label = "Default file path is :";
         // The label and the path together centred: the label starts at 29 - length / 2, rounded.
-        const long column = services::RoundToInteger(29 - static_cast<double>(settings.defaultPath.size()) / 2.0);
+        const long column = core::RoundToInteger(29 - static_cast<double>(settings.defaultPath.size()) / 2.0);
         console.locate(20, column < 1 ? 1 : static_cast<int>(column));
         console.setColours(15, 0);
         console.print(label);
@@ -114,7 +115,7 @@ void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
     session.at(Ref::MenuFile);
     const std::string pressEnter = PressEnterText(session.module);
-    const auto text = ReadWholeFile("QVMENU.INI");
+    const auto text = core::ReadWholeFile("QVMENU.INI");
     MenuFileContents contents;
     if (text) contents = ParseMenuFile(*text);
     session.menu.entries = contents.entries;

@@ -16,8 +16,8 @@ namespace {
 
 using platform::ErrorCode;
 using platform::RunTimeError;
-using shell::Ref;
-using shell::RefNumber;
+using core::Ref;
+using core::RefNumber;
 
 constexpr char kFormFeed = '\x0C';
 constexpr size_t kDateColumn = 69;

@@ -11,7 +11,7 @@
 // rule is the one the comparisons are defined with. All arithmetic is single precision.
 #include "statistics/studentized_range.h"
 
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 
 namespace qv::statistics {
 namespace {
@@ -92,7 +92,7 @@ CriticalQResult CriticalQ(float p, float df) {
     if (p > 20.0f) return kFailed;
     // The span selects the column, rounded half to even. The callers' spans are 2 ... 20; one below
     // 0.5 would select no column at all and is refused like one above 20.
-    const long column = services::RoundToInteger(p);
+    const long column = core::RoundToInteger(p);
     if (column < 1) return kFailed;
 
     // The first row, from the top, whose degrees of freedom do not exceed df.
@@ -109,7 +109,7 @@ CriticalQResult CriticalQ(float p, float df) {
     const float dfB = RowDf(row);
     const float qA = QTable(row - 1, c);
     const float qB = QTable(row, c);
-    const float d = static_cast<float>(services::RoundToInteger(df - dfB));
+    const float d = static_cast<float>(core::RoundToInteger(df - dfB));
     return {qB + d * (qA - qB) / (dfA - dfB), false};
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/dbf_writer.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/services/console.h"
 
-#include "shell/services/text.h"
+#include "core/text.h"
 #include "shell/services/tunes.h"
 
 namespace qv::services {
@@ -60,7 +60,7 @@ std::string Console::readLine() {
     return text;
 }
 
-std::string Console::readAnswer() { return std::string(TrimBlanks(readLine())); }
+std::string Console::readAnswer() { return std::string(core::TrimBlanks(readLine())); }
 
 platform::Key Console::waitForKey() {
     for (;;) {

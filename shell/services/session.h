@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "database/database_state.h"
+#include "database/table/database_state.h"
 #include "platform/host.h"
-#include "shell/services/error_references.h"
+#include "core/error_references.h"
 #include "shell/services/console.h"
 
 namespace qv::shell {
 
+
+using core::Ref;
 
 enum class ModuleId { GroupComparison, Frequencies, Regression };
 

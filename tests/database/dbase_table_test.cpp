@@ -1,4 +1,4 @@
-#include "database/dbase_table.h"
+#include "database/table/dbase_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
-#include "shell/services/numbers.h"
-#include "tests/support/dbf_writer.h"
+#include "core/numbers.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::database {
 namespace {
@@ -50,7 +50,7 @@ void ExpectNumberedRecord(DbaseTable& table, int r, const std::vector<DbfField>&
     table.ReadRecord(r);
     EXPECT_EQ(table.RecordText(), testing::DbfRecordBytes(fields, NumberedRecord(r, fields)).substr(1))
         << "record " << r;
-    EXPECT_EQ(services::TextToNumber(table.FieldText(1)), r);
+    EXPECT_EQ(core::TextToNumber(table.FieldText(1)), r);
 }
 
 void ExpectRunTimeError(platform::ErrorCode code, const std::function<void()>& action) {
@@ -179,7 +179,7 @@ TEST(DbaseTable, DeletedRecordsAreStillRead) {
     for (int r = 1; r <= 3; ++r) {
         table.ReadRecord(r);
         EXPECT_EQ(table.RecordDeleted(), deleted[r - 1]);
-        EXPECT_EQ(services::TextToNumber(table.FieldText(1)), r);
+        EXPECT_EQ(core::TextToNumber(table.FieldText(1)), r);
     }
 }
 
@@ -287,8 +287,8 @@ TEST(DbaseTable, NumericFieldOfBlanksReadsAsZero) {
     DbaseTable table = TableOf({{"A", 'N', 5}, {"B", 'N', 5}}, {{false, {"", "  7"}}});
     table.ReadRecord(1);
     EXPECT_EQ(table.FieldText(1), "     ");
-    EXPECT_EQ(services::TextToNumber(table.FieldText(1)), 0.0);
-    EXPECT_EQ(services::TextToNumber(table.FieldText(2)), 7.0);
+    EXPECT_EQ(core::TextToNumber(table.FieldText(1)), 0.0);
+    EXPECT_EQ(core::TextToNumber(table.FieldText(2)), 7.0);
 }
 
 TEST(DbaseTable, MoreThan128Fields) {

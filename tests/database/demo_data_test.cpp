@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "database/dbase_table.h"
-#include "database/file_names.h"
-#include "database/missing_values.h"
+#include "database/table/dbase_table.h"
+#include "database/table/file_names.h"
+#include "database/table/missing_values.h"
 
 namespace qv::database {
 namespace {

@@ -1,4 +1,4 @@
-#include "database/file_names.h"
+#include "database/table/file_names.h"
 #include "shell/services/file_listing.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "database/missing_values.h"
+#include "database/table/missing_values.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include <stdlib.h>
 
-#include "tests/support/dbf_writer.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 

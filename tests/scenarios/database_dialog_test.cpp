@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/support/dbf_writer.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 namespace {

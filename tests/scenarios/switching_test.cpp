@@ -1,7 +1,7 @@
 // Switching between the programs: the hand-off file and the not-found dialog.
 #include "tests/support/scenario.h"
 
-#include "tests/support/dbf_writer.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 namespace {

@@ -227,9 +227,9 @@ TEST_F(ReportOutputTest, EndReportOfAFileAfterAPrinterReport) {
     EXPECT_EQ(readFile("f.txt"), "two\n");
 }
 
-void ExpectError(const platform::RunTimeError& error, platform::ErrorCode code, shell::Ref ref) {
+void ExpectError(const platform::RunTimeError& error, platform::ErrorCode code, core::Ref ref) {
     EXPECT_EQ(error.code(), code);
-    EXPECT_EQ(error.reference(), shell::RefNumber(ref));
+    EXPECT_EQ(error.reference(), core::RefNumber(ref));
 }
 
 TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsARunTimeError) {
@@ -248,7 +248,7 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsARunTimeError) {
             ChooseReportDestination(program.session, program.output);
             ADD_FAILURE() << "no error for \"" << c.name << "\"";
         } catch (const platform::RunTimeError& error) {
-            ExpectError(error, c.code, shell::Ref::ReportFile);
+            ExpectError(error, c.code, core::Ref::ReportFile);
         }
         EXPECT_FALSE(program.output.isOpen()) << c.name;
         EXPECT_EQ(program.row(25), "") << "no \"Printing...\" for a file that failed";
@@ -265,7 +265,7 @@ TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
         ChooseReportDestination(program.session, program.output);
         ADD_FAILURE() << "no error";
     } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::PermissionDenied, shell::Ref::ReportFile);
+        ExpectError(error, platform::ErrorCode::PermissionDenied, core::Ref::ReportFile);
     }
     EXPECT_EQ(readFile("locked"), "old");
 }
@@ -278,7 +278,7 @@ TEST_F(ReportOutputTest, FullDiskIsAWriteError) {
         program.output.writeLine("a line");
         ADD_FAILURE() << "no error";
     } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::DiskFull, shell::Ref::ReportWrite);
+        ExpectError(error, platform::ErrorCode::DiskFull, core::Ref::ReportWrite);
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(ReportOutputTest, PrinterThatCannotBeReachedKeepsItsMessage) {
         ChooseReportDestination(program.session, program.output);
         ADD_FAILURE() << "no error";
     } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::DeviceUnavailable, shell::Ref::ReportPrinter);
+        ExpectError(error, platform::ErrorCode::DeviceUnavailable, core::Ref::ReportPrinter);
         EXPECT_NE(error.deviceMessage().find("missing/printer.out"), std::string::npos) << error.deviceMessage();
     }
     EXPECT_FALSE(program.output.isOpen());
@@ -301,7 +301,7 @@ TEST_F(ReportOutputTest, WritingToAClosedOutputIsABadFileNumber) {
         output.writeLine("lost");
         ADD_FAILURE() << "no error";
     } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::BadFileNameOrNumber, shell::Ref::ReportWrite);
+        ExpectError(error, platform::ErrorCode::BadFileNameOrNumber, core::Ref::ReportWrite);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/text.h"
+#include "core/text_file.h"
+
 namespace qv::hypview {
 namespace {
 
@@ -23,15 +26,9 @@ constexpr uint8_t kEndOfText = 26;  // Ctrl-Z
 constexpr std::string_view kKeyHelp = " \x18\x19 Line  PgUp/PgDn Page  Home/End  \x1b\x1a Section  Letter Jump  Esc Leave";
 constexpr std::string_view kTitle = " QUORVENT Help";
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // A whole number 0-127 with nothing else but blanks around it.
 std::optional<uint8_t> ParseAttribute(std::string_view text) {
-    text = TrimBlanks(text);
+    text = core::TrimBlanks(text);
     if (text.empty() || text.size() > 3) return std::nullopt;
     int value = 0;
     for (char c : text) {
@@ -113,22 +110,6 @@ std::string ScreenTextOfPath(const std::filesystem::path& path) {
     }
     return text;
 }
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[8192];
-    while (in && bytes.size() < kMaxFileBytes) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    if (bytes.size() > kMaxFileBytes) bytes.resize(kMaxFileBytes);
-    return bytes;
-}
-
-uint8_t UpperCase(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c; }
 
 bool IsLetterOrDigit(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
@@ -234,10 +215,10 @@ std::optional<std::size_t> HelpViewer::currentSection() const {
 }
 
 void HelpViewer::jumpToSectionStartingWith(uint8_t character) {
-    const uint8_t wanted = UpperCase(character);
+    const char wanted = core::UpperCase(static_cast<char>(character));
     auto matches = [&](std::size_t index) {
         const std::string& title = document_.lines[index].text;
-        return !title.empty() && UpperCase(static_cast<uint8_t>(title.front())) == wanted;
+        return !title.empty() && core::UpperCase(title.front()) == wanted;
     };
     // The next matching section below the top line first, then from the start again.
     for (std::size_t index : document_.sections) {
@@ -334,7 +315,7 @@ int RunHelpViewer(platform::Host& host, const std::vector<std::string>& argv, co
 
     std::optional<std::string> bytes;
     const auto found = FindHelpFile(arguments.fileName, places);
-    if (found) bytes = ReadWholeFile(*found);
+    if (found) bytes = core::ReadWholeFile(found->string(), kMaxFileBytes);
     if (!bytes) {
         DrawMissingFile(screen, arguments.fileName, found ? std::vector{*found} : HelpFileCandidates(arguments.fileName, places),
                         arguments.attribute);

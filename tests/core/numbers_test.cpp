@@ -1,4 +1,4 @@
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "platform/run_time_error.h"
 
-namespace qv::services {
+namespace qv::core {
 namespace {
 
 using platform::ErrorCode;
@@ -157,9 +157,9 @@ TEST(TextToNumber, BeyondTheDoubleRangeIsOverflow) {
 }
 
 }  // namespace
-}  // namespace qv::services
+}  // namespace qv::core
 
-namespace qv::services {
+namespace qv::core {
 namespace {
 
 // Every text, short or long, gives the double nearest to its decimal value: the same as the C
@@ -183,4 +183,4 @@ TEST(TextToNumberRounding, AgreesWithCorrectRoundingOnRandomTexts) {
 }
 
 }  // namespace
-}  // namespace qv::services
+}  // namespace qv::core

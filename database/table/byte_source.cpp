@@ -1,4 +1,4 @@
-#include "database/byte_source.h"
+#include "database/table/byte_source.h"
 
 #include <cerrno>
 #include <cstring>

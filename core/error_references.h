@@ -3,7 +3,7 @@
 // runs it.
 #pragma once
 
-namespace qv::shell {
+namespace qv::core {
 
 enum class Ref : int {
     None = 0,
@@ -39,4 +39,4 @@ enum class Ref : int {
 
 constexpr int RefNumber(Ref ref) { return static_cast<int>(ref); }
 
-}  // namespace qv::shell
+}  // namespace qv::core

@@ -18,7 +18,7 @@
 //                                                           12345678f -> " 1.234568E+07 "
 //                                                           .0001f    -> " 1E-04 "
 // A number below 1 has no leading zero (" .5 "); zero is " 0 ", also a negative zero.
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,7 +30,7 @@
 
 #include "platform/run_time_error.h"
 
-namespace qv::services {
+namespace qv::core {
 namespace {
 
 constexpr int kSingleDigits = 7;
@@ -351,4 +351,4 @@ std::string FormatWithPicture(std::string_view picture, std::initializer_list<Pi
     return out;
 }
 
-}  // namespace qv::services
+}  // namespace qv::core

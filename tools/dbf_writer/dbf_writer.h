@@ -1,5 +1,5 @@
 // Writes dBASE III tables for fixtures built in code, and for tools that make sample data.
-// Header-only and free of the test framework.
+// Header-only and free of the test framework: tests, tools and the benchmark link it as qv_dbf_writer.
 //
 // The options can spoil a table on purpose: another version byte, record count, header length
 // or record length than the true ones, extra bytes after the descriptor list, a file cut short.

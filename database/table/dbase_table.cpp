@@ -1,10 +1,10 @@
-#include "database/dbase_table.h"
+#include "database/table/dbase_table.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/run_time_error.h"
-#include "shell/services/text.h"
+#include "core/text.h"
 
 namespace qv::database {
 
@@ -96,7 +96,7 @@ void DbaseTable::ReadHeader() {
 }
 
 void DbaseTable::TrimFieldNames() {
-    for (Field& entry : fields_) entry.fieldName = std::string(services::TrimBlanks(entry.fieldName));
+    for (Field& entry : fields_) entry.fieldName = std::string(core::TrimBlanks(entry.fieldName));
 }
 
 void DbaseTable::Fill(uint64_t offset) {

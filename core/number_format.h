@@ -16,7 +16,7 @@
 #include <string_view>
 #include <variant>
 
-namespace qv::services {
+namespace qv::core {
 
 std::string FreeNumberForm(float value);
 std::string FreeNumberForm(double value);
@@ -60,4 +60,4 @@ private:
 // without fields throw std::invalid_argument.
 std::string FormatWithPicture(std::string_view picture, std::initializer_list<PictureValue> values);
 
-}  // namespace qv::services
+}  // namespace qv::core

@@ -1,4 +1,4 @@
-#include "shell/services/numbers.h"
+#include "core/numbers.h"
 
 #include <charconv>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "platform/run_time_error.h"
 
-namespace qv::services {
+namespace qv::core {
 namespace {
 
 using platform::ErrorCode;
@@ -193,4 +193,4 @@ double TextToNumber(std::string_view text) {
     return value;
 }
 
-}  // namespace qv::services
+}  // namespace qv::core

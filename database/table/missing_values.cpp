@@ -1,14 +1,14 @@
-#include "database/missing_values.h"
+#include "database/table/missing_values.h"
 
 #include <optional>
 
 #include "platform/run_time_error.h"
-#include "shell/services/numbers.h"
-#include "shell/services/text.h"
+#include "core/numbers.h"
+#include "core/text.h"
 
 namespace qv::database {
 
-using services::TrimBlanks;
+using core::TrimBlanks;
 
 MissingValueDefinitions::MissingValueDefinitions(std::vector<std::string> codes)
     : active_(true), codes_(std::move(codes)) {
@@ -19,7 +19,7 @@ MissingValueDefinitions::MissingValueDefinitions(std::vector<std::string> codes)
         std::optional<double> value;
         if (text != std::string(1, NoCodeMark)) {
             try {
-                value = services::TextToNumber(text);
+                value = core::TextToNumber(text);
             } catch (const platform::RunTimeError&) {
                 overflowing_.push_back(static_cast<int>(codeValues_.size()) + 1);
             }
@@ -55,7 +55,7 @@ std::vector<std::string> ParseMissingCodes(std::string_view fileText,
         if (at < fileText.size() && fileText[at] == '\r') ++at;
         if (at < fileText.size() && fileText[at] == '\n') ++at;
 
-        line = services::UpperCase(std::move(line));
+        line = core::UpperCase(std::move(line));
         if (!line.empty() && line[0] == ' ') line.erase(0, 1);
         size_t colon = line.find(':');
         if (colon == std::string::npos) break;

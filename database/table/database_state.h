@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "database/dbase_table.h"
-#include "database/missing_values.h"
+#include "database/table/dbase_table.h"
+#include "database/table/missing_values.h"
 
 namespace qv::database {
 

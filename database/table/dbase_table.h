@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/byte_source.h"
+#include "database/table/byte_source.h"
 
 namespace qv::database {
 

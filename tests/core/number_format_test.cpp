@@ -1,4 +1,4 @@
-#include "shell/services/number_format.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/run_time_error.h"
 
-namespace qv::services {
+namespace qv::core {
 namespace {
 
 TEST(FreeNumberForm, SinglePrecisionBoundaries) {
@@ -273,4 +273,4 @@ TEST(FormatWithPicture, MisuseIsRejected) {
 }
 
 }  // namespace
-}  // namespace qv::services
+}  // namespace qv::core

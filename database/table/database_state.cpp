@@ -1,4 +1,4 @@
-#include "database/database_state.h"
+#include "database/table/database_state.h"
 
 namespace qv::database {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qv::services {
+namespace qv::core {
 
 // The nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Outside -32768..32767 (and for a value that is not finite) throws an Overflow run-time error.
@@ -30,4 +30,4 @@ float ToSingle(double x);
 // +0, also for "-0".
 double TextToNumber(std::string_view text);
 
-}  // namespace qv::services
+}  // namespace qv::core

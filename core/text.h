@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qv::services {
+namespace qv::core {
 
 constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -25,4 +25,4 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
 // `count` blanks; none for a count below 1.
 inline std::string Blanks(int count) { return std::string(count > 0 ? static_cast<size_t>(count) : 0, ' '); }
 
-}  // namespace qv::services
+}  // namespace qv::core
