@@ -1,8 +1,9 @@
 #include "frequencies/program.h"
 
+#include "core/number_format.h"
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "core/number_format.h"
+#include "frequencies/program_state.h"
 
 namespace qv::frequencies {
 
@@ -12,7 +13,8 @@ constexpr float kTableColumnLimit = 15;
 constexpr float kTableRowLimit = 120;
 
 // Items whose analyses are not built yet return to the menu at once.
-void RunItem(shell::Session& session, int item) {
+void RunItem(shell::Session& session, ProgramState& state, int item) {
+    (void)state;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
     default: break;
@@ -34,7 +36,8 @@ void RunProgram(platform::Host& host) {
     definition.itemAvailability = "01010";
     definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + core::NumberToText(kTableColumnLimit) +
                             " x" + core::NumberToText(kTableRowLimit);
-    definition.runItem = RunItem;
+    ProgramState state;
+    definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
     shell::RunModule(host, definition);
 }
 

@@ -1,8 +1,9 @@
 #include "group_comparison/program.h"
 
+#include "core/number_format.h"
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "core/number_format.h"
+#include "group_comparison/program_state.h"
 
 namespace qv::group_comparison {
 
@@ -11,7 +12,8 @@ namespace {
 constexpr int kCaseLimit = 4000;
 
 // Items whose analyses are not built yet return to the menu at once.
-void RunItem(shell::Session& session, int item) {
+void RunItem(shell::Session& session, ProgramState& state, int item) {
+    (void)state;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
     default: break;
@@ -33,7 +35,8 @@ void RunProgram(platform::Host& host) {
     };
     definition.itemAvailability = "01101";
     definition.limitsText = "Maximum number of cases for this routine is:" + core::FreeNumberForm(kCaseLimit);
-    definition.runItem = RunItem;
+    ProgramState state;
+    definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
     shell::RunModule(host, definition);
 }
 

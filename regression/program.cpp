@@ -1,8 +1,9 @@
 #include "regression/program.h"
 
+#include "core/number_format.h"
 #include "database/database_dialog.h"
 #include "shell/module.h"
-#include "core/number_format.h"
+#include "regression/program_state.h"
 
 namespace qv::regression {
 
@@ -12,7 +13,8 @@ constexpr float kMaxSimpleCases = 2500;
 constexpr float kMaxMultipleCases = 400;
 
 // Items whose analyses are not built yet return to the menu at once.
-void RunItem(shell::Session& session, int item) {
+void RunItem(shell::Session& session, ProgramState& state, int item) {
+    (void)state;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
     default: break;
@@ -33,7 +35,8 @@ void RunProgram(platform::Host& host) {
     definition.itemAvailability = "011";
     definition.limitsText = "Max Cases:Simple:" + core::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
                             core::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
-    definition.runItem = RunItem;
+    ProgramState state;
+    definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
     shell::RunModule(host, definition);
 }
 

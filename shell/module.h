@@ -16,9 +16,9 @@ struct ModuleDefinition {
     std::vector<std::string> items;  // menu texts of the own items, in order
     std::string itemAvailability;    // "0"/"1" per own item: which need an open database
     std::string limitsText;          // row 24 of the menu, from column 1
-    // Reserves the program's own data (case arrays, limits, tables); runs once at start-up.
-    std::function<void(Session&)> prepare;
-    // Runs own item 1..items.size(); returns to the main loop.
+    // Runs own item 1..items.size(); returns to the main loop. The program's own state (case
+    // arrays, tables, last results) lives in an object of its folder that its RunProgram creates
+    // and this function carries.
     std::function<void(Session&, int item)> runItem;
 };
 

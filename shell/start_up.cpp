@@ -45,7 +45,6 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
     } else {
         console.setColours(7, 0);
     }
-    if (definition.prepare) definition.prepare(session);
     ReadHandOffFile(session);
     ShowTitleScreen(session);
     ReadSettingsFile(session);

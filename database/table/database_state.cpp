@@ -3,8 +3,12 @@
 namespace qv::database {
 
 TableOpening DatabaseState::openTable(const std::string& path) {
+    return openTable(std::make_unique<FileByteSource>(path));
+}
+
+TableOpening DatabaseState::openTable(std::unique_ptr<ByteSource> source) {
     close();
-    auto opened = std::make_unique<DbaseTable>(std::make_unique<FileByteSource>(path));
+    auto opened = std::make_unique<DbaseTable>(std::move(source));
     open = true;
     TableOpening opening;
     opening.isTable = opened->isTable();

@@ -28,6 +28,8 @@ struct DatabaseState {
 
     // Opens `path` for reading and reads its header; throws RunTimeError when it cannot be read.
     TableOpening openTable(const std::string& path);
+    // The same from any byte source (a table held in memory, in tests and fuzzing).
+    TableOpening openTable(std::unique_ptr<ByteSource> source);
 
     int64_t recordCount() const { return table ? table->recordCount() : 0; }
     int fieldCount() const { return table ? table->fieldCount() : 0; }

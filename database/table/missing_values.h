@@ -27,7 +27,7 @@ public:
     // The code of field f (from 1) exactly as written after trimming and upper-casing, or
     // NoCodeMark as a one-character text.
     const std::string& code(int f) const { return codes_.at(f - 1); }
-    bool hasCode(int f) const { return code(f) != std::string(1, NoCodeMark); }
+    bool hasCode(int f) const { return code(f) != std::string_view(&NoCodeMark, 1); }
 
     // Whether value v of field f is missing: the definitions are active, f has a code, and v
     // equals the code's number value exactly. The comparison is made at the precision in which
