@@ -1,4 +1,5 @@
 // The main menu: box geometry, keys, highlight, refusals and help.
+#include "tests/support/golden.h"
 #include "tests/support/scenario.h"
 
 namespace qv::testing {
@@ -23,40 +24,14 @@ protected:
     }
 };
 
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 TEST_F(Menu, BoxIsDrawnWithBoxCharactersAtItsGeometry) {
-    writeFile("QVMENU.INI", "QV21AOV1,Groups\nQV21CROS,Tables\nQV21REG,Lines\n");
-    const ReplayResult result = onMenu("QV21REG", "screen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const Screen& s = result.requested(0);
     // 4 own items + 3 entries + quit = 8 lines: top row (20 - 8) / 2 = 6. The widest line is
     // "C) Multiple Linear Regression analysis" (38): left column (78 - 38) / 2 = 20, the box
-    // spans columns 20 to 61.
-    const std::string left(19, ' ');
-    const std::vector<std::string> expected = {
-        left + "┌" + Repeat("─", 40) + "┐",
-        left + "│ A) Choose another database to use      │",
-        left + "│ B) Simple Linear Regression analysis   │",
-        left + "│ C) Multiple Linear Regression analysis │",
-        left + "│ D) Correlations                        │",
-        left + "│" + Repeat("═", 40) + "│",
-        left + "│ 1) Groups                              │",
-        left + "│ 2) Tables                              │",
-        left + "│ 3) >>>Lines<<<                         │",
-        left + "│" + Repeat("═", 40) + "│",
-        left + "│ Esc) QUIT:End the program              │",
-        left + "└" + Repeat("─", 40) + "┘",
-    };
-    for (int i = 0; i < static_cast<int>(expected.size()); ++i) EXPECT_EQ(s.row(6 + i), expected[i]) << "row " << 6 + i;
-    EXPECT_EQ(s.row(1), "Choose menu option with arrow keys, Press Enter to select . . .         Help:F1");
-    // The limits text (58) and the identity (21) fill the 79 columns exactly.
-    EXPECT_EQ(s.row(24), "Max Cases:Simple: 2500;, Multiple: 400; cases,10 variablesQV21REG:QUORVENT 2.12");
-    EXPECT_EQ(s.row(25), "No database currently open");
+    // spans columns 20 to 61. The limits text (58) and the identity (21) fill row 24 exactly.
+    writeFile("QVMENU.INI", "QV21AOV1,Groups\nQV21CROS,Tables\nQV21REG,Lines\n");
+    const ReplayResult result = onMenu("QV21REG", "colours\nkey Esc\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.coloured(), "menu/regression_menu.txt", true);
 }
 
 TEST_F(Menu, LimitsAndIdentityRowsOfEachProgram) {
