@@ -120,7 +120,9 @@ std::string TerminalOutput::render(const TextScreen& screen, bool forceCursorVis
             const size_t index = static_cast<size_t>((row - 1) * TextScreen::kColumns + (column - 1));
             const Cell& cell = screen.cell(row, column);
             if (!full && shown_[index] == cell) continue;
-            if (row == row_ && column > column_ && column - column_ <= kLongestBridgedGap) {
+            // A short gap after the cursor is bridged by writing its cells again; only when the
+            // cursor's column is known (after column 80 it is not).
+            if (row == row_ && column_ >= 1 && column > column_ && column - column_ <= kLongestBridgedGap) {
                 for (int between = column_; between < column; ++between) appendCell(out, screen.cell(row, between));
                 column_ = column;
             }

@@ -124,21 +124,30 @@ void ExpectTerminalShows(const MiniTerminal& terminal, const TextScreen& screen,
 }
 
 // Random frames: text in random colours at random places, clears, cursor moves and hides.
+// Many frames change only a few cells, often at the ends of a row, so that a frame's first
+// change can follow the last column written by the frame before.
 void RunRandomFrames(TerminalStyle style) {
     TextScreen screen;
     TerminalOutput output(style);
     MiniTerminal terminal;
     std::mt19937 random(437);
-    for (int frame = 0; frame < 300; ++frame) {
-        const int changes = static_cast<int>(random() % 40);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int changes = static_cast<int>(frame % 2 == 0 ? random() % 40 : random() % 3 + 1);
         for (int k = 0; k < changes; ++k) {
-            switch (random() % 20) {
-            case 0: screen.clear(); break;
-            case 1: screen.showCursor(random() % 2 == 0); break;
-            default:
-                screen.setColours(static_cast<int>(random() % 16), static_cast<int>(random() % 8));
-                screen.locate(static_cast<int>(random() % 25 + 1), static_cast<int>(random() % 80 + 1));
-                for (int n = static_cast<int>(random() % 12); n > 0; --n) screen.put(static_cast<uint8_t>(random() % 256));
+            const int row = static_cast<int>(random() % 2 == 0 ? random() % 25 + 1 : 25 - random() % 2);
+            const int length = static_cast<int>(random() % 12 + 1);
+            screen.setColours(static_cast<int>(random() % 16), static_cast<int>(random() % 8));
+            switch (random() % 10) {
+            case 0: screen.clear(); continue;
+            case 1: screen.showCursor(random() % 3 == 0); continue;
+            case 2: case 3: case 4: screen.locate(row, 80 - length + 1); break;                  // up to the last column
+            case 5: case 6: case 7: screen.locate(row, static_cast<int>(random() % 4 + 1)); break;  // near the first
+            default: screen.locate(row, static_cast<int>(random() % 80 + 1));
+            }
+            for (int n = length; n > 0 && screen.cursorColumn() <= 80; --n) {
+                const bool lastColumn = screen.cursorColumn() == 80;
+                screen.put(static_cast<uint8_t>(random() % 256));
+                if (lastColumn) break;
             }
         }
         if (frame % 50 == 49) output.invalidate();
@@ -222,6 +231,33 @@ TEST(TerminalOutput, CursorPositionAndVisibility) {
     EXPECT_EQ(terminal.row, 25);
     EXPECT_EQ(terminal.column, 80);
     EXPECT_TRUE(terminal.cursorVisible);
+}
+
+// After column 80 the terminal's cursor column is not known: the next change in that row, even a
+// few cells from its start, is placed by a move, not by writing over a gap from the cursor.
+TEST(TerminalOutput, AChangeAfterTheLastColumnIsPlacedByAMove) {
+    for (const int row : {7, 25}) {
+        TextScreen screen;
+        screen.showCursor(false);
+        TerminalOutput output(TerminalStyle{});
+        MiniTerminal terminal;
+        terminal.run(output.render(screen));
+        screen.locate(row, 80);
+        screen.put('A');
+        terminal.run(output.render(screen));
+        for (const int column : {1, 2, 3}) {
+            screen.locate(row, column);
+            screen.put(static_cast<uint8_t>('0' + column));
+            const std::string bytes = output.render(screen);
+            EXPECT_EQ(bytes, "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H" +
+                                 std::to_string(column)) << row << "," << column;
+            terminal.run(bytes);
+            ASSERT_NO_FATAL_FAILURE(ExpectTerminalShows(terminal, screen, true)) << row << "," << column;
+            screen.locate(row, 80);
+            screen.put(static_cast<uint8_t>('a' + column));
+            terminal.run(output.render(screen));
+        }
+    }
 }
 
 TEST(TerminalOutput, SmallWindowGetsOnlyWhatFits) {
