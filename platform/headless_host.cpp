@@ -118,10 +118,17 @@ void HeadlessHost::runCommandOfScript(const ScriptCommand& command) {
         if (!found) throw ExpectFailed(command.lineNumber, command.text);
         break;
     }
-    case Kind::Snapshot:
-        if (!options_.savePicture) throw ScriptError("snapshot: no picture writer in this build");
-        options_.savePicture(screen_, command.text);
+    case Kind::Snapshot: {
+        // A picture that cannot be saved is a fault of the script, not of the program.
+        const std::string where = "script line " + std::to_string(command.lineNumber) + ": ";
+        if (!options_.savePicture) throw ScriptError(where + "snapshot: no picture writer in this build");
+        try {
+            options_.savePicture(screen_, command.text);
+        } catch (const std::exception& error) {
+            throw ScriptError(where + "cannot save the snapshot " + command.text + " (" + error.what() + ")");
+        }
         break;
+    }
     default: break;
     }
 }
@@ -162,6 +169,10 @@ void HeadlessHost::runCommand(const std::vector<std::string>& argv) {
     out_ << "--- help";
     for (const auto& word : argv) out_ << ' ' << word;
     out_ << "\n";
+}
+
+const ScriptCommand* HeadlessHost::firstCommandLeft() const {
+    return next_ < script_.size() ? &script_[next_] : nullptr;
 }
 
 std::string HeadlessHost::takeStartedProgram() { return std::exchange(startedProgram_, std::string()); }

@@ -19,6 +19,11 @@
 // - Screen blocks: a header line starting "=== screen", then the 25 rows in UTF-8 with trailing
 //   blanks removed; "colours" adds 25 lines of 80 two-digit hexadecimal attributes.
 // - The printer is a file that receives the bytes of every print job of the run.
+// - A run (qvreplay) ends with a screen block of the final screen and one of these exit
+//   statuses: 0 the program ended and every script command had run; 2 a usage error or a script
+//   error (an unknown command, a snapshot that cannot be saved); 3 the script ran out while the
+//   program waited for input; 4 an expect failed; 5 the program ended with script commands
+//   left, the first of them named on standard error (an expect that never ran did not pass).
 #pragma once
 
 #include <deque>
@@ -79,6 +84,9 @@ public:
 
     // The program a switch asked for (empty when none); taking it clears it.
     std::string takeStartedProgram();
+
+    // The first script command that has not run yet; null when every command has run.
+    const ScriptCommand* firstCommandLeft() const;
 
     // Prints a screen block with `note` in its header.
     void printScreen(const std::string& note, bool withColours = false);

@@ -71,6 +71,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in) {
         const std::string text = blank == std::string::npos ? std::string() : line.substr(blank + 1);
         ScriptCommand command;
         command.lineNumber = number;
+        command.source = line;
         command.text = text;
         using Kind = ScriptCommand::Kind;
         if (word == "line") {

@@ -30,6 +30,7 @@ struct ScriptCommand {
     std::string text;        // code page 437 for line/type/typeahead; UTF-8 for expect/snapshot
     std::vector<Key> keys;   // what line, type, key and typeahead hand over
     int lineNumber = 0;
+    std::string source;      // the script line as written, for messages
 };
 
 class ScriptError : public std::runtime_error {

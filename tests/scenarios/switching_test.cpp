@@ -60,9 +60,10 @@ TEST_F(Switching, NotFoundDialogAnswersDifferPerProgram) {
         {"QV21CROS", "4", "Program requested is not on disk. You may SWAP DISKS now.", "t", true},
     };
     for (const Case& c : cases) {
+        // A second try shows the dialog again (cancelled then); any other answer ends the program.
         const std::string script = std::string("line\nline c\nkey ") + c.key + "\nexpect Swapping to QV21XXX module...\nexpect " +
-                                   c.message + "\nexpect Choose (C)ancel request or (T)ry again :\nline " + c.answer +
-                                   "\nexpect Swapping to QV21XXX module...\nline c\n";
+                                   c.message + "\nexpect Choose (C)ancel request or (T)ry again :\nline " + c.answer + "\n" +
+                                   (c.triesAgain ? "expect Swapping to QV21XXX module...\nline c\n" : "");
         const ReplayResult result = run(c.program, script);
         EXPECT_EQ(result.status, 0) << c.program << " '" << c.answer << "' " << result.err;
         // Each attempt sounds once: the frequencies program a 100 Hz tone, the others a beep.

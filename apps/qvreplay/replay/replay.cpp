@@ -84,6 +84,13 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
         err << "qvreplay: " << error.what() << "\n";
         status = kReplayUsage;
     }
+    if (status == kReplayEnded) {
+        if (const platform::ScriptCommand* left = host.firstCommandLeft()) {
+            err << "qvreplay: script line " << left->lineNumber << ": the program ended before '" << left->source
+                << "' ran\n";
+            status = kReplayCommandsLeft;
+        }
+    }
     out.flush();
     host.printScreen("final");
     return status;

@@ -3,8 +3,7 @@
 //   qvreplay [--trace] [--printer FILE] PROGRAM [SCRIPT]
 //
 // SCRIPT is a file, or standard input when it is "-" or absent. A switch to another program of
-// the suite continues with that program in the same run. Exit status: 0 the program ended; 3 the
-// script ran out while the program waited for input; 4 an expect failed; 2 a usage error.
+// the suite continues with that program in the same run. Exit statuses: headless_host.h.
 #pragma once
 
 #include <istream>
@@ -18,6 +17,7 @@ inline constexpr int kReplayEnded = 0;
 inline constexpr int kReplayUsage = 2;
 inline constexpr int kReplayScriptRanOut = 3;
 inline constexpr int kReplayExpectFailed = 4;
+inline constexpr int kReplayCommandsLeft = 5;
 
 // `args` are the command-line arguments after the program name.
 int RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err);

@@ -1,0 +1,51 @@
+// The scripted runner's own outcomes: commands left at the end, script faults, the program's end.
+#include "tests/support/scenario.h"
+
+namespace qv::testing {
+namespace {
+
+class Replay : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        writeStandardMenu();
+    }
+};
+
+TEST_F(Replay, CommandsLeftWhenTheProgramHasEndedFailTheRun) {
+    // Esc in the database dialog's menu ends the program; what follows never runs.
+    const struct {
+        const char* tail;
+        const char* named;
+    } cases[] = {
+        {"expect this text is nowhere\n", "script line 4: the program ended before 'expect this text is nowhere' ran"},
+        {"expect No database currently open\n", "script line 4: the program ended before 'expect No database"},
+        {"\n# a comment\nscreen\nline x\n", "script line 6: the program ended before 'screen' ran"},
+        {"line more\n", "script line 4: the program ended before 'line more' ran"},
+    };
+    for (const auto& c : cases) {
+        const ReplayResult result = run("QV21REG", std::string("line\nline c\nkey Esc\n") + c.tail);
+        EXPECT_EQ(result.status, 5) << c.tail;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+        EXPECT_EQ(result.finalScreen().header.rfind("=== screen final", 0), 0u);
+    }
+    // Nothing left: a normal end.
+    EXPECT_EQ(run("QV21REG", "line\nline c\nkey Esc\n").status, 0);
+}
+
+TEST_F(Replay, ASnapshotThatCannotBeSavedIsAScriptError) {
+    const ReplayResult result = run("QV21REG", "line\nline c\nsnapshot no-such-folder/menu.png\nkey Esc\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("script line 3: cannot save the snapshot no-such-folder/menu.png"), std::string::npos)
+        << result.err;
+    // The program knows nothing of it: no error report, no beep.
+    EXPECT_FALSE(result.finalScreen().contains("ERROR"));
+    EXPECT_FALSE(result.hasEvent("beep"));
+
+    const ReplayResult saved = run("QV21REG", "line\nline c\nsnapshot menu.png\nkey Esc\n");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_TRUE(exists("menu.png"));
+}
+
+}  // namespace
+}  // namespace qv::testing
