@@ -15,15 +15,19 @@
 //   other commands wait for the next key or line wait.
 // - Time is virtual: tones and silences advance the clock and take no time.
 // - Events are printed on lines starting "--- ": beeps, tones, silences, the help command that
-//   would run, the program that a switch starts.
+//   would run, the program that a switch starts, and the end of the program with its exit status
+//   ("--- end 0" a normal end, "--- end 1" an end through the general error handler).
 // - Screen blocks: a header line starting "=== screen", then the 25 rows in UTF-8 with trailing
 //   blanks removed; "colours" adds 25 lines of 80 two-digit hexadecimal attributes.
 // - The printer is a file that receives the bytes of every print job of the run.
 // - A run (qvreplay) ends with a screen block of the final screen and one of these exit
-//   statuses: 0 the program ended and every script command had run; 2 a usage error or a script
+//   statuses: 0 the program ended (whatever its own exit status, which the end event gives) and
+//   every script command had run; 2 a usage error or a script
 //   error (an unknown command, a snapshot that cannot be saved); 3 the script ran out while the
 //   program waited for input; 4 an expect failed; 5 the program ended with script commands
-//   left, the first of them named on standard error (an expect that never ran did not pass).
+//   left, the first of them named on standard error (an expect that never ran did not pass);
+//   6 a fault of the program (an exception none of its handlers catches) ended it, named on
+//   standard error.
 #pragma once
 
 #include <deque>

@@ -69,8 +69,16 @@ public:
     // not looked at.
     virtual void runCommand(const std::vector<std::string>& argv) = 0;
 
+    // How the program ended, for whoever started it: 0 a normal end, 1 an end through the
+    // general error handler. The program sets it as it ends.
+    void setExitStatus(int status) { exitStatus_ = status; }
+    int exitStatus() const { return exitStatus_; }
+
 protected:
     TextScreen screen_;
+
+private:
+    int exitStatus_ = 0;
 };
 
 }  // namespace qv::platform

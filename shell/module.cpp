@@ -7,14 +7,23 @@
 
 namespace qv::shell {
 
+namespace {
+
+constexpr int kNormalEnd = 0;
+constexpr int kErrorEnd = 1;
+
+}  // namespace
+
 void RunModule(platform::Host& host, const ModuleDefinition& definition) {
     Session session(host, definition.id);
+    host.setExitStatus(kNormalEnd);
     try {
         StartUp(session, definition);
         database::SelectDatabase(session);
         RunMainLoop(session, definition);
     } catch (const ProgramEnd&) {
     } catch (const platform::RunTimeError& error) {
+        host.setExitStatus(kErrorEnd);
         try {
             GeneralErrorHandler(session, error);
         } catch (const platform::RunTimeError&) {

@@ -24,7 +24,8 @@ struct ModuleDefinition {
 
 // Runs the program on `host` from start-up to its end: start-up, the database step, the main
 // loop; run-time errors end in the general error handler. Returns when the program ends (a
-// switch has then asked the host to start the other program).
+// switch has then asked the host to start the other program), with the host's exit status set:
+// 0 for a normal end, 1 for an end through the general error handler.
 void RunModule(platform::Host& host, const ModuleDefinition& definition);
 
 }  // namespace qv::shell

@@ -55,6 +55,8 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         } else {
             console.beep();
         }
+        // Whatever stretch the program was in, the general error handler is in force again.
+        session.errorHandlerInForce = true;
         console.printLine();
         console.printLine(NotFoundMessage(session.module));
         console.printLine();

@@ -1,9 +1,4 @@
 // The program QV21CROS in the real terminal.
-#include "apps/programs/suite.h"
-#include "platform/terminal/terminal_host.h"
+#include "apps/terminal_main/terminal_main.h"
 
-int main(int, char** argv) {
-    auto host = qv::platform::MakeTerminalHost(argv[0]);
-    qv::apps::RunSuiteProgram("QV21CROS", *host);
-    return 0;
-}
+int main(int, char** argv) { return qv::apps::RunInTerminal("QV21CROS", argv[0]); }

@@ -79,7 +79,8 @@ TEST_F(Menu, LettersChooseAtOnceButNeverTheQuitLine) {
     // "e" is no item of the regression program and never the quit line: ignored.
     const ReplayResult e = onMenu("QV21REG", "key e\nexpect Esc) QUIT:End the program\nkey Esc\n");
     EXPECT_EQ(e.status, 0) << e.err;
-    EXPECT_EQ(e.events.size(), 1u);  // only the title pause: no beep, no sound for the ignored key
+    // Only the title pause and the end: no beep, no sound for the ignored key.
+    EXPECT_EQ(e.events, (std::vector<std::string>{"silence 2.25 s", "end 0"}));
 }
 
 TEST_F(Menu, DigitChoosesTheMenuFileLine) {

@@ -47,5 +47,33 @@ TEST_F(Replay, ASnapshotThatCannotBeSavedIsAScriptError) {
     EXPECT_TRUE(exists("menu.png"));
 }
 
+// The program's own end is an event with its exit status; the runner's status stays 0 for both.
+TEST_F(Replay, TheProgramsEndIsAnEventWithItsStatus) {
+    const struct {
+        const char* settings;  // qvent.ini, or none
+        const char* program;
+        const char* script;
+        std::vector<std::string> events;  // the start and end events, in order
+    } cases[] = {
+        {nullptr, "QV21REG", "line\nline c\nkey Esc\n", {"end 0"}},
+        {nullptr, "QV21CROS", "line\nline e\n", {"end 0"}},  // "E" in the database dialog
+        // A colour the screen refuses: the error handler reports it and waits for Enter.
+        {"\n2\n99,0,0,7\n", "QV21AOV1", "line\n", {"end 1"}},
+        // A switch is no end: only the last program ends.
+        {nullptr, "QV21AOV1", "line\nline c\nkey 3\nline\nline c\nkey Esc\n", {"start QV21REG", "end 0"}},
+    };
+    for (const auto& c : cases) {
+        if (c.settings != nullptr) writeFile("qvent.ini", c.settings);
+        const ReplayResult result = run(c.program, c.script);
+        EXPECT_EQ(result.status, 0) << c.program << " " << result.err;
+        std::vector<std::string> seen;
+        for (const std::string& event : result.events) {
+            if (event.rfind("start ", 0) == 0 || event.rfind("end ", 0) == 0) seen.push_back(event);
+        }
+        EXPECT_EQ(seen, c.events) << c.program << " " << c.script;
+        std::filesystem::remove(directory_ / "qvent.ini");
+    }
+}
+
 }  // namespace
 }  // namespace qv::testing

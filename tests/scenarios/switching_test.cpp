@@ -89,5 +89,14 @@ TEST_F(Switching, EmptyAnswerToTheGroupComparisonsDialogIsAnError) {
     EXPECT_TRUE(s.contains("PRESS ENTER"));
 }
 
+// A table not found leaves the regression program in a stretch without the error handler's wait;
+// a switch that cannot start the other program puts the handler back in force.
+TEST_F(Switching, AFailedStartPutsTheErrorHandlerBackInForce) {
+    const ReplayResult result = run("QV21REG", "line NOSUCH\nkey 4\nexpect The program requested is not on disk.\nline\n"
+                                               "expect ERROR, REFERENCE: 5\nexpect Press Enter\nline\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.hasEvent("end 1"));
+}
+
 }  // namespace
 }  // namespace qv::testing

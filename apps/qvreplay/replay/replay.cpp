@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <exception>
 #include <fstream>
 
 #include "apps/programs/suite.h"
@@ -74,6 +75,7 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
             RunSuiteProgram(program, host);
             program = host.takeStartedProgram();
         }
+        out << "--- end " << host.exitStatus() << "\n";
     } catch (const platform::ScriptExhausted&) {
         status = kReplayScriptRanOut;
     } catch (const platform::ExpectFailed& failure) {
@@ -83,6 +85,9 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
     } catch (const platform::ScriptError& error) {
         err << "qvreplay: " << error.what() << "\n";
         status = kReplayUsage;
+    } catch (const std::exception& fault) {
+        err << "qvreplay: the program ended by a fault: " << fault.what() << "\n";
+        status = kReplayProgramFault;
     }
     if (status == kReplayEnded) {
         if (const platform::ScriptCommand* left = host.firstCommandLeft()) {

@@ -18,6 +18,7 @@ inline constexpr int kReplayUsage = 2;
 inline constexpr int kReplayScriptRanOut = 3;
 inline constexpr int kReplayExpectFailed = 4;
 inline constexpr int kReplayCommandsLeft = 5;
+inline constexpr int kReplayProgramFault = 6;
 
 // `args` are the command-line arguments after the program name.
 int RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err);

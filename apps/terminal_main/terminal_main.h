@@ -1,0 +1,22 @@
+// The main of a program of the suite in the real terminal.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace qv::apps {
+
+// The exit status of a program that a fault of its own (an exception no handler caught) ended.
+inline constexpr int kFaultEnd = 2;
+
+// Runs `run` and returns its exit status. An exception that escapes it is caught: everything
+// `run` set up is undone first (the terminal given back), then one line names the fault on
+// `err`, and the status is kFaultEnd.
+int RunGuarded(const std::string& programName, std::ostream& err, const std::function<int()>& run);
+
+// Runs the suite's program `programName` in the terminal, guarded so; `argv0` is the program's own
+// path. Returns the exit status: 0 a normal end, 1 an end through the error handler, kFaultEnd.
+int RunInTerminal(const std::string& programName, const char* argv0);
+
+}  // namespace qv::apps
