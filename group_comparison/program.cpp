@@ -2,22 +2,22 @@
 
 #include "core/number_format.h"
 #include "database/database_dialog.h"
-#include "shell/module.h"
 #include "group_comparison/program_state.h"
+#include "group_comparison/single_sample_test.h"
+#include "shell/module.h"
 
 namespace qv::group_comparison {
 
 namespace {
 
-constexpr int kCaseLimit = 4000;
-
-// Items whose analyses are not built yet return to the menu at once.
 void RunItem(shell::Session& session, ProgramState& state, int item) {
-    (void)state;
+    state.summaryDataMode = false;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
+    case 5: RunSingleSampleTest(session, state); break;
     default: break;
     }
+    state.summaryDataMode = false;
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The computations of the independent-groups analysis, all from per-group counts, sums and standard deviations:
+// the group sums of sorted cases, the one-way analysis of variance and the two-group tests.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qv::group_comparison {
+
+inline constexpr int kMostGroups = 10;
+
+struct Group {
+    std::string label;
+    int16_t count = 0;
+    float sum = 0.0f;  // the group mean instead once multiple comparisons have run
+    float standardDeviation = 0.0f;
+};
+
+// Sums and standard deviations of groups whose values lie group after group in `values` (group 1's count of
+// values first): sum of the values; standard deviation 0 below two cases, else √((Σx² − sum²/n) / (n − 1)),
+// all in single precision.
+void GroupSumsAndDeviations(std::span<const float> values, std::span<Group> groups);
+
+struct OneWayAnovaResult {
+    float ssTreatment = 0, ssError = 0, ssTotal = 0;
+    int16_t dfTreatment = 0, dfError = 0, dfTotal = 0;
+    float msTreatment = 0, msError = 0, f = 0;
+    float p = 1;         // of F with (k − 1, N − k) degrees of freedom
+    bool valid = false;  // false when the error mean square is zero or has no degrees of freedom
+};
+
+// Single precision throughout. SS_treat = Σ(sum²/n) − (Σsum / N)·Σsum; SS_error = Σ(n − 1)·s².
+OneWayAnovaResult OneWayAnova(std::span<const Group> groups, int totalCases);
+
+struct TwoGroupResult {
+    float varianceRatio = 0;  // the larger variance over the smaller
+    int16_t ratioDf1 = 0, ratioDf2 = 0;
+    float ratioP = 1;
+    float equalT = 0;
+    int16_t equalDf = 0;
+    float equalP = 1;
+    float unequalT = 0;
+    int16_t unequalDf = 0;
+    float unequalP = 1;
+};
+
+// Why the two-group tests cannot be computed, empty when they can.
+std::string TwoGroupProblem(std::span<const Group> groups);
+
+// The variance-ratio test, the equal-variance t (√F of the analysis of variance, negative when group 1's mean is
+// below group 2's) and the unequal-variance t with its degrees of freedom rounded half to even. The groups must
+// pass TwoGroupProblem and the analysis must be valid.
+TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaResult& anova, int totalCases);
+
+}  // namespace qv::group_comparison

@@ -1,0 +1,115 @@
+#include "group_comparison/grouped_cases.h"
+
+#include <utility>
+
+#include "core/number_format.h"
+#include "core/text.h"
+#include "group_comparison/describe_sample.h"
+#include "database/field_prompts.h"
+#include "database/table/case_reader.h"
+#include "shell/services/colours.h"
+
+namespace qv::group_comparison {
+
+std::string GroupKey(std::string_view text) {
+    std::string key;
+    for (char c : text) {
+        if (c != ' ') key += core::UpperCase(c);
+    }
+    return key;
+}
+
+bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, void (*printTitle)(shell::Session&)) {
+    auto& console = session.console;
+    for (;;) {
+        printTitle(session);
+        const database::FieldChoice grouping = database::ChooseGroupingField(session);
+        if (grouping.cancelled) return false;
+        state.groupingField = grouping.fieldNumber();
+        shell::ScreenReset(session);
+        shell::UseBarColours(session);
+        console.printLine("Grouping variable is " + session.database.field(state.groupingField).fieldName);
+        shell::UseTextColours(session);
+        const database::FieldChoice data = database::ChooseDataField(session);
+        if (data.cancelled) return false;
+        state.dataField = data.fieldNumber();
+        if (state.dataField != state.groupingField) return true;
+        console.beep();
+        console.printLine();
+        console.printLine();
+        console.printLine("GROUPING & DATA FIELD CANT BE SAME");
+        console.play("mfp1p1p1");
+    }
+}
+
+void ReadGroupedCases(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    state.groupCount = 0;
+    state.caseCount = 0;
+    state.moreThanTenGroups = false;
+    for (int g = 1; g <= kMostGroups; ++g) state.groups[g] = Group{};
+    console.locate(25, 1);
+    console.print("Reading data...");
+    state.missingCount = 0;
+
+    database::CaseReader cases(session.database);
+    while (cases.next()) {
+        const std::string key = GroupKey(cases.text(state.groupingField));
+        const float value = static_cast<float>(cases.number(state.dataField));
+        if (cases.missingText(state.groupingField, key) || cases.missing(state.dataField, value) || key.empty()) {
+            ++state.missingCount;
+            continue;
+        }
+        int group = 1;
+        while (group <= state.groupCount && state.groups[group].label != key) ++group;
+        if (group > state.groupCount) {
+            if (state.groupCount == kMostGroups) {
+                state.moreThanTenGroups = true;
+                continue;
+            }
+            state.groupCount = static_cast<int16_t>(group);
+            state.groups[group].label = key;
+        }
+        const int n = ++state.caseCount;
+        state.values[n] = value;
+        state.sample[n] = static_cast<float>(group);
+        state.labels[n] = key;
+        ++state.groups[group].count;
+        if (n == kCaseLimit) {
+            console.beep();
+            console.printLine();
+            console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+            console.printLine();
+            break;
+        }
+    }
+}
+
+void SortCasesAndGroupsByLabel(ProgramState& state) {
+    // The arrays count from 1; the sort's indices from 0.
+    GapHalvingSort(
+        state.caseCount, [&](int a, int b) { return state.labels[a + 1] >= state.labels[b + 1]; },
+        [&](int a, int b) {
+            std::swap(state.labels[a + 1], state.labels[b + 1]);
+            std::swap(state.values[a + 1], state.values[b + 1]);
+            std::swap(state.sample[a + 1], state.sample[b + 1]);
+        });
+    GapHalvingSort(
+        state.groupCount, [&](int a, int b) { return state.groups[a + 1].label >= state.groups[b + 1].label; },
+        [&](int a, int b) {
+            std::swap(state.groups[a + 1].label, state.groups[b + 1].label);
+            std::swap(state.groups[a + 1].count, state.groups[b + 1].count);
+        });
+}
+
+void SortCasesByValue(ProgramState& state) {
+    GapHalvingSort(
+        state.caseCount, [&](int a, int b) { return state.values[a + 1] >= state.values[b + 1]; },
+        [&](int a, int b) {
+            std::swap(state.labels[a + 1], state.labels[b + 1]);
+            std::swap(state.values[a + 1], state.values[b + 1]);
+            std::swap(state.sample[a + 1], state.sample[b + 1]);
+        });
+}
+
+}  // namespace qv::group_comparison

@@ -1,0 +1,31 @@
+// Reading the cases of one numeric field split into groups by the text of a grouping field, as the
+// independent-groups analysis and the rank tests do, and the sorts that order them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "group_comparison/program_state.h"
+#include "shell/services/session.h"
+
+namespace qv::group_comparison {
+
+// The group key of a grouping text: upper-cased, every blank removed.
+std::string GroupKey(std::string_view text);
+
+// The two field prompts with their screens: grouping field, then data field, again from the title when both are
+// the same field. `printTitle` clears the screen and prints the analysis title. False when either is cancelled.
+bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, void (*printTitle)(shell::Session&));
+
+// Reads the cases of state.dataField grouped by state.groupingField into the case arrays (value, group number,
+// label) and the group table (labels and counts, in order of first appearance, at most 10 groups), with the
+// missing count, the more-than-10-groups flag and the 4000-case limit and its message.
+void ReadGroupedCases(shell::Session& session, ProgramState& state);
+
+// Sorts cases 1 … caseCount by label and then the group table by label (character codes, so "10" before "2").
+void SortCasesAndGroupsByLabel(ProgramState& state);
+
+// Sorts cases 1 … caseCount by value, moving label and group number with them.
+void SortCasesByValue(ProgramState& state);
+
+}  // namespace qv::group_comparison

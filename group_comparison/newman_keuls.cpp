@@ -1,0 +1,182 @@
+#include "group_comparison/newman_keuls.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/number_format.h"
+#include "core/text.h"
+#include "statistics/studentized_range.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+constexpr int kRankModeDf = 500;
+const char* const kDrawn = "---";
+const char* const kEmpty = "   ";
+
+// Group numbers in ascending order of their values by exchange passes; equal values keep their order.
+std::vector<int> RankMeans(const std::vector<float>& values) {
+    const int k = static_cast<int>(values.size());
+    std::vector<int> order(k);
+    for (int g = 0; g < k; ++g) order[g] = g + 1;
+    std::vector<float> sorted = values;
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int i = 0; i + 1 < k; ++i) {
+            if (sorted[i] > sorted[i + 1]) {
+                std::swap(sorted[i], sorted[i + 1]);
+                std::swap(order[i], order[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+    return order;
+}
+
+bool AnyLongLabel(const std::vector<std::string>& labels) {
+    for (const std::string& label : labels) {
+        if (core::TrimBlanks(label).size() > 2) return true;
+    }
+    return false;
+}
+
+std::string PairName(const NewmanKeulsResult& r, int group) {
+    if (r.mode == ComparisonMode::FieldsAsGroups) return " " + std::to_string(group);
+    return r.labels[group - 1];
+}
+
+std::string ListingLine(const NewmanKeulsResult& r, const PairComparison& pair) {
+    const std::string w = r.word();
+    std::string line = "    " + w + "(" + PairName(r, pair.higher) + ") -" + w + "(" + PairName(r, pair.lower) + ") =";
+    if (line.size() < 32) line += core::Blanks(32 - static_cast<int>(line.size()));
+    return line + core::FormatWithPicture("########.####  ##  ###.###     ###.###",
+                                          {pair.difference, pair.span, pair.q, pair.critical});
+}
+
+}  // namespace
+
+NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
+    NewmanKeulsResult r;
+    r.mode = input.mode;
+    r.labels = input.labels;
+    r.values = input.values;
+    const int k = static_cast<int>(input.values.size());
+    const bool rankMode = input.mode == ComparisonMode::MeanRanks;
+    if (rankMode) {
+        for (int g = 0; g < k; ++g) r.values[g] = r.values[g] / static_cast<float>(input.counts[g]);
+    }
+    const int df = rankMode ? kRankModeDf : input.df;
+    r.order = RankMeans(r.values);
+
+    // Pairs by rank positions b > c; the decisions stop at the first comparison of a b that is not significant.
+    // D(b, c): 1 not significant or not tested, 2 significant, 3 inside a drawn subset.
+    std::vector<std::vector<int>> decision(k + 1, std::vector<int>(k + 1, 1));
+    for (int b = k; b >= 2; --b) {
+        bool testing = true;
+        for (int c = 1; c <= b - 1; ++c) {
+            PairComparison pair;
+            pair.higher = r.order[b - 1];
+            pair.lower = r.order[c - 1];
+            pair.span = b - c + 1;
+            const int ni = input.counts[pair.higher - 1], nj = input.counts[pair.lower - 1];
+            const float p = static_cast<float>(pair.span);
+            const float se = rankMode ? std::sqrt(p * (static_cast<float>(k) * p + 1.0f) / 12.0f)
+                                      : std::sqrt((1.0f / static_cast<float>(ni) + 1.0f / static_cast<float>(nj)) *
+                                                  input.msError * 0.5f);
+            pair.difference = r.values[pair.higher - 1] - r.values[pair.lower - 1];
+            pair.q = pair.difference / se;
+            pair.critical = statistics::CriticalQ(p, static_cast<float>(df)).q;
+            r.pairs.push_back(pair);
+            if (testing) {
+                if (pair.q > pair.critical) {
+                    decision[b][c] = 2;
+                } else {
+                    testing = false;
+                }
+            }
+        }
+    }
+
+    // Homogeneous subsets: for each b from the widest span down, the first pair not found different and not
+    // inside a subset already drawn spans a new subset; a group in no subset gets a line of its own.
+    std::vector<bool> covered(k + 1, false);
+    auto newLine = [&]() { r.subsetLines.emplace_back(k, kEmpty); return r.subsetLines.size() - 1; };
+    for (int b = k; b >= 2; --b) {
+        for (int c = 1; c <= b - 1; ++c) {
+            if (decision[b][c] != 1) continue;
+            const size_t line = newLine();
+            for (int col = c; col <= b; ++col) {
+                r.subsetLines[line][col - 1] = kDrawn;
+                covered[col] = true;
+            }
+            for (int y = c + 1; y <= b; ++y) {
+                for (int x = c; x < y; ++x) decision[y][x] = 3;
+            }
+            break;
+        }
+    }
+    for (int col = 1; col <= k; ++col) {
+        if (!covered[col]) r.subsetLines[newLine()][col - 1] = kDrawn;
+    }
+    r.longLabels = input.mode == ComparisonMode::FieldsAsGroups || AnyLongLabel(input.labels);
+    return r;
+}
+
+std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, const std::vector<std::string>& legendNames) {
+    std::vector<std::string> lines = {"Homogeneous Populations, groups ranked ", ""};
+    const int k = static_cast<int>(r.order.size());
+    if (r.longLabels) {
+        for (int g = 1; g <= k; ++g) {
+            lines.push_back("Gp " + core::FreeNumberForm(g) + " refers to " + legendNames[g - 1]);
+        }
+        lines.emplace_back();
+    }
+    const std::string indent = core::Blanks(14);
+    std::string heads = indent;
+    std::string numbers = indent;
+    for (int col = 0; col < k; ++col) {
+        heads += " Gp";
+        if (r.longLabels) {
+            numbers += core::FormatWithPicture(" ##", {r.order[col]});
+        } else {
+            std::string label = r.labels[r.order[col] - 1];
+            if (label.size() > 2) label = label.substr(label.size() - 2);
+            numbers += core::Blanks(2 - static_cast<int>(label.size())) + label + " ";
+        }
+    }
+    lines.push_back(heads);
+    lines.push_back(numbers);
+    for (size_t line = 0; line < r.subsetLines.size(); ++line) {
+        std::string text = core::FormatWithPicture("Population ##  ", {static_cast<int>(line + 1)});
+        for (const std::string& cell : r.subsetLines[line]) text += cell;
+        lines.push_back(text);
+    }
+    lines.emplace_back();
+    lines.push_back("This is a graphical representation of the Newman-Keuls multiple comparisons");
+    lines.push_back("test. At the 0.05 significance level, the " + r.word() + "s of any two groups underscored");
+    lines.push_back("by the same line are not significantly different.");
+    return lines;
+}
+
+NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInput& input,
+                                  const std::vector<std::string>& legendNames) {
+    auto& console = session.console;
+    const NewmanKeulsResult result = NewmanKeuls(input);
+    console.printLine();
+    console.tab(61);
+    console.printLine("q");
+    console.printLine("Newman-Keuls Multiple Comparisons" + core::Blanks(8) + "P     Q" + "     CRITICAL VALUE(0.05)");
+    console.printLine(std::string(72, '-'));
+    for (const PairComparison& pair : result.pairs) console.printLine(ListingLine(result, pair));
+    console.printLine();
+    console.print("Please Press ENTER");
+    console.readLine();
+    console.locate(console.row() > 1 ? console.row() - 1 : 1, 1);
+    console.print(core::Blanks(50));
+    console.printLine();
+    for (const std::string& line : HomogeneousSubsetLines(result, legendNames)) console.printLine(line);
+    return result;
+}
+
+}  // namespace qv::group_comparison

@@ -1,0 +1,23 @@
+// Menu item E: the single-sample t-test from a numeric field of the database or from typed summary figures.
+#pragma once
+
+#include <cstdint>
+
+#include "group_comparison/program_state.h"
+#include "shell/services/session.h"
+
+namespace qv::group_comparison {
+
+struct SingleSampleResult {
+    float t = 0;
+    int16_t df = 0;
+    float p = 1;
+};
+
+// t = (mean − μ0)·√N / s with √N as N to the power 0.5; p two-sided with N − 1 degrees of freedom (1 when N is
+// 1). Needs s > 0 and N ≥ 1.
+SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean);
+
+void RunSingleSampleTest(shell::Session& session, ProgramState& state);
+
+}  // namespace qv::group_comparison

@@ -1,0 +1,91 @@
+// The single-sample t-test dialog on small tables and typed figures. Expected values by hand:
+// SCORE 4, 6, 5, 7, 8: mean 6, s = √2.5 = 1.581; against 5, t = √5 / 1.581 = 1.41 with 4 df, p 0.230
+// (Boost.Math students_t).
+#include <gtest/gtest.h>
+
+#include "group_comparison/single_sample_test.h"
+#include "tests/support/dialog_test.h"
+
+namespace qv::testing {
+namespace {
+
+using group_comparison::ProgramState;
+
+class SingleSampleDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        useTable("SCORES.DBF",
+                 DbfBytes({{"NAME", 'C', 6}, {"SCORE", 'N', 5, 1}},
+                          {{false, {"a", "4.0"}},
+                           {false, {"b", "6.0"}},
+                           {true, {"gone", "100.0"}},  // deleted: neither a case nor missing
+                           {false, {"c", "99"}},       // missing by its code
+                           {false, {"d", "5.0"}},
+                           {false, {"e", "7.0"}},
+                           {false, {"f", "8.0"}}}),
+                 "SCORE: 99\r\n");
+    }
+    ReplayResult runTest(const std::string& script) {
+        return runDialog(shell::ModuleId::GroupComparison, script,
+                         [&](shell::Session& s) { group_comparison::RunSingleSampleTest(s, state_); });
+    }
+    ProgramState state_;
+};
+
+TEST_F(SingleSampleDialog, FromTheDatabase) {
+    const ReplayResult r = runTest("line d\nline 2\nline 5\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectGoldenScreen(r.requested(0), "group_comparison/single_sample_database.txt", true);
+}
+
+TEST_F(SingleSampleDialog, FromSummaryFiguresWithTheDefaultMean) {
+    // Any answer but D is summary data. (2 − 0)·√25 / 5 = 2 with 24 df: p 0.0569 (Boost.Math), not significant.
+    const ReplayResult r = runTest("line x\nline 2\nline 5\nline 25\nline\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_EQ(s.row(1), "Single sample t-test from Summary Data");
+    EXPECT_EQ(s.row(5), "Mean =     2.000    S.D. =      5.000       N =    25");
+    EXPECT_TRUE(s.contains("Null Hypothesis: Mean(POPULATION) =  0")) << s.text();
+    EXPECT_TRUE(s.contains("Calculated t =    2.00 with    24 D.F.   p=   0.057 (2-sided)")) << s.text();
+    EXPECT_FALSE(s.contains("A low value of p"));
+}
+
+TEST_F(SingleSampleDialog, EmptyAnswersCancel) {
+    for (const char* script : {"line\nline\n", "line\nline 1\nline\n", "line\nline 1\nline 2\nline\n", "line D\nline\n"}) {
+        const ReplayResult r = runTest(script);
+        EXPECT_EQ(r.status, 0) << script << r.err;
+        EXPECT_FALSE(r.finalScreen().contains("Mean =")) << script;
+    }
+}
+
+TEST_F(SingleSampleDialog, OneCaseIsDfZeroAndPOne) {
+    const ReplayResult r = runTest("line\nline 3\nline 2\nline 1\nline 1\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.requested(0).contains("Calculated t =    1.00 with     0 D.F.   p=   1.000 (2-sided)"))
+        << r.requested(0).text();
+}
+
+TEST_F(SingleSampleDialog, ZeroStandardDeviationOrNoCaseSaysSoAndReturns) {
+    for (const char* script : {"line S\nline 3\nline 0\nline 10\nscreen\nline\n", "line S\nline 3\nline 2\nline 0\nscreen\nline\n"}) {
+        const ReplayResult r = runTest(script);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Screen& s = r.requested(0);
+        EXPECT_TRUE(s.contains("The t-test cannot be computed:")) << s.text();
+        EXPECT_FALSE(s.contains("Enter hypothesized")) << s.text();
+        EXPECT_TRUE(r.hasEvent("beep"));
+    }
+}
+
+TEST_F(SingleSampleDialog, StopsAtTheCaseLimit) {
+    std::vector<DbfRecord> records;
+    for (int i = 0; i < 4001; ++i) records.push_back({false, {std::to_string(i % 7)}});
+    useTable("BIG.DBF", DbfBytes({{"X", 'N', 3}}, records));
+    const ReplayResult r = runTest("line D\nline 1\nline\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.requested(0).contains("N =  4000")) << r.requested(0).text();
+    EXPECT_TRUE(r.hasEvent("beep"));
+}
+
+}  // namespace
+}  // namespace qv::testing
