@@ -1,0 +1,49 @@
+// Pearson's and Spearman's coefficients of the two variables in columns 1 and 2 of the case
+// matrix, cases 1..n. Pearson's sums are taken over the values rounded to single precision and
+// carried in double; Spearman's coefficient is worked in single precision from the ranks, which
+// overwrite the two columns.
+#pragma once
+
+#include "regression/case_matrix.h"
+
+namespace qv::regression {
+
+// Where Pearson's coefficient cannot be formed, or its t test cannot.
+enum class PearsonGap {
+    None,
+    NoCases,           // no usable case: r is not defined
+    FirstConstant,     // the first variable does not vary: r is not defined
+    SecondConstant,    // the second variable does not vary: r is not defined
+    TwoCases,          // r is shown; n - 2 = 0 leaves the t test without degrees of freedom
+    PerfectCorrelation // r is shown; |r| = 1 leaves no standard error
+};
+
+struct PearsonResult {
+    PearsonGap gap = PearsonGap::None;
+    double r = 0;
+    double rSquare = 0;
+    float t = 0;  // r / se, rounded to single precision
+    bool coefficientDefined() const {
+        return gap == PearsonGap::None || gap == PearsonGap::TwoCases || gap == PearsonGap::PerfectCorrelation;
+    }
+    bool tTestDefined() const { return gap == PearsonGap::None; }
+};
+
+// r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), then se = sqrt((1 - r^2) / (n - 2)) and
+// t = r / se.
+PearsonResult PearsonPair(const CaseMatrix& cases, float n);
+
+// Shell sort of rows 1..m by column 1, ascending, column 2 moving with its row; equal keys are
+// exchanged too.
+void SortPairs(CaseMatrix& cases, int m);
+
+// Column 1, sorted ascending, replaced by its ranks: a run of equal values gets the mean of its
+// positions, and a last row that differs from the row before it gets `lastRank` (N).
+void RankColumn(CaseMatrix& cases, int m, float lastRank);
+
+// Two rank passes (first variable, then the second after exchanging the columns), then
+// rho = (N C - T) / sqrt((N A - T)(N B - T)) with T = (N(N + 1))^2 / 4. rho is 0 for n of 1 or
+// less and when the product under the root is not positive (a variable that does not vary).
+float SpearmanRho(CaseMatrix& cases, float n);
+
+}  // namespace qv::regression
