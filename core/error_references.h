@@ -35,6 +35,16 @@ enum class Ref : int {
     ReportClose = 440,
     // The programs' own items start at 1000 (group comparison), 2000 (frequencies) and 3000
     // (regression).
+    // Regression.
+    RegressionChoice = 3000,
+    RegressionReading = 3010,
+    RegressionFit = 3020,
+    RegressionOutput = 3030,
+    RegressionFollowUp = 3040,
+    Prediction = 3050,
+    CorrelationChoice = 3100,
+    CorrelationReading = 3110,
+    CorrelationOutput = 3120,
 };
 
 constexpr int RefNumber(Ref ref) { return static_cast<int>(ref); }

@@ -30,6 +30,22 @@ void PrintFieldListing(shell::Session& session, std::string_view title, bool num
     console.printLine("Database in use:" + database.name);
     console.printLine();
     console.printLine(title);
+    ListFields(session, numericOnly);
+    // After an odd count the first of these only ends the line of the last field.
+    console.printLine();
+    console.printLine();
+}
+
+void PrintError(shell::Session& session, std::string_view message) {
+    session.console.printLine();
+    session.console.printLine(message);
+}
+
+}  // namespace
+
+void ListFields(shell::Session& session, bool numericOnly) {
+    auto& console = session.console;
+    const DatabaseState& database = session.database;
     int listed = 0;
     for (int f = 1; f <= database.fieldCount(); ++f) {
         if (numericOnly && !database.isNumeric(f)) continue;
@@ -42,17 +58,7 @@ void PrintFieldListing(shell::Session& session, std::string_view title, bool num
             console.printLine(entry);
         }
     }
-    // After an odd count the first of these only ends the line of the last field.
-    console.printLine();
-    console.printLine();
 }
-
-void PrintError(shell::Session& session, std::string_view message) {
-    session.console.printLine();
-    session.console.printLine(message);
-}
-
-}  // namespace
 
 bool DigitsAndCommasCheck(std::string_view text) {
     if (text.empty()) return true;

@@ -53,6 +53,11 @@ struct FieldListCheck {
 };
 FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<bool>& numericFields);
 
+// The fields of the open database two to a line, the second at column 20: the field number in
+// the free number form, ")" and the name; only the fields of type "N" when `numericOnly`. After an
+// odd count the last line is left open.
+void ListFields(shell::Session& session, bool numericOnly);
+
 // Any field may be chosen, numeric or not.
 FieldChoice ChooseGroupingField(shell::Session& session);
 // Only numeric fields are listed and accepted.
