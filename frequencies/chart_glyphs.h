@@ -1,0 +1,40 @@
+// Characters the frequency charts draw themselves at pixel positions: DrawLabel's double-width
+// letters (as points), and the normal-width and upright glyphs of the bar graph (as bytes OR-ed
+// into the video memory of mode 2). Plain functions; the charts hand the result to the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv::frequencies {
+
+struct LabelPoint {
+    long x;
+    long y;
+    bool operator==(const LabelPoint&) const = default;
+};
+
+// DrawLabel(column, row, text): each character 15 pixels right of the last (the first 15 right
+// of 8·column), its glyph at double width with the bottom row at 8·row, wrapped into 640 x 200.
+std::vector<LabelPoint> DrawLabelPoints(double column, double row, const std::string& text);
+
+// The double-width glyph of one character with its left edge at x and its bottom row at y.
+std::vector<LabelPoint> WideGlyphPoints(long x, long y, uint8_t character);
+
+// A byte to OR into video memory at its address (8192·(y mod 2) + 80·(y \ 2) + x \ 8).
+struct VideoByte {
+    long address;
+    uint8_t bits;
+    bool operator==(const VideoByte&) const = default;
+};
+
+long VideoAddress(long x, long y);
+
+// DrawGlyph: the glyph at normal width, left edge x, bottom row y.
+std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character);
+// DrawVerticalChar: the glyph a quarter turn counter-clockwise at double width; glyph row k on
+// the pixel columns x − 15 + 2k and x − 14 + 2k, its bit 7 on row y and bit 0 on row y − 7.
+std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character);
+
+}  // namespace qv::frequencies
