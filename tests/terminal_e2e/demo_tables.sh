@@ -21,6 +21,7 @@ e2e_wait_for "Please press enter..."
 e2e_keys Enter
 e2e_wait_for "Active file:STUDY.DBF"
 e2e_screen | grep -qF "RECORDS= 100" || e2e_fail "record count not in the status line"
+e2e_wait_for_menu
 
 # The second line of the menu file is QV21CROS: it starts with the same table.
 e2e_type "2"
@@ -29,6 +30,7 @@ e2e_screen | grep -qF "Enter dBase III file to use" && e2e_fail "QV21CROS asked 
 e2e_wait_for "Press Enter"
 e2e_keys Enter
 e2e_wait_for "Database currently open is:study.dbf"
+e2e_wait_for_menu
 e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"
 e2e_expect_restored

@@ -105,6 +105,11 @@ e2e_highlighted_row_shows() {
     [ -n "$row" ] && e2e_screen | sed -n "${row}p" | grep -qF -- "$2"
 }
 
+# e2e_wait_for_menu: until the menu waits for a key. The menu discards the keys waiting in the
+# keyboard buffer before it draws its box, so a key sent while only the status lines stand could
+# be lost; one sent after the box (its quit line) is on the screen is taken.
+e2e_wait_for_menu() { e2e_wait_for "Esc) QUIT:End the program"; }
+
 # Runs QV21AOV1 in the working folder; its exit status appears on the screen after it ends.
 e2e_run_program() {
     e2e_type "cd '$E2E_WORK' && '$BUILD_DIR/apps/QV21AOV1'; echo \"EXIT-STATUS=\$?\""
@@ -119,7 +124,7 @@ e2e_reach_menu() {
     e2e_wait_for "Enter letter of choice:"
     e2e_type "c"
     e2e_keys Enter
-    e2e_wait_for "Esc) QUIT:End the program"
+    e2e_wait_for_menu
 }
 
 # e2e_wait_for_prompt: until the shell waits with an empty command line.

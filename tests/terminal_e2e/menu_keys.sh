@@ -40,7 +40,7 @@ e2e_keys Home
 e2e_keys F1
 e2e_wait_for "User's Help"
 e2e_keys Escape
-e2e_wait_for "Esc) QUIT:End the program"
+e2e_wait_for_menu
 e2e_wait_until e2e_row_is_highlighted "$BAR" "$first"
 
 e2e_keys Escape

@@ -20,7 +20,7 @@ e2e_reach_menu
 e2e_tmux resize-window -t e2e -x 80 -y 24 >/dev/null 2>&1
 e2e_wait_for "QUORVENT needs a window of 80 x 25."
 e2e_keys Space
-e2e_wait_for "Esc) QUIT:End the program"
+e2e_wait_for_menu
 e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"
 e2e_expect_restored
