@@ -122,12 +122,13 @@ void SelectDatabase(shell::Session& session) {
     if (session.module != ModuleId::GroupComparison) session.errorHandlerInForce = false;
 
     session.at(Ref::DatabaseOpen);
+    // The existence test opens the file for reading: one that cannot be read is not found either.
     const std::optional<std::string> path = ResolveExisting(database.name);
-    if (!path) {
+    const TableOpening opening = path ? database.openTable(*path) : TableOpening{};
+    if (!opening.opened) {
         ReportNotFound(session, texts);
         return;
     }
-    const TableOpening opening = database.openTable(*path);
 
     shell::ScreenReset(session);
     shell::UseBarColours(session);

@@ -1,9 +1,18 @@
 #include "database/table/database_state.h"
 
+#include "platform/run_time_error.h"
+
 namespace qv::database {
 
 TableOpening DatabaseState::openTable(const std::string& path) {
-    return openTable(std::make_unique<FileByteSource>(path));
+    close();
+    std::unique_ptr<ByteSource> source;
+    try {
+        source = std::make_unique<FileByteSource>(path);
+    } catch (const platform::RunTimeError&) {
+        return TableOpening{};  // not opened
+    }
+    return openTable(std::move(source));
 }
 
 TableOpening DatabaseState::openTable(std::unique_ptr<ByteSource> source) {
@@ -11,6 +20,7 @@ TableOpening DatabaseState::openTable(std::unique_ptr<ByteSource> source) {
     auto opened = std::make_unique<DbaseTable>(std::move(source));
     open = true;
     TableOpening opening;
+    opening.opened = true;
     opening.isTable = opened->isTable();
     if (opening.isTable) {
         opening.declaredRecords = opened->declaredRecordCount();

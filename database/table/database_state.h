@@ -13,6 +13,7 @@
 namespace qv::database {
 
 struct TableOpening {
+    bool opened = false;  // the file could be opened for reading
     bool isTable = false;
     int64_t declaredRecords = 0;
     int64_t readableRecords = 0;
@@ -26,7 +27,9 @@ struct DatabaseState {
     // The definitions of the table's .mv file; inactive when it has none.
     MissingValueDefinitions missing;
 
-    // Opens `path` for reading and reads its header; throws RunTimeError when it cannot be read.
+    // Opens `path` for reading and reads its header. A file that cannot be opened for reading
+    // (no permission, gone meanwhile) leaves nothing open; a failing read of an opened file throws
+    // RunTimeError.
     TableOpening openTable(const std::string& path);
     // The same from any byte source (a table held in memory, in tests and fuzzing).
     TableOpening openTable(std::unique_ptr<ByteSource> source);

@@ -65,9 +65,13 @@ void DbaseTable::ReadHeader() {
     std::vector<char> descriptors(descriptorBytes);
     size_t got = source_->read(kFileHeaderSize, descriptors.data(), descriptorBytes);
     int offset = 1;
+    bool endFound = false;
     for (size_t at = 0; at + kDescriptorSize <= got; at += kDescriptorSize) {
         const char* d = descriptors.data() + at;
-        if (ByteAt(d, 0) == kDescriptorListEnd) break;
+        if (ByteAt(d, 0) == kDescriptorListEnd) {
+            endFound = true;
+            break;
+        }
         Field entry;
         entry.fieldName.assign(d, strnlen(d, 10));
         entry.fieldType = d[11];
@@ -78,6 +82,17 @@ void DbaseTable::ReadHeader() {
     }
     recordLength_ = offset;  // 1 + the sum of the widths
 
+    // A header length that leaves out the end byte: the records start after it, as a record never
+    // starts with 13 where a descriptor slot would be.
+    if (!endFound && got == descriptorBytes && descriptorBytes % kDescriptorSize == 0 &&
+        static_cast<uint64_t>(headerLength_) < fileSize) {
+        char next = 0;
+        if (source_->read(headerLength_, &next, 1) == 1 && ByteAt(&next, 0) == kDescriptorListEnd) {
+            ++headerLength_;
+        }
+    }
+
+    recordStride_ = ChooseRecordStride(fileSize);
     if (recordStride_ < recordLength_) {
         status_ = TableStatus::RecordLengthTooSmall;
         return;
@@ -93,6 +108,21 @@ void DbaseTable::ReadHeader() {
     } else {
         recordCount_ = 0;
     }
+}
+
+int DbaseTable::ChooseRecordStride(uint64_t fileSize) const {
+    const int declared = recordStride_;
+    if (declared == recordLength_) return declared;
+    // The file's size tells which of the two lengths its records have: records of the declared
+    // length (the last one perhaps without its padding), or records just as long as their fields.
+    const uint64_t start = static_cast<uint64_t>(headerLength_);
+    const uint64_t count = static_cast<uint64_t>(declaredRecordCount_);
+    auto endsAt = [&](uint64_t end) { return fileSize == end || fileSize == end + 1; };  // + Ctrl-Z
+    const bool declaredFits =
+        count > 0 && (endsAt(start + count * declared) ||
+                      endsAt(start + (count - 1) * declared + static_cast<uint64_t>(recordLength_)));
+    const bool fieldsFit = endsAt(start + count * static_cast<uint64_t>(recordLength_));
+    return fieldsFit && !declaredFits ? recordLength_ : declared;
 }
 
 void DbaseTable::TrimFieldNames() {

@@ -8,9 +8,11 @@
 // (r - 1) x record length: one deletion byte (blank = not deleted), then the fields in order.
 //
 // Every size taken from the header is checked against the others and against the file before it
-// is used: the descriptor list stops at the header length and at the end of the file, a record
-// length too small for the fields makes the file not a table, and only records that lie wholly
-// inside the file are counted and read.
+// is used: the descriptor list stops at the header length and at the end of the file; a header
+// length that leaves out the end byte 13 is taken to include it; a record length (bytes 10-11)
+// other than 1 + the sum of the widths is used only when the file's size agrees with it rather
+// than with the fields; one still too small for the fields makes the file not a table; and only
+// records that lie wholly inside the file are counted and read.
 #pragma once
 
 #include <cstdint>
@@ -60,7 +62,8 @@ public:
     int headerLength() const { return headerLength_; }
     // 1 + the sum of the field widths: the deletion byte and the fields.
     int recordLength() const { return recordLength_; }
-    // Bytes 10-11: the distance from one record to the next (at least recordLength()).
+    // The distance from one record to the next (at least recordLength()): bytes 10-11, or
+    // recordLength() when the file's size shows that bytes 10-11 are wrong.
     int recordStride() const { return recordStride_; }
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
@@ -86,6 +89,8 @@ public:
 
 private:
     void ReadHeader();
+    int ChooseRecordStride(uint64_t fileSize) const;
+
     void Fill(uint64_t offset);
 
     std::unique_ptr<ByteSource> source_;

@@ -311,8 +311,10 @@ TEST(DbaseTable, MoreThan128Fields) {
 TEST(DbaseTable, RecordLengthBytes) {
     const std::vector<DbfField> fields = {{"ID", 'N', 3}, {"T", 'C', 4}};  // 8-byte records
 
+    // Bytes 10-11 too small for the fields, and the file's size no help: not a table.
     DbfOptions tooSmall;
     tooSmall.recordLength = 7;
+    tooSmall.truncateTo = testing::DbfHeaderLength(fields) + 4 * 8 - 3;
     DbaseTable small = TableOf(fields, NumberedRecords(4, fields), tooSmall);
     EXPECT_EQ(small.status(), TableStatus::RecordLengthTooSmall);
     EXPECT_EQ(small.fieldCount(), 0);
@@ -346,6 +348,96 @@ TEST(DbaseTable, SpacedRecordsAcrossTheReadWindow) {
         DbaseTable table = TableOf(bytes);
         ASSERT_EQ(table.recordCount(), 20000) << stride;
         for (int r = 1; r <= 20000; ++r) ExpectNumberedRecord(table, r, fields);
+    }
+}
+
+// Tables as other programs leave them: each damage is read the sound way, with the fields and
+// the record values that the file really holds.
+TEST(DbaseTable, DamagedTablesFromElsewhere) {
+    const std::vector<DbfField> fields = {{"ID", 'N', 4}, {"NAME", 'C', 6}, {"SCORE", 'N', 5}};
+    const std::string header = testing::DbfHeaderBytes(fields, 5);
+    const size_t headerLength = header.size();  // 32 * 4 + 1 = 129
+    const size_t endByte = headerLength - 1;
+    auto records = [&](int count) {
+        std::string bytes;
+        for (const DbfRecord& record : NumberedRecords(count, fields)) bytes += testing::DbfRecordBytes(fields, record);
+        return bytes;
+    };
+    auto with = [&](const std::function<void(DbfOptions&)>& spoil) {
+        DbfOptions options;
+        spoil(options);
+        return DbfBytes(fields, NumberedRecords(5, fields), options);
+    };
+    auto put16 = [](std::string bytes, size_t at, unsigned value) {
+        bytes[at] = static_cast<char>(value & 0xFF);
+        bytes[at + 1] = static_cast<char>(value >> 8);
+        return bytes;
+    };
+    const std::string valid = DbfBytes(fields, NumberedRecords(5, fields));
+
+    struct Case {
+        const char* damage;
+        std::string bytes;
+        int64_t records;  // records 1 to this many read as written
+        std::vector<std::string> names = {"ID", "NAME", "SCORE"};
+    };
+    const Case cases[] = {
+        {"record count larger than the file holds", with([](DbfOptions& o) { o.recordCount = 9; }), 5},
+        {"record count larger, no end-of-file byte", with([](DbfOptions& o) { o.recordCount = 9, o.endOfFileMark = false; }), 5},
+        {"record count smaller than the file holds", with([](DbfOptions& o) { o.recordCount = 2; }), 2},
+        {"record count 0 with records present", with([](DbfOptions& o) { o.recordCount = 0; }), 0},
+        {"no end-of-file byte", with([](DbfOptions& o) { o.endOfFileMark = false; }), 5},
+        {"end byte 13 replaced by a blank", [&] { std::string b = valid; b[endByte] = ' '; return b; }(), 5},
+        {"end byte 13 replaced by 0", [&] { std::string b = valid; b[endByte] = '\0'; return b; }(), 5},
+        {"names with bytes after the terminating zero",
+         [&] {
+             std::string b = valid;
+             b.replace(32, 11, std::string("ID\0JUNK\xFFXY\x01", 11));
+             b.replace(64 + 5, 6, std::string("\x01\x02\x03\x04\x05\x06", 6));
+             return b;
+         }(),
+         5},
+        {"header length 2 larger (zeros after the end byte)",
+         put16(header, 8, static_cast<unsigned>(headerLength + 2)) + std::string(2, '\0') + records(5) + "\x1A", 5},
+        {"header length leaves out the end byte", put16(valid, 8, static_cast<unsigned>(headerLength - 1)), 5},
+        {"record length larger than the fields, records spaced",
+         [&] {
+             std::string b = put16(header, 10, 16 + 4);
+             for (const DbfRecord& record : NumberedRecords(5, fields)) b += testing::DbfRecordBytes(fields, record) + "~~~~";
+             return b + "\x1A";
+         }(),
+         5},
+        {"record length larger than the fields, records packed", with([](DbfOptions& o) { o.recordLength = 20; }), 5},
+        {"record length smaller than the fields, records packed", with([](DbfOptions& o) { o.recordLength = 12; }), 5},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        DbaseTable table = TableOf(c.bytes);
+        ASSERT_EQ(table.status(), TableStatus::Table);
+        ASSERT_EQ(table.fieldCount(), static_cast<int>(c.names.size()));
+        for (int f = 1; f <= table.fieldCount(); ++f) EXPECT_EQ(table.field(f).fieldName, c.names[f - 1]);
+        ASSERT_EQ(table.recordCount(), c.records);
+        for (int r = 1; r <= c.records; ++r) {
+            ExpectNumberedRecord(table, r, fields);
+            EXPECT_FALSE(table.RecordDeleted());
+        }
+    }
+}
+
+// Numeric fields that hold no plain number read by the text-to-number rule: from the start of the
+// text, 0 when it starts with no number.
+TEST(DbaseTable, NumericFieldsHoldingOtherThanNumbers) {
+    const struct { const char* text; double value; } cases[] = {
+        {"*****", 0}, {"", 0}, {"abc", 0}, {"12abc", 12}, {" -3.5*", -3.5}, {"-", 0}, {".", 0},
+        {"1 2", 1}, {"\x1A", 0}, {"1E2", 100}};
+    std::vector<DbfRecord> records;
+    for (const auto& c : cases) records.push_back({false, {c.text}});
+    DbaseTable table = TableOf({{"V", 'N', 6}}, records);
+    ASSERT_EQ(table.recordCount(), static_cast<int64_t>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        table.ReadRecord(static_cast<int64_t>(i + 1));
+        EXPECT_EQ(core::TextToNumber(table.FieldText(1)), cases[i].value) << cases[i].text;
     }
 }
 
