@@ -56,6 +56,28 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+size_t NumberLength(std::string_view text) {
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    for (; i < n && IsDigit(text[i]); ++i) ++digits;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && IsDigit(text[i]); ++i) ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < n && IsDigit(text[j])) {
+            while (j < n && IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
 double TextToNumber(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();

@@ -2,6 +2,7 @@
 // single-precision real, and turning a text into a number. Each rule lives here and nowhere else.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -29,5 +30,9 @@ float ToSingle(double x);
 // Overflow run-time error ("1E400"); a value too small for it gives 0 ("1E-400"). Zero is always
 // +0, also for "-0".
 double TextToNumber(std::string_view text);
+
+// How many characters of `text` TextToNumber reads: the leading blanks and the number after them;
+// 0 when the text starts with no number. A text is wholly a number when this is its length.
+size_t NumberLength(std::string_view text);
 
 }  // namespace qv::core

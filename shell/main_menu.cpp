@@ -231,14 +231,7 @@ void RunHelp(Session& session) {
     session.console.clear();
     // The number after "/" is the attribute of the normal text, converted with its leading blank:
     // "hypview quorvent.hlp / 7".
-    const Settings& settings = session.settings;
-    std::string attribute;
-    if (session.module == ModuleId::GroupComparison) {
-        attribute = core::NumberToText(static_cast<float>(settings.textBackground * 16 + settings.textForeground));
-    } else {
-        attribute = core::NumberToText(static_cast<int>(settings.textBackground * 16 + settings.textForeground));
-    }
-    const std::string command = "hypview quorvent.hlp /" + attribute;
+    const std::string command = "hypview quorvent.hlp /" + core::NumberToText(TextAttribute(session.settings));
     std::vector<std::string> argv;
     size_t start = 0;
     while ((start = command.find_first_not_of(' ', start)) != std::string::npos) {

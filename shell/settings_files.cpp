@@ -27,7 +27,8 @@ public:
     }
 
     // A number item: blanks and line ends before it are skipped; it ends at a comma, a blank or
-    // a line end.
+    // a line end. An item that is not wholly a number (a word, stray bytes) is not read; an empty
+    // one (two commas) is 0.
     std::optional<double> numberItem() {
         skip(" \t\r\n");
         if (position_ >= text_.size()) return std::nullopt;
@@ -36,6 +37,7 @@ public:
         position_ = end == std::string::npos ? text_.size() : end;
         skip(" \t");
         if (position_ < text_.size() && text_[position_] == ',') ++position_;
+        if (core::NumberLength(item) != item.size()) return std::nullopt;
         return core::TextToNumber(item);
     }
 

@@ -11,6 +11,10 @@ void UseTextColours(Session& session) {
                                core::RoundToInt16(session.settings.textBackground));
 }
 
+int TextAttribute(const Settings& settings) {
+    return core::RoundToInt16(settings.textBackground) * 16 + core::RoundToInt16(settings.textForeground);
+}
+
 void UseBarColours(Session& session) {
     session.console.setColours(core::RoundToInt16(session.settings.barForeground),
                                core::RoundToInt16(session.settings.barBackground));

@@ -10,6 +10,9 @@ namespace qv::shell {
 void ScreenReset(Session& session);
 // TextForeground on TextBackground.
 void UseTextColours(Session& session);
+// The attribute of the normal text, TextBackground x 16 + TextForeground, each colour rounded as
+// when it is applied.
+int TextAttribute(const Settings& settings);
 // BarForeground on BarBackground.
 void UseBarColours(Session& session);
 

@@ -1,12 +1,14 @@
 #include "shell/services/console.h"
 
+#include <algorithm>
+
 #include "core/text.h"
+#include "shell/services/line_editor.h"
 #include "shell/services/tunes.h"
 
 namespace qv::services {
 
 namespace {
-constexpr size_t kMaxLineLength = 255;
 constexpr int kSilenceFrequency = 32767;
 }  // namespace
 
@@ -21,6 +23,13 @@ void Console::locate(int row, int column) { host_.screen().locate(row, column); 
 
 void Console::tab(int column) {
     auto& screen = host_.screen();
+    constexpr int kWidth = platform::TextScreen::kColumns;
+    column = std::max(column, 1);
+    // A column beyond the row is counted on into the next row, as printed blanks would wrap.
+    if (column > kWidth) {
+        screen.newLine();
+        column = (column - 1) % kWidth + 1;
+    }
     if (screen.cursorColumn() > column) screen.newLine();
     while (screen.cursorColumn() < column) screen.put(' ');
 }
@@ -37,27 +46,16 @@ std::string Console::readLine() {
     auto& screen = host_.screen();
     const bool wasVisible = screen.cursorVisible();
     screen.showCursor(true);
-    std::string text;
+    LineEditor editor(screen);
     for (;;) {
         const platform::Key key = host_.waitKey(platform::WaitReason::Line);
-        if (key.extended) continue;
         if (key == platform::keys::Enter) break;
-        if (key == platform::keys::Backspace) {
-            if (!text.empty()) {
-                text.pop_back();
-                screen.backspace();
-                screen.put(' ');
-                screen.backspace();
-            }
-            continue;
-        }
-        if (key.code < 32 || key.code == 127 || text.size() >= kMaxLineLength) continue;
-        text += static_cast<char>(key.code);
-        screen.put(key.code);
+        editor.apply(key);
     }
+    editor.apply(platform::keys::End);  // the next line starts after all of the text
     screen.newLine();
     screen.showCursor(wasVisible);
-    return text;
+    return editor.text();
 }
 
 std::string Console::readAnswer() { return std::string(core::TrimBlanks(readLine())); }

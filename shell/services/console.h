@@ -23,7 +23,9 @@ public:
     void printLine(std::string_view text = {});
     // Row 1-25, column 1-80; outside that range an illegal function call.
     void locate(int row, int column);
-    // Moves to `column` on the current line (to the next line when the cursor is past it).
+    // Moves to `column` on the current line (to the next line when the cursor is past it) by
+    // printing blanks. A column beyond 80 is column (column - 1) mod 80 + 1 of the next line
+    // (85: column 5); a column below 1 is column 1.
     void tab(int column);
     void setColours(int foreground, int background);
     void clear();
@@ -31,9 +33,8 @@ public:
     int row() const { return host_.screen().cursorRow(); }
     int column() const { return host_.screen().cursorColumn(); }
 
-    // Line input: echoed as typed; printable keys are added at the cursor, Backspace deletes the
-    // character before it, Enter ends (the cursor then moves to the next line); other keys are
-    // ignored. At most 255 characters are taken.
+    // Line input, echoed and edited as line_editor.h says; Enter ends it (the cursor then moves
+    // to the next line). At most 255 characters are taken.
     std::string readLine();
     // The same, with the blanks before and after the text dropped.
     std::string readAnswer();

@@ -34,6 +34,14 @@ TEST_F(DatabaseDialog, ListsTheTablesAndAsksForAName) {
     EXPECT_FALSE(s.contains("notes.txt"));
 }
 
+// The name is typed with the editing keys of a line read: a mistake mended with Home, Del and End.
+TEST_F(DatabaseDialog, TheNameIsEditedAsItIsTyped) {
+    writePeople();
+    const ReplayResult result = run("QV21REG", "type XEOPL\nkey Home\nkey Del\ntype P\nkey End\ntype E\n"
+                                               "expect use (.DBF assumed):PEOPLE\nline\nexpect PEOPLE.dbf\nkey Esc\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
 TEST_F(DatabaseDialog, EachProgramHasItsOwnTexts) {
     writeFile("qvent.ini", "./\n");
     const ReplayResult cros = run("QV21CROS", "screen\nline\nline c\nkey Esc\n");

@@ -132,6 +132,18 @@ TEST_F(Menu, HelpRunsTheViewerWithTheTextAttribute) {
     EXPECT_EQ(s.attribute(7, 40), 0x70);
 }
 
+// The attribute is rounded as the colours are when applied (a half to even): 6.5 on 1.5 is 6 on 2,
+// attribute 2 * 16 + 6 = 38, in every program.
+TEST_F(Menu, HelpAttributeRoundsTheColoursAsTheScreenDoes) {
+    writeFile("qvent.ini", "\n2\n6.5,1.5,0,7\n");
+    for (const char* program : {"QV21AOV1", "QV21CROS", "QV21REG"}) {
+        const ReplayResult result = onMenu(program, "colours\nkey F1\nkey Esc\n");
+        ASSERT_EQ(result.status, 0) << program << result.err;
+        EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 38")) << program;
+        EXPECT_EQ(result.requested(0).attribute(23, 1), 38) << program;  // a blank cell of normal text
+    }
+}
+
 TEST_F(Menu, HelpInTheGroupComparisonLeavesTheStatusLineOff) {
     const ReplayResult result = onMenu("QV21AOV1", "key F1\nscreen\nkey Esc\n");
     EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 7"));

@@ -67,6 +67,20 @@ TEST_F(StartUp, ShortSettingsFileKeepsPathAndDefaultColours) {
     EXPECT_EQ(result.coloured().attribute(1, 1), 0x70);
 }
 
+// Colour items that are not numbers would all read as 0, black on black: they are a reading
+// failure instead, and the default colours apply.
+TEST_F(StartUp, SettingsThatAreNotNumbersGiveTheDefaultColours) {
+    writeStandardMenu();
+    for (const char* settings : {"\n2\nwhite,black,black,white\n", "\n2\n\x8f\x01\xfe,\x80,~~,\xff\n"}) {
+        writeFile("qvent.ini", settings);
+        const ReplayResult result = run("QV21CROS", "line\nline c\ncolours\nkey Esc\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        const Screen& screen = result.requested(0);
+        EXPECT_EQ(screen.attribute(1, 1), 0x70);   // bar: 0 on 7
+        EXPECT_EQ(screen.attribute(10, 5), 0x07);  // text: 7 on 0
+    }
+}
+
 TEST_F(StartUp, MenuFileWithTwelveEntriesShowsTen) {
     std::string menu;
     for (int i = 1; i <= 12; ++i) menu += "PROG" + std::to_string(i) + ",Program number " + std::to_string(i) + "\n";

@@ -27,6 +27,33 @@ TEST(SettingsFile, StopsAtTheFirstMissingItem) {
     EXPECT_FALSE(threeColours.complete);
 }
 
+TEST(SettingsFile, AnItemThatIsNotWhollyANumberIsNotRead) {
+    const struct {
+        const char* text;
+        bool modeRead;
+        int coloursRead;
+    } cases[] = {
+        {"\n2\nwhite,black,0,7\n", true, 0},
+        {"\n2\n7,0,\x8f\x01,7\n", true, 2},
+        {"\n2\n7x,0,0,7\n", true, 0},
+        {"\n2\n7,0,0,-\n", true, 3},
+        {"\nmode\n7,0,0,7\n", false, 0},
+        {"\n2\n+7,.5e1,1D0,7.\n", true, 4},  // the forms of a number
+        {"\n2\n7,,0,7\n", true, 4},           // an empty item is 0
+    };
+    for (const auto& c : cases) {
+        const SettingsFileContents contents = ParseSettingsFile(c.text, true);
+        EXPECT_EQ(contents.graphicsMode.has_value(), c.modeRead) << c.text;
+        int read = 0;
+        while (read < 4 && contents.colours[read]) ++read;
+        EXPECT_EQ(read, c.coloursRead) << c.text;
+        EXPECT_EQ(contents.complete, c.coloursRead == 4) << c.text;
+    }
+    const SettingsFileContents forms = ParseSettingsFile("\n2\n+7,.5e1,1D0,7.\n", true);
+    EXPECT_EQ(*forms.colours[1], 5);
+    EXPECT_EQ(*forms.colours[2], 1);
+}
+
 TEST(SettingsFile, SixteenBitColoursFailOutsideTheirRange) {
     EXPECT_FALSE(ParseSettingsFile("\n2\n7,0,0,40000\n", true).complete);
     EXPECT_TRUE(ParseSettingsFile("\n2\n7,0,0,40000\n", false).complete);
