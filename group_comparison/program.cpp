@@ -2,7 +2,10 @@
 
 #include "core/number_format.h"
 #include "database/database_dialog.h"
+#include "group_comparison/independent_groups.h"
+#include "group_comparison/nonparametric.h"
 #include "group_comparison/program_state.h"
+#include "group_comparison/repeated_measures.h"
 #include "group_comparison/single_sample_test.h"
 #include "shell/module.h"
 
@@ -14,7 +17,14 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
     state.summaryDataMode = false;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
+    case 2: RunIndependentGroups(session, state); break;
+    case 3: RunRepeatedMeasures(session, state); break;
+    case 4:
+        state.summaryDataMode = true;
+        RunIndependentGroups(session, state);
+        break;
     case 5: RunSingleSampleTest(session, state); break;
+    case 6: RunNonParametric(session, state); break;
     default: break;
     }
     state.summaryDataMode = false;

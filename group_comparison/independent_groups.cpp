@@ -1,0 +1,228 @@
+#include "group_comparison/independent_groups.h"
+
+#include <span>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "group_comparison/cannot_compute.h"
+#include "group_comparison/graph_offer.h"
+#include "group_comparison/grouped_cases.h"
+#include "group_comparison/newman_keuls.h"
+#include "group_comparison/result_lines.h"
+#include "group_comparison/summary_reports.h"
+#include "shell/services/colours.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+void PrintTitle(shell::Session& session) {
+    const std::string title = "Independent group t-tests and One-Way Analysis of Variance";
+    shell::ScreenReset(session);
+    shell::UseBarColours(session);
+    session.console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    shell::UseTextColours(session);
+    session.console.printLine();
+}
+
+// The typed group summaries; false when the user ends the procedure.
+bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    console.printLine("ENTER SUMMARY INDEPENDENT GROUP DATA:");
+    console.printLine();
+    console.printLine();
+    console.print("How many groups (Enter Cancels):");
+    const std::string answer = console.readLine();
+    if (answer.empty()) return false;
+    state.caseCount = 0;
+    state.missingCount = 0;
+    const long k = core::RoundToInteger(core::TextToNumber(answer));
+    if (k < 2 || k > kMostGroups) {
+        console.beep();
+        return false;
+    }
+    state.groupCount = static_cast<int16_t>(k);
+    for (int g = 1; g <= k;) {
+        Group& group = state.groups[g];
+        group = Group{};
+        group.label = std::to_string(g);
+        console.print("For Group:" + core::FreeNumberForm(g) + ") Enter MEAN , S.D., SAMPSIZE :");
+        const std::string line = console.readLine();
+        const size_t c1 = line.find(',');
+        const size_t c2 = c1 == std::string::npos ? std::string::npos : line.find(',', c1 + 1);
+        if (c2 == std::string::npos) {
+            console.beep();
+            console.print("Choose (R)e-enter or (E)nd procedure:");
+            if (core::UpperCase(console.readLine()) != "R") return false;
+            continue;
+        }
+        const float mean = core::ToSingle(core::TextToNumber(line.substr(0, c1)));
+        group.standardDeviation = core::ToSingle(core::TextToNumber(line.substr(c1 + 1, c2 - c1 - 1)));
+        group.count = core::RoundToInt16(core::TextToNumber(line.substr(c2 + 1)));
+        state.caseCount = static_cast<int16_t>(state.caseCount + group.count);
+        group.sum = mean * static_cast<float>(group.count);
+        ++g;
+    }
+    return true;
+}
+
+// The database cases, grouped and sorted by label, with the group sums and standard deviations.
+bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return false;
+    ReadGroupedCases(session, state);
+    console.locate(25, 1);
+    console.print("Sorting data...");
+    SortCasesAndGroupsByLabel(state);
+    if (state.moreThanTenGroups) {
+        console.locate(25, 30);
+        console.print("Only first 10 groups found are used.");
+        console.play("mfo1a16p1p2");
+    }
+    GroupSumsAndDeviations(std::span<const float>(state.values).subspan(1, state.caseCount),
+                           std::span<Group>(state.groups).subspan(1, state.groupCount));
+    for (int g = 1; g <= state.groupCount; ++g) state.work[g] = state.groups[g].standardDeviation;
+    return true;
+}
+
+// Why the groups cannot be compared at all, empty when they can.
+std::string GroupsProblem(const ProgramState& state) {
+    if (state.groupCount < 2) return "Fewer than two groups were found: the groups cannot be compared.";
+    for (int g = 1; g <= state.groupCount; ++g) {
+        if (state.groups[g].count < 1) {
+            return "Group " + state.groups[g].label + " has no cases: the groups cannot be compared.";
+        }
+    }
+    return {};
+}
+
+void PrintGroupListing(shell::Session& session, const ProgramState& state) {
+    auto& console = session.console;
+    shell::ScreenReset(session);
+    shell::UseBarColours(session);
+    console.print("Group Means and Standard Deviations");
+    shell::UseTextColours(session);
+    if (state.missingCount == 0) {
+        console.printLine();
+    } else {
+        console.printLine("   Missing cases removed=" + core::FreeNumberForm(static_cast<int>(state.missingCount)));
+    }
+    console.printLine();
+    for (int g = 1; g <= state.groupCount; ++g) {
+        const Group& group = state.groups[g];
+        const float mean = group.count > 0 ? group.sum / static_cast<float>(group.count) : 0.0f;
+        console.printLine(GroupLine(group, mean));
+    }
+}
+
+// Steps 5 to 8: false when the tests cannot be computed.
+bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const std::span<const Group> groups(state.groups.data() + 1, 2);
+    const std::string problem = TwoGroupProblem(groups);
+    if (!problem.empty()) {
+        CannotCompute(session, "The t-tests cannot be computed: " + problem);
+        return false;
+    }
+    console.printLine();
+    shell::UseBarColours(session);
+    const std::string field = state.summaryDataMode ? "" : session.database.field(state.dataField).fieldName;
+    console.printLine("Independent group t-test on " + field);
+    shell::UseTextColours(session);
+    console.printLine();
+    state.twoGroups = TwoGroupTests(groups, state.anova, state.caseCount);
+    const TwoGroupResult& r = state.twoGroups;
+    console.printLine(VarianceRatioLine(r) + "   DF=" + core::FreeNumberForm(static_cast<int>(r.ratioDf1)) + "," +
+                      core::FreeNumberForm(static_cast<int>(r.ratioDf2)));
+    console.printLine();
+    console.printLine(EqualVarianceLine(state.twoGroups));
+    console.printLine(UnequalVarianceLine(state.twoGroups));
+    return true;
+}
+
+std::vector<std::string> LegendNames(const shell::Session& session, const ProgramState& state) {
+    const std::string field = state.summaryDataMode ? "" : session.database.field(state.groupingField).fieldName;
+    std::vector<std::string> names;
+    for (int g = 1; g <= state.groupCount; ++g) names.push_back(field + "=" + state.groups[g].label);
+    return names;
+}
+
+void OfferMultipleComparisons(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    console.locate(25, 1);
+    console.showCursor(true);
+    console.print("Choose (M)ultiple comparison or Enter to skip:");
+    if (core::UpperCase(console.readLine()) != "M") return;
+    console.locate(25, 1);
+    console.print(core::Blanks(60));
+    NewmanKeulsInput input;
+    input.mode = ComparisonMode::Means;
+    for (int g = 1; g <= state.groupCount; ++g) {
+        Group& group = state.groups[g];
+        group.sum = group.sum / static_cast<float>(group.count);
+        input.values.push_back(group.sum);
+        input.counts.push_back(group.count);
+        input.labels.push_back(group.label);
+    }
+    input.msError = state.anova.msError;
+    input.df = state.anova.dfError;
+    state.comparisons = ShowNewmanKeuls(session, input, LegendNames(session, state));
+    state.multipleComparisonsDone = true;
+}
+
+// Steps 9 and 10: false when the analysis of variance cannot be computed.
+bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    if (!state.anova.valid) {
+        CannotCompute(session, state.anova.dfError < 1
+                                   ? "The analysis of variance cannot be computed: no degrees of freedom for error."
+                                   : "The analysis of variance cannot be computed: the variance within groups is zero.");
+        return false;
+    }
+    console.printLine();
+    shell::UseBarColours(session);
+    console.printLine("Analysis of Variance Table");
+    shell::UseTextColours(session);
+    console.printLine();
+    std::string heads = "Source";
+    TabTo(heads, 15);
+    console.printLine(heads + kAnovaHeads);
+    console.printLine(std::string(75, '-'));
+    for (const std::string& row : AnovaTableRows(state.anova)) console.printLine(row);
+    OfferMultipleComparisons(session, state);
+    return true;
+}
+
+}  // namespace
+
+void RunIndependentGroups(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    state.multipleComparisonsDone = false;
+    if (state.summaryDataMode) {
+        PrintTitle(session);
+        if (!ReadSummaryGroups(session, state)) return;
+    } else if (!ReadDatabaseGroups(session, state)) {
+        return;
+    }
+
+    PrintGroupListing(session, state);
+    const std::string problem = GroupsProblem(state);
+    if (!problem.empty()) {
+        CannotCompute(session, problem);
+        return;
+    }
+    state.anova = OneWayAnova(std::span<const Group>(state.groups.data() + 1, state.groupCount), state.caseCount);
+    const bool shown = state.groupCount <= 2 ? ShowTwoGroupTests(session, state) : ShowAnovaTable(session, state);
+    if (!shown) return;
+
+    if (!state.summaryDataMode) OfferGraph(session, state);
+    console.locate(25, 1);
+    console.printLine(core::Blanks(79));
+    console.locate(25, 1);
+    console.print("Choose (P)rint results or Enter to skip:");
+    if (core::UpperCase(console.readLine()) == "P") IndependentGroupsReport(session, state);
+}
+
+}  // namespace qv::group_comparison

@@ -1,0 +1,127 @@
+#include "group_comparison/nonparametric.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "group_comparison/cannot_compute.h"
+#include "group_comparison/grouped_cases.h"
+#include "group_comparison/newman_keuls.h"
+#include "group_comparison/rank_tests.h"
+#include "shell/services/colours.h"
+#include "statistics/f_probability.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+using core::FormatWithPicture;
+
+void PrintTitle(shell::Session& session) {
+    const std::string title = "Independent Group - Nonparametric analysis";
+    shell::ScreenReset(session);
+    shell::UseBarColours(session);
+    session.console.print(title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
+    shell::UseTextColours(session);
+}
+
+// The rank sum of each group (index 0 = group 1) over the cases sorted by value.
+std::vector<double> RankSums(const ProgramState& state) {
+    const int n = state.caseCount;
+    const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values).subspan(1, n));
+    std::vector<double> sums(state.groupCount, 0.0);
+    for (int i = 1; i <= n; ++i) sums[core::RoundToInteger(state.sample[i]) - 1] += ranks[i - 1];
+    return sums;
+}
+
+}  // namespace
+
+void RunNonParametric(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return;
+    ReadGroupedCases(session, state);
+    SortCasesByValue(state);
+    const int k = state.groupCount;
+    const int n = state.caseCount;
+    const std::vector<double> rankSums = RankSums(state);
+    std::vector<int> counts;
+    for (int g = 1; g <= k; ++g) counts.push_back(state.groups[g].count);
+
+    shell::ScreenReset(session);
+    console.printLine(core::Blanks(70));
+    shell::UseBarColours(session);
+    console.print("Results of Non-Parametric analysis:");
+    shell::UseTextColours(session);
+    console.printLine();
+    console.printLine();
+    std::string fields = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
+    const int length = static_cast<int>(fields.size());
+    fields += core::Blanks(length < 30 ? 30 - length : 1);
+    console.printLine(fields + "Observation variable = " + session.database.field(state.dataField).fieldName);
+    console.printLine();
+    if (n == 0) {
+        CannotCompute(session, "No case was read: the rank tests cannot be computed.");
+        return;
+    }
+
+    const float h = KruskalWallisH(rankSums, counts);
+    MannWhitneyResult mannWhitney;
+    if (k == 2) mannWhitney = MannWhitney(rankSums[0], counts[0], rankSums[1], counts[1]);
+    if (k > 2) {
+        console.printLine(FormatWithPicture("Kruskal-Wallis H = ####.##", {h}));
+        console.printLine();
+    } else if (k == 2) {
+        console.printLine(FormatWithPicture("Mann-Whitney U = ####.##", {mannWhitney.u}));
+        console.printLine();
+    }
+    if (k <= 3) {
+        console.printLine("For number of groups <= 3, look up p-value in text such as Orlatz");
+        console.printLine();
+    } else {
+        console.printLine();
+        console.printLine("P-value for H estimated by Chi-Square with " + core::FreeNumberForm(k - 1) +
+                          " degrees of freedom.");
+        console.printLine();
+        const float p = statistics::FProbability(k - 1, 500, h / static_cast<float>(k - 1)).p;
+        console.printLine(FormatWithPicture("Chi-Square = ###.#  with ###  D.F.   P = ##.##", {h, k - 1, p}));
+        console.printLine();
+    }
+    for (int g = 1; g <= k; ++g) {
+        const float meanRank = static_cast<float>(rankSums[g - 1] / counts[g - 1]);
+        console.printLine(FormatWithPicture("Rank sum group \\  \\ = ####.#   N = ####  Mean Rank = ###.##",
+                                            {state.groups[g].label, rankSums[g - 1], counts[g - 1], meanRank}));
+    }
+    if (k == 2) {
+        console.printLine();
+        console.printLine("Significance may be estimated using the z statistic.");
+        console.printLine();
+        console.printLine(FormatWithPicture("Z = ###.###    appx p=##.### ", {mannWhitney.z, mannWhitney.p}));
+        console.printLine();
+    }
+    if (k > 2) {
+        console.printLine();
+        console.print("Press enter to see multiple comparisons (based on mean ranks):");
+        console.readLine();
+        console.printLine("(Reference Brell, p. 200)");
+        NewmanKeulsInput input;
+        input.mode = ComparisonMode::MeanRanks;
+        std::vector<std::string> names;
+        const std::string field = session.database.field(state.groupingField).fieldName;
+        for (int g = 1; g <= k; ++g) {
+            input.values.push_back(static_cast<float>(rankSums[g - 1]));
+            input.counts.push_back(counts[g - 1]);
+            input.labels.push_back(state.groups[g].label);
+            names.push_back(field + "=" + state.groups[g].label);
+        }
+        ShowNewmanKeuls(session, input, names);
+    }
+    console.printLine();
+    console.print("Press Enter");
+    console.readLine();
+}
+
+}  // namespace qv::group_comparison

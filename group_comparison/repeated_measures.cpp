@@ -1,0 +1,214 @@
+#include "group_comparison/repeated_measures.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/text.h"
+#include "database/field_prompts.h"
+#include "database/table/case_reader.h"
+#include "group_comparison/cannot_compute.h"
+#include "group_comparison/graph_offer.h"
+#include "group_comparison/newman_keuls.h"
+#include "group_comparison/result_lines.h"
+#include "group_comparison/summary_reports.h"
+#include "shell/services/colours.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+// Reads the complete records subject by subject into the sample array; a record with a blank or missing value in
+// any chosen field is dropped whole. Stops at the 4000th value, dropping a subject not complete by then.
+void ReadSubjects(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const int m = static_cast<int>(state.chosenFields.size());
+    int subjects = 0;
+    int stored = 0;
+    database::CaseReader cases(session.database);
+    bool full = false;
+    while (!full && cases.next()) {
+        stored = subjects * m;
+        bool complete = true;
+        for (int f = 0; f < m && complete; ++f) {
+            const int field = state.chosenFields[f];
+            const std::string_view text = cases.text(field);
+            const float value = static_cast<float>(cases.number(field));
+            if (core::TrimBlanks(text).empty() || cases.missing(field, value)) {
+                complete = false;
+                break;
+            }
+            state.sample[++stored] = value;
+            if (stored == kCaseLimit) {
+                full = true;
+                if (f + 1 < m) complete = false;
+                break;
+            }
+        }
+        if (complete) ++subjects;
+    }
+    if (full) {
+        console.beep();
+        console.printLine();
+        console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+        console.printLine();
+    }
+    state.caseCount = static_cast<int16_t>(subjects);
+}
+
+// Copies the values measure by measure into the value array (value(f, s) at (f − 1)·n + s) and forms each field's
+// sum and standard deviation.
+void FieldSums(ProgramState& state) {
+    const int m = static_cast<int>(state.chosenFields.size());
+    const int n = state.caseCount;
+    for (int f = 1; f <= m; ++f) {
+        float sum = 0.0f, squares = 0.0f;
+        for (int s = 1; s <= n; ++s) {
+            const float v = state.sample[(s - 1) * m + f];
+            state.values[(f - 1) * n + s] = v;
+            sum += v;
+            squares += v * v;
+        }
+        Group& field = state.groups[f];
+        field.sum = sum;
+        field.count = static_cast<int16_t>(n);
+        const float variance = (squares - sum * sum / static_cast<float>(n)) / static_cast<float>(n - 1);
+        field.standardDeviation = variance > 0.0f ? std::sqrt(variance) : 0.0f;
+        state.work[f] = field.standardDeviation;
+    }
+    state.groupCount = static_cast<int16_t>(m);
+}
+
+void PrintCounts(shell::Session& session, const ProgramState& state) {
+    auto& console = session.console;
+    const int m = static_cast<int>(state.chosenFields.size());
+    const int n = state.caseCount;
+    shell::ScreenReset(session);
+    console.printLine("Number of repeated measures is " + core::FreeNumberForm(m));
+    console.printLine("Number of subjects read in " + core::FreeNumberForm(n));
+    const int64_t records = session.database.recordCount();
+    if (records != n) {
+        console.printLine("Number of records with incomplete data not used is:" +
+                          core::FreeNumberForm(static_cast<int>(records - n)));
+    }
+}
+
+void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    console.locate(25, 1);
+    console.showCursor(true);
+    console.print("Choose (M)ultiple comparisons or Enter to skip:");
+    if (core::UpperCase(console.readLine()) != "M") return;
+    console.locate(25, 1);
+    console.print(core::Blanks(78));
+    NewmanKeulsInput input;
+    input.mode = ComparisonMode::FieldsAsGroups;
+    std::vector<std::string> names;
+    for (int f = 1; f <= state.groupCount; ++f) {
+        Group& field = state.groups[f];
+        field.sum = field.sum / static_cast<float>(state.caseCount);
+        input.values.push_back(field.sum);
+        input.counts.push_back(state.caseCount);
+        input.labels.push_back(std::to_string(f));
+        names.push_back(session.database.field(state.chosenFields[f - 1]).fieldName);
+    }
+    input.msError = state.repeated.msError;
+    input.df = state.repeated.dfError;
+    state.comparisons = ShowNewmanKeuls(session, input, names);
+    state.multipleComparisonsDone = true;
+}
+
+}  // namespace
+
+void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const std::string title = "Repeated or Paired Data Analysis, t-tests and ANOVA";
+    shell::ScreenReset(session);
+    state.multipleComparisonsDone = false;
+    shell::UseBarColours(session);
+    console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    console.printLine();
+    shell::UseTextColours(session);
+    console.printLine();
+    for (int f = 1; f <= kMostGroups; ++f) {
+        state.groups[f].sum = 0.0f;
+        state.work[f] = 0.0f;
+    }
+    const database::FieldListChoice choice = database::ChooseFieldList(session);
+    if (choice.cancelled) return;
+    state.chosenFields = choice.fields;
+    const int m = static_cast<int>(state.chosenFields.size());
+
+    ReadSubjects(session, state);
+    const int n = state.caseCount;
+    if (n < 2) {
+        PrintCounts(session, state);
+        CannotCompute(session, "Fewer than two complete subjects were read: the analysis cannot be computed.");
+        return;
+    }
+    FieldSums(state);
+    PrintCounts(session, state);
+    console.printLine();
+    console.printLine("Means and standard deviations for " + core::FreeNumberForm(m) + " repeated measures:");
+    console.printLine();
+    for (int f = 1; f <= m; ++f) {
+        const Group& field = state.groups[f];
+        console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f - 1]).fieldName,
+                                        field.sum / static_cast<float>(n), field.standardDeviation));
+    }
+    console.printLine();
+
+    const std::span<const float> values = std::span<const float>(state.values).subspan(1, static_cast<size_t>(m) * n);
+    state.repeated = RepeatedMeasuresAnova(values, m, n);
+    state.paired = PairedResult{};
+    if (!state.repeated.valid) {
+        console.beep();
+        console.print("ERROR - PERHAPS VARIANCE IS ZERO. PRESS ENTER:");
+        console.readLine();
+    } else {
+        if (m == 2) {
+            state.paired = PairedDifferences(values, n, std::span<float>(state.work).subspan(1, n));
+            console.printLine(MeanDifferenceLine(state.paired));
+            if (state.paired.intervalShown) {
+                console.printLine();
+                console.printLine(IntervalLine(state.paired));
+            }
+        }
+        if (m > 6) {
+            console.printLine();
+            console.print("Please press Enter:");
+            console.readLine();
+        }
+        console.printLine();
+        shell::UseBarColours(session);
+        if (m == 2) {
+            console.print("Paired t-test");
+            shell::UseTextColours(session);
+            console.printLine();
+            console.printLine();
+            console.printLine(PairedTLine(state.repeated) + " (two-sided)");
+        } else {
+            console.print("Repeated Measures Analysis of Variance");
+            shell::UseTextColours(session);
+            console.printLine();
+            console.printLine();
+            for (const std::string& line : RepeatedMeasuresTableLines(state.repeated)) console.printLine(line);
+            OfferFieldComparisons(session, state);
+        }
+    }
+
+    // The graph shows one group per field, labelled by the field's name.
+    for (int f = 1; f <= m; ++f) {
+        state.groups[f].count = static_cast<int16_t>(n);
+        state.groups[f].label = session.database.field(state.chosenFields[f - 1]).fieldName;
+    }
+    OfferGraph(session, state);
+    console.locate(25, 1);
+    console.print(core::Blanks(79));
+    console.locate(25, 1);
+    console.print("Choose (P)rint summary results or Enter to skip:");
+    if (core::UpperCase(console.readLine()) == "P") RepeatedMeasuresReport(session, state);
+}
+
+}  // namespace qv::group_comparison
