@@ -140,7 +140,7 @@ TEST_F(DatabaseDialog, NotFoundWaitsSixSecondsAndLeavesNoDatabase) {
 
 TEST_F(DatabaseDialog, AFileThatIsNoTableCountsAsOpenWithNothingInIt) {
     writeFile("BROKEN.DBF", std::string("\x02") + std::string(40, '\0'));
-    const ReplayResult result = run("QV21AOV1", "line broken\nscreen\nkey b\nkey Esc\n", {"--trace"});
+    const ReplayResult result = run("QV21AOV1", "line broken\nscreen\nkey b\nline\nkey Esc\n", {"--trace"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("No database found named:broken.dbf"), std::string::npos);
     const Screen& s = result.requested(result.screens.size() - 2);
