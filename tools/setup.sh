@@ -18,9 +18,13 @@ qv_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Quiet when everything is up to date: the build tool's lines are shown only when it builds
+# something or fails (its check of the source folders and "no work to do" are dropped).
 qv_build() {
     local root=$1
     qv_install_missing "${QV_PACKAGES[@]}"
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$root/build" -j "$(nproc)"
+    cmake --build "$root/build" -j "$(nproc)" 2>&1 |
+        { grep --line-buffered -v -e '^\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.$' \
+            -e '^ninja: no work to do\.$' || true; }
 }
