@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/run_time_error.h"
+#include "platform/pixels_text.h"
 #include "platform/screen_text.h"
 #include "platform/code_page_437.h"
 
@@ -67,9 +68,9 @@ std::optional<Key> HeadlessHost::pollKey() {
     if (!typeahead_.empty()) return takeKey();
     // The empty keyboard counts only while the screen is as it was then: a later, separate
     // discard of waiting keys finds the keyboard empty again instead of taking a script key.
-    if (!foundEmpty_ || screen_.version() != emptySeenAt_) {
+    if (!foundEmpty_ || display_.version() != emptySeenAt_) {
         foundEmpty_ = true;
-        emptySeenAt_ = screen_.version();
+        emptySeenAt_ = display_.version();
         return std::nullopt;
     }
     if (pending_.empty()) runScript(Wait::Key);
@@ -112,7 +113,7 @@ void HeadlessHost::runCommandOfScript(const ScriptCommand& command) {
     case Kind::Screen: printScreen(""); break;
     case Kind::Colours: printScreen("", true); break;
     case Kind::Expect: {
-        const auto rows = ScreenRowsText(screen_);
+        const auto rows = ScreenRowsText(display_.text());
         const bool found = std::any_of(rows.begin(), rows.end(),
                                        [&](const std::string& row) { return row.find(command.text) != std::string::npos; });
         if (!found) throw ExpectFailed(command.lineNumber, command.text);
@@ -123,12 +124,13 @@ void HeadlessHost::runCommandOfScript(const ScriptCommand& command) {
         const std::string where = "script line " + std::to_string(command.lineNumber) + ": ";
         if (!options_.savePicture) throw ScriptError(where + "snapshot: no picture writer in this build");
         try {
-            options_.savePicture(screen_, command.text);
+            options_.savePicture(display_, command.text);
         } catch (const std::exception& error) {
             throw ScriptError(where + "cannot save the snapshot " + command.text + " (" + error.what() + ")");
         }
         break;
     }
+    case Kind::Pixels: printPixels(command.rectangle); break;
     default: break;
     }
 }
@@ -180,14 +182,29 @@ std::string HeadlessHost::takeStartedProgram() { return std::exchange(startedPro
 void HeadlessHost::printScreen(const std::string& note, bool withColours) { printScreenTo(out_, note, withColours); }
 
 void HeadlessHost::printScreenTo(std::ostream& out, const std::string& note, bool withColours) const {
-    out << "=== screen";
-    if (!note.empty()) out << ' ' << note;
-    out << " text cursor " << screen_.cursorRow() << ',' << screen_.cursorColumn()
-        << (screen_.cursorVisible() ? " shown" : " hidden") << "\n";
-    for (int row = 1; row <= TextScreen::kRows; ++row) out << ScreenRowText(screen_, row) << "\n";
-    if (withColours) {
-        for (int row = 1; row <= TextScreen::kRows; ++row) out << ScreenRowAttributes(screen_, row) << "\n";
+    const TextScreen& text = display_.text();
+    if (display_.graphicsShown()) {
+        const GraphicsScreen& graphics = display_.graphics();
+        out << "=== graphics " << graphics.mode() << ' ' << graphics.width() << 'x' << graphics.height();
+    } else {
+        out << "=== screen";
     }
+    if (!note.empty()) out << ' ' << note;
+    out << " text cursor " << text.cursorRow() << ',' << text.cursorColumn()
+        << (text.cursorVisible() ? " shown" : " hidden") << "\n";
+    for (int row = 1; row <= text.rows(); ++row) out << ScreenRowText(text, row) << "\n";
+    if (withColours) {
+        for (int row = 1; row <= text.rows(); ++row) out << ScreenRowAttributes(text, row) << "\n";
+    }
+}
+
+void HeadlessHost::printPixels(const PixelRectangle& wanted) {
+    if (!display_.graphicsShown()) {
+        out_ << "=== pixels none (text screen)\n";
+        return;
+    }
+    const GraphicsScreen& graphics = display_.graphics();
+    out_ << PixelsText(graphics, wanted);
 }
 
 }  // namespace qv::platform

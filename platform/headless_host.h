@@ -18,7 +18,13 @@
 //   would run, the program that a switch starts, and the end of the program with its exit status
 //   ("--- end 0" a normal end, "--- end 1" an end through the general error handler).
 // - Screen blocks: a header line starting "=== screen", then the 25 rows in UTF-8 with trailing
-//   blanks removed; "colours" adds 25 lines of 80 two-digit hexadecimal attributes.
+//   blanks removed; "colours" adds 25 lines of 80 two-digit hexadecimal attributes. On a graphics
+//   screen the header starts "=== graphics MODE WIDTHxHEIGHT" and the rows are its text layer
+//   (40 cells wide in mode 1).
+// - "pixels X0 Y0 X1 Y1" prints the block of pixels_text.h; on the text screen the one line
+//   "=== pixels none (text screen)".
+// - A keyboard poll counts the screen as changed when its text, its pixels or its mode changed.
+// - "snapshot FILE" saves a PNG picture of the screen, text or graphics (screen_picture.h).
 // - The printer is a file that receives the bytes of every print job of the run.
 // - A run (qvreplay) ends with a screen block of the final screen and one of these exit
 //   statuses: 0 the program ended (whatever its own exit status, which the end event gives) and
@@ -67,7 +73,7 @@ struct HeadlessOptions {
     // The programs a switch can start; compared exactly, then without regard to case.
     std::vector<std::string> programs;
     // Saves a PNG picture of the screen (the snapshot command).
-    std::function<void(const TextScreen&, const std::string&)> savePicture;
+    std::function<void(const Display&, const std::string&)> savePicture;
     Date today{};  // the date the clock reports
 };
 
@@ -102,6 +108,7 @@ private:
     // Runs script commands at a wait; for a key or line wait, until input is there.
     void runScript(Wait wait);
     void runCommandOfScript(const ScriptCommand& command);
+    void printPixels(const PixelRectangle& wanted);
     std::optional<Key> takeKey();
 
     std::vector<ScriptCommand> script_;

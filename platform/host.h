@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/text_screen.h"
+#include "platform/display.h"
 
 namespace qv::platform {
 
@@ -41,8 +41,12 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    TextScreen& screen() { return screen_; }
-    const TextScreen& screen() const { return screen_; }
+    // The display the program draws into; the host shows it.
+    Display& display() { return display_; }
+    const Display& display() const { return display_; }
+    // Its text plane (on a graphics screen the text layer).
+    TextScreen& screen() { return display_.text(); }
+    const TextScreen& screen() const { return display_.text(); }
 
     // Keyboard. pollKey returns at once: nothing or one key. waitKey blocks until a key comes.
     virtual std::optional<Key> pollKey() = 0;
@@ -75,7 +79,7 @@ public:
     int exitStatus() const { return exitStatus_; }
 
 protected:
-    TextScreen screen_;
+    Display display_;
 
 private:
     int exitStatus_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/replay_script.h"
 
 #include <map>
+#include <sstream>
 
 #include "platform/code_page_437.h"
 
@@ -104,6 +105,14 @@ std::vector<ScriptCommand> ParseScript(std::istream& in) {
         } else if (word == "snapshot") {
             command.kind = Kind::Snapshot;
             if (text.empty()) throw ScriptError("script line " + std::to_string(number) + ": snapshot needs a file");
+        } else if (word == "pixels") {
+            command.kind = Kind::Pixels;
+            std::istringstream numbers(text);
+            PixelRectangle& r = command.rectangle;
+            std::string rest;
+            if (!(numbers >> r.x0 >> r.y0 >> r.x1 >> r.y1) || (numbers >> rest)) {
+                throw ScriptError("script line " + std::to_string(number) + ": pixels needs X0 Y0 X1 Y1");
+            }
         } else {
             throw ScriptError("script line " + std::to_string(number) + ": unknown command '" + word + "'");
         }

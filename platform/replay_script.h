@@ -10,6 +10,7 @@
 //   colours         print the screen and then its colours
 //   expect TEXT     stop the run (exit status 4) unless TEXT stands somewhere on the screen
 //   snapshot FILE   save a PNG picture of the screen
+//   pixels X0 Y0 X1 Y1  print the pixels of that rectangle of a graphics screen
 //
 // Blank lines and lines starting with "#" are skipped. TEXT is everything after the one blank
 // that follows the command word, trailing blanks kept; it is UTF-8 and becomes code page 437.
@@ -21,14 +22,16 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/pixels_text.h"
 
 namespace qv::platform {
 
 struct ScriptCommand {
-    enum class Kind { Line, Type, Key, Typeahead, Screen, Colours, Expect, Snapshot };
+    enum class Kind { Line, Type, Key, Typeahead, Screen, Colours, Expect, Snapshot, Pixels };
     Kind kind = Kind::Screen;
     std::string text;        // code page 437 for line/type/typeahead; UTF-8 for expect/snapshot
     std::vector<Key> keys;   // what line, type, key and typeahead hand over
+    PixelRectangle rectangle;  // of a pixels command
     int lineNumber = 0;
     std::string source;      // the script line as written, for messages
 };

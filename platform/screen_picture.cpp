@@ -45,9 +45,9 @@ RgbColour PcColour(int colourNumber) {
 }
 
 RgbImage RenderTextScreen(const TextScreen& screen) {
-    RgbImage image(TextScreen::kColumns * kPictureCellWidth, TextScreen::kRows * kPictureCellHeight);
-    for (int row = 1; row <= TextScreen::kRows; ++row)
-        for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    RgbImage image(screen.columns() * kPictureCellWidth, screen.rows() * kPictureCellHeight);
+    for (int row = 1; row <= screen.rows(); ++row)
+        for (int column = 1; column <= screen.columns(); ++column) {
             const bool cursorHere = screen.cursorVisible() && screen.cursorRow() == row && screen.cursorColumn() == column;
             DrawCell(image, (column - 1) * kPictureCellWidth, (row - 1) * kPictureCellHeight, screen.cell(row, column),
                      cursorHere);
@@ -55,13 +55,40 @@ RgbImage RenderTextScreen(const TextScreen& screen) {
     return image;
 }
 
-RgbImage RenderScreenPicture(const TextScreen& screen) {
-    // The graphics screen, once it exists, is chosen here by the screen's mode.
-    return RenderTextScreen(screen);
+RgbColour GraphicsPalette(int mode, int colour) {
+    static constexpr RgbColour kFourColours[4] = {
+        {0x00, 0x00, 0x00}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}};
+    if (mode == 1) return kFourColours[colour & 3];
+    return colour == 0 ? kFourColours[0] : kFourColours[3];
 }
 
-void SaveScreenPicture(const TextScreen& screen, const std::string& path) {
-    WritePng(path, RenderScreenPicture(screen));
+PictureSize GraphicsPictureSize(int mode) {
+    const int width = mode == 3 ? 720 : 640;
+    return {width, width * 3 / 4};
+}
+
+RgbImage RenderGraphicsScreen(const GraphicsScreen& screen, int width, int height) {
+    RgbImage image(width, height);
+    const int mode = screen.mode();
+    for (int y = 0; y < height; ++y) {
+        const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / height);
+        for (int x = 0; x < width; ++x) {
+            const int sourceX = static_cast<int>(static_cast<long>(x) * screen.width() / width);
+            const int colour = screen.pixel(sourceX, sourceY);
+            if (colour != 0) image.setPixel(x, y, GraphicsPalette(mode, colour));
+        }
+    }
+    return image;
+}
+
+RgbImage RenderScreenPicture(const Display& display) {
+    if (!display.graphicsShown()) return RenderTextScreen(display.text());
+    const PictureSize size = GraphicsPictureSize(display.mode());
+    return RenderGraphicsScreen(display.graphics(), size.width, size.height);
+}
+
+void SaveScreenPicture(const Display& display, const std::string& path) {
+    WritePng(path, RenderScreenPicture(display));
 }
 
 }  // namespace qv::platform

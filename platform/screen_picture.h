@@ -1,14 +1,19 @@
 // Pictures of the screen (the snapshot command of a scripted run and the F12 key of the terminal
-// host): the screen drawn with the 8 x 8 font and the 16 colours of the PC.
+// host).
 //
-// A text cell is 8 pixels wide and 16 high: each glyph row is drawn twice, so that the 80 x 25
-// screen becomes a 640 x 400 picture with the proportions of the real display.
+// The text screen is drawn with the 8 x 8 font and the 16 colours of the PC. A text cell is 8
+// pixels wide and 16 high: each glyph row is drawn twice, so that the 80 x 25 screen becomes a
+// 640 x 400 picture with the proportions of the real display.
+//
+// A graphics screen is drawn at the 4:3 shape of the display its layouts were made for, nearest
+// neighbour so that lines stay sharp: 640 x 480 for modes 1 and 2, 720 x 540 for mode 3. Mode 1
+// takes its colours from GraphicsPalette, modes 2 and 3 are white on black.
 #pragma once
 
 #include <string>
 
 #include "platform/png_image.h"
-#include "platform/text_screen.h"
+#include "platform/display.h"
 
 namespace qv::platform {
 
@@ -25,11 +30,24 @@ RgbColour PcColour(int colourNumber);
 // an underline in the foreground colour across the bottom glyph row of its cell.
 RgbImage RenderTextScreen(const TextScreen& screen);
 
-// What the screen shows now. Only the text screen exists so far; a graphics screen will be
-// drawn from its framebuffer here, at the resolution and in the colours of its mode.
-RgbImage RenderScreenPicture(const TextScreen& screen);
+// The colour of pixel colour `colour` in graphics mode `mode`: in mode 1 black, cyan, magenta,
+// white; in modes 2 and 3 black and white.
+RgbColour GraphicsPalette(int mode, int colour);
+
+// The size of the 4:3 picture of graphics mode `mode`.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+PictureSize GraphicsPictureSize(int mode);
+
+// The graphics screen scaled to `width` x `height`, nearest neighbour.
+RgbImage RenderGraphicsScreen(const GraphicsScreen& screen, int width, int height);
+
+// What the display shows now: the text screen, or the graphics screen at its 4:3 size.
+RgbImage RenderScreenPicture(const Display& display);
 
 // Saves RenderScreenPicture as a PNG file; throws RunTimeError as WritePng does.
-void SaveScreenPicture(const TextScreen& screen, const std::string& path);
+void SaveScreenPicture(const Display& display, const std::string& path);
 
 }  // namespace qv::platform

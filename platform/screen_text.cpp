@@ -8,7 +8,7 @@ namespace qv::platform {
 
 std::string ScreenRowText(const TextScreen& screen, int row) {
     std::string line;
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    for (int column = 1; column <= screen.columns(); ++column) {
         AppendScreenCharacterUtf8(line, screen.cell(row, column).character);
     }
     const auto end = line.find_last_not_of(' ');
@@ -18,14 +18,14 @@ std::string ScreenRowText(const TextScreen& screen, int row) {
 
 std::vector<std::string> ScreenRowsText(const TextScreen& screen) {
     std::vector<std::string> rows;
-    for (int row = 1; row <= TextScreen::kRows; ++row) rows.push_back(ScreenRowText(screen, row));
+    for (int row = 1; row <= screen.rows(); ++row) rows.push_back(ScreenRowText(screen, row));
     return rows;
 }
 
 std::string ScreenRowAttributes(const TextScreen& screen, int row) {
     std::string line;
     char hex[3];
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    for (int column = 1; column <= screen.columns(); ++column) {
         std::snprintf(hex, sizeof hex, "%02x", screen.cell(row, column).attribute);
         line += hex;
     }

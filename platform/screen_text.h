@@ -13,7 +13,7 @@ namespace qv::platform {
 std::string ScreenRowText(const TextScreen& screen, int row);
 std::vector<std::string> ScreenRowsText(const TextScreen& screen);
 
-// Row `row`: 80 two-digit hexadecimal attributes.
+// Row `row`: two-digit hexadecimal attributes.
 std::string ScreenRowAttributes(const TextScreen& screen, int row);
 
 }  // namespace qv::platform

@@ -15,6 +15,19 @@ void TextScreen::setColours(int foreground, int background) {
     attribute_ = static_cast<uint8_t>(background * 16 + foreground);
 }
 
+void TextScreen::resize(int columns) {
+    if (columns != 40 && columns != kColumns) throw RunTimeError(ErrorCode::IllegalFunctionCall);
+    columns_ = columns;
+    clear();
+}
+
+void TextScreen::setCharacter(CellPosition cell, uint8_t character) {
+    Cell& target = cells_[index(cell.row, cell.column)];
+    if (target.character == character) return;
+    target.character = character;
+    ++version_;
+}
+
 void TextScreen::clear() {
     cells_.fill(Cell{' ', attribute_});
     row_ = 1;
@@ -23,7 +36,7 @@ void TextScreen::clear() {
 }
 
 void TextScreen::locate(int row, int column) {
-    if (row < 1 || row > kRows || column < 1 || column > kColumns) {
+    if (row < 1 || row > kRows || column < 1 || column > columns_) {
         throw RunTimeError(ErrorCode::IllegalFunctionCall);
     }
     row_ = row;
@@ -31,11 +44,13 @@ void TextScreen::locate(int row, int column) {
     ++version_;
 }
 
-void TextScreen::put(uint8_t character) {
-    if (column_ > kColumns) newLine();
+CellPosition TextScreen::put(uint8_t character) {
+    if (column_ > columns_) newLine();
+    const CellPosition written{row_, column_};
     cells_[index(row_, column_)] = Cell{character, attribute_};
     ++column_;
     ++version_;
+    return written;
 }
 
 void TextScreen::write(std::string_view bytes) {
@@ -53,20 +68,22 @@ void TextScreen::newLine() {
 }
 
 void TextScreen::backspace() {
-    if (column_ > kColumns) {
-        column_ = kColumns;
+    if (column_ > columns_) {
+        column_ = columns_;
     } else if (column_ > 1) {
         --column_;
     } else if (row_ > 1) {
         --row_;
-        column_ = kColumns;
+        column_ = columns_;
     }
     ++version_;
 }
 
 void TextScreen::scrollUp() {
-    std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', attribute_});
+    const auto end = cells_.begin() + kRows * columns_;
+    std::copy(cells_.begin() + columns_, end, cells_.begin());
+    std::fill(end - columns_, end, Cell{' ', attribute_});
+    ++scrolls_;
 }
 
 }  // namespace qv::platform

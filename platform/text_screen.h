@@ -1,8 +1,10 @@
-// The 80 x 25 text screen of the emulated PC: character cells (a code page 437 character and an
+// The text plane of the emulated PC's display: character cells (a code page 437 character and an
 // attribute, background x 16 + foreground), a cursor, and teletype output that wraps at the
 // right edge and scrolls the whole screen at the bottom.
 //
-// The screen model owns the screen; hosts only show it. Rows and columns count from 1.
+// It has 25 rows and 80 columns, or 40 columns as the text layer of the 320 x 200 graphics mode
+// (display.h sizes it by the mode). The screen model owns the screen; hosts only show it. Rows
+// and columns count from 1.
 #pragma once
 
 #include <array>
@@ -10,6 +12,12 @@
 #include <string_view>
 
 namespace qv::platform {
+
+struct CellPosition {
+    int row = 1;
+    int column = 1;
+    bool operator==(const CellPosition&) const = default;
+};
 
 struct Cell {
     uint8_t character = ' ';
@@ -19,13 +27,23 @@ struct Cell {
 
 class TextScreen {
 public:
+    // The size of the text mode, and the most the plane holds.
     static constexpr int kColumns = 80;
     static constexpr int kRows = 25;
 
     TextScreen();
 
+    int columns() const { return columns_; }
+    int rows() const { return kRows; }
+    // Gives the plane `columns` (40 or 80) columns, cleared, the cursor at row 1, column 1.
+    void resize(int columns);
+
     const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
     Cell& cell(int row, int column) { return cells_[index(row, column)]; }
+
+    // Puts `character` into a cell, keeping its attribute and the cursor (the text layer of a
+    // graphics screen).
+    void setCharacter(CellPosition cell, uint8_t character);
 
     // Foreground 0-15, background 0-7; anything else is an illegal function call.
     void setColours(int foreground, int background);
@@ -34,17 +52,18 @@ public:
     // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.
     void clear();
 
-    // Row 1-25, column 1-80; anything else is an illegal function call.
+    // Row 1-25, column 1 to columns(); anything else is an illegal function call.
     void locate(int row, int column);
     int cursorRow() const { return row_; }
-    // The column where the next character goes (1-80).
-    int cursorColumn() const { return column_ > kColumns ? kColumns : column_; }
+    // The column where the next character goes (1 to columns()).
+    int cursorColumn() const { return column_ > columns_ ? columns_ : column_; }
     bool cursorVisible() const { return cursorVisible_; }
     void showCursor(bool visible) { cursorVisible_ = visible; }
 
-    // Teletype output. A character written into column 80 leaves the cursor pending after it:
-    // the next character wraps to a new line, a line break just moves to the next line.
-    void put(uint8_t character);
+    // Teletype output. A character written into the last column leaves the cursor pending after
+    // it: the next character wraps to a new line, a line break just moves to the next line.
+    // Returns the cell the character went to.
+    CellPosition put(uint8_t character);
     void write(std::string_view bytes);
     void newLine();
     // Moves the cursor one cell to the left (used by line editing), never past column 1.
@@ -52,17 +71,21 @@ public:
 
     // Counts every change of a cell or of the cursor, so a host can tell when to redraw.
     uint64_t version() const { return version_; }
+    // Counts the scrolls of the whole screen (a graphics screen moves its pixels with them).
+    uint64_t scrollCount() const { return scrolls_; }
 
 private:
-    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    int index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
     void scrollUp();
 
     std::array<Cell, kColumns * kRows> cells_{};
+    int columns_ = kColumns;
     uint8_t attribute_ = 0x07;
     int row_ = 1;
     int column_ = 1;
     bool cursorVisible_ = true;
     uint64_t version_ = 0;
+    uint64_t scrolls_ = 0;
 };
 
 }  // namespace qv::platform

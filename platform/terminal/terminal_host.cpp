@@ -171,7 +171,7 @@ private:
             std::error_code error;
             if (std::filesystem::exists(name, error)) continue;
             try {
-                SaveScreenPicture(screen_, name);
+                SaveScreenPicture(display_, name);
                 session_.write("\a");
             } catch (const RunTimeError&) {
                 // A picture that cannot be written is not the program's business.
@@ -192,7 +192,7 @@ private:
             checkRoom();
             roomChecked_ = true;
         }
-        session_.write(output_.render(screen_, showCursor));
+        session_.write(output_.render(display_.text(), showCursor));
     }
 
     void readKeyboard(int milliseconds) {

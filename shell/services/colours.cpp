@@ -21,6 +21,7 @@ void UseBarColours(Session& session) {
 }
 
 void ScreenReset(Session& session) {
+    session.graphics.switchToText();
     UseTextColours(session);
     session.console.clear();
 }

@@ -12,39 +12,40 @@ namespace {
 constexpr int kSilenceFrequency = 32767;
 }  // namespace
 
-void Console::print(std::string_view text) { host_.screen().write(text); }
+// Text goes through the display: on a graphics screen it is drawn in the cells as well.
+void Console::print(std::string_view text) { host_.display().write(text); }
 
 void Console::printLine(std::string_view text) {
-    host_.screen().write(text);
-    host_.screen().newLine();
+    host_.display().write(text);
+    host_.display().newLine();
 }
 
-void Console::locate(int row, int column) { host_.screen().locate(row, column); }
+void Console::locate(int row, int column) { host_.display().locate(row, column); }
 
 void Console::tab(int column) {
-    auto& screen = host_.screen();
-    constexpr int kWidth = platform::TextScreen::kColumns;
+    auto& screen = host_.display();
+    const int kWidth = screen.text().columns();
     column = std::max(column, 1);
     // A column beyond the row is counted on into the next row, as printed blanks would wrap.
     if (column > kWidth) {
         screen.newLine();
         column = (column - 1) % kWidth + 1;
     }
-    if (screen.cursorColumn() > column) screen.newLine();
-    while (screen.cursorColumn() < column) screen.put(' ');
+    if (screen.text().cursorColumn() > column) screen.newLine();
+    while (screen.text().cursorColumn() < column) screen.put(' ');
 }
 
 void Console::setColours(int foreground, int background) {
-    host_.screen().setColours(foreground, background);
+    host_.display().setColours(foreground, background);
 }
 
-void Console::clear() { host_.screen().clear(); }
+void Console::clear() { host_.display().clear(); }
 
-void Console::showCursor(bool visible) { host_.screen().showCursor(visible); }
+void Console::showCursor(bool visible) { host_.display().showCursor(visible); }
 
 std::string Console::readLine() {
-    auto& screen = host_.screen();
-    const bool wasVisible = screen.cursorVisible();
+    auto& screen = host_.display();
+    const bool wasVisible = screen.text().cursorVisible();
     screen.showCursor(true);
     LineEditor editor(screen);
     for (;;) {

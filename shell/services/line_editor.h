@@ -1,7 +1,7 @@
 // Editing of one typed line on the text screen, as a line read shows it.
 //
-// The text is echoed where the cursor stood when the read began and wraps at column 80 like any
-// printed text. Printable keys go in at the cursor (at most 255 characters); Backspace deletes
+// The text is echoed where the cursor stood when the read began and wraps at the last column like
+// any printed text (on a graphics screen it is drawn in the cells as well). Printable keys go in at the cursor (at most 255 characters); Backspace deletes
 // the character before the cursor and Del the one under it; Left and Right move within the text,
 // Home and End to its ends; Esc clears the line. Other keys do nothing.
 //
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "platform/text_screen.h"
+#include "platform/display.h"
 
 namespace qv::services {
 
@@ -21,7 +21,7 @@ class LineEditor {
 public:
     static constexpr size_t kMaxLength = 255;
 
-    explicit LineEditor(platform::TextScreen& screen) : screen_(screen) {}
+    explicit LineEditor(platform::Display& screen) : screen_(screen) {}
 
     // Applies one key (Enter is not the editor's business: the caller ends the line).
     void apply(platform::Key key);
@@ -36,7 +36,7 @@ private:
     void redrawTail(size_t blanks, size_t target);
     void moveBack(size_t cells);
 
-    platform::TextScreen& screen_;
+    platform::Display& screen_;
     std::string text_;
     size_t cursor_ = 0;  // 0 .. text_.size()
 };

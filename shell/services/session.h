@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "core/error_references.h"
 #include "shell/services/console.h"
+#include "shell/services/graphics.h"
 
 namespace qv::shell {
 
@@ -49,10 +50,11 @@ struct MenuState {
 struct ProgramEnd {};
 
 struct Session {
-    Session(platform::Host& host, ModuleId module) : host(host), console(host), module(module) {}
+    Session(platform::Host& host, ModuleId module) : host(host), console(host), graphics(host), module(module) {}
 
     platform::Host& host;
     services::Console console;
+    services::Graphics graphics;
     ModuleId module;
 
     Settings settings;

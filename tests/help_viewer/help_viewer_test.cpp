@@ -34,7 +34,7 @@ public:
         return key;
     }
     Key waitKey(platform::WaitReason) override {
-        frames.push_back(screen_);
+        frames.push_back(screen());
         if (keys_.empty()) throw std::runtime_error("the viewer waited for a key after the last one");
         return *pollKey();
     }

@@ -116,16 +116,16 @@ TEST(ScreenPicture, CursorPendingAfterTheLastColumnStaysInColumn80) {
 }
 
 TEST(ScreenPicture, SavedPictureIsTheRenderedScreen) {
-    TextScreen screen;
-    screen.setColours(0, 7);
-    screen.write("QUORVENT 2.12");
+    Display display;
+    display.setColours(0, 7);
+    display.write("QUORVENT 2.12");
     const std::string path =
         (std::filesystem::temp_directory_path() / ("qv_screen_picture_" + std::to_string(::getpid()) + ".png")).string();
-    SaveScreenPicture(screen, path);
+    SaveScreenPicture(display, path);
     const RgbImage saved = ReadPng(path);
     std::filesystem::remove(path);
-    EXPECT_EQ(saved, RenderScreenPicture(screen));
-    EXPECT_EQ(saved, RenderTextScreen(screen));
+    EXPECT_EQ(saved, RenderScreenPicture(display));
+    EXPECT_EQ(saved, RenderTextScreen(display.text()));
 }
 
 }  // namespace

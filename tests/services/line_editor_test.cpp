@@ -56,9 +56,10 @@ TEST(LineEditor, KeysEditTheTextAndItsEcho) {
         {"a{H}\x7f", "a", 3},
     };
     for (const auto& c : cases) {
-        platform::TextScreen screen;
+        platform::Display display;
+        platform::TextScreen& screen = display.text();
         screen.write("> ");
-        LineEditor editor(screen);
+        LineEditor editor(display);
         for (const Key& key : Keys(c.typed)) editor.apply(key);
         EXPECT_EQ(editor.text(), c.text) << c.typed;
         EXPECT_EQ(platform::ScreenRowText(screen, 1), *c.text ? std::string("> ") + c.text : ">") << c.typed;
@@ -70,10 +71,11 @@ TEST(LineEditor, KeysEditTheTextAndItsEcho) {
 // A line that wraps at column 80 of the last row scrolls the screen; editing at its start still
 // finds its place.
 TEST(LineEditor, ALineThatWrappedAndScrolledIsEditedInPlace) {
-    platform::TextScreen screen;
+    platform::Display display;
+    platform::TextScreen& screen = display.text();
     screen.locate(25, 71);
     screen.write("Name:");
-    LineEditor editor(screen);
+    LineEditor editor(display);
     for (const Key& key : Keys("abcdefghijklmno{H}XY{E}{L}{B}")) editor.apply(key);
     EXPECT_EQ(editor.text(), "XYabcdefghijklmo");
     EXPECT_EQ(platform::ScreenRowText(screen, 24), std::string(70, ' ') + "Name:XYabc");
@@ -83,8 +85,9 @@ TEST(LineEditor, ALineThatWrappedAndScrolledIsEditedInPlace) {
 }
 
 TEST(LineEditor, AtMost255CharactersAreTaken) {
-    platform::TextScreen screen;
-    LineEditor editor(screen);
+    platform::Display display;
+    platform::TextScreen& screen = display.text();
+    LineEditor editor(display);
     for (int i = 0; i < 300; ++i) editor.apply(platform::CharacterKey('a' + i % 26));
     EXPECT_EQ(editor.text().size(), 255u);
     editor.apply(keys::Home);

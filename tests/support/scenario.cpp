@@ -27,6 +27,12 @@ std::string Screen::text() const {
     return all;
 }
 
+std::string PixelBlock::text() const {
+    std::string all;
+    for (const auto& row : rows) all += (all.empty() ? "" : "\n") + row;
+    return all;
+}
+
 const Screen& ReplayResult::requested(size_t i) const {
     if (i + 1 >= screens.size()) throw std::out_of_range("no screen " + std::to_string(i) + " was printed");
     return screens[i];
@@ -58,16 +64,27 @@ ReplayResult ParseReplayOutput(int status, const std::string& out, const std::st
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind("--- ", 0) == 0) {
             result.events.push_back(lines[i].substr(4));
-        } else if (lines[i].rfind("=== screen", 0) == 0) {
+        } else if (lines[i].rfind("=== screen", 0) == 0 || lines[i].rfind("=== graphics", 0) == 0) {
             Screen screen;
             screen.header = lines[i];
-            for (int r = 0; r < 25 && i + 1 < lines.size(); ++r) screen.rows.push_back(lines[++i]);
-            // A colours block follows with 25 lines of 160 hexadecimal digits.
-            if (i + 1 < lines.size() && lines[i + 1].size() == 160 &&
+            for (int r = 0; r < kScreenRows && i + 1 < lines.size(); ++r) screen.rows.push_back(lines[++i]);
+            // A colours block follows with 25 lines of two hexadecimal digits a cell (80 cells,
+            // or 40 on the graphics screen of mode 1).
+            const bool forty = screen.header.rfind("=== graphics 1 ", 0) == 0;
+            if (i + 1 < lines.size() && lines[i + 1].size() == (forty ? 80u : 160u) &&
                 lines[i + 1].find_first_not_of("0123456789abcdef") == std::string::npos) {
-                for (int r = 0; r < 25 && i + 1 < lines.size(); ++r) screen.attributes.push_back(lines[++i]);
+                for (int r = 0; r < kScreenRows && i + 1 < lines.size(); ++r) screen.attributes.push_back(lines[++i]);
             }
             result.screens.push_back(screen);
+        } else if (lines[i].rfind("=== pixels ", 0) == 0) {
+            PixelBlock block;
+            block.header = lines[i];
+            std::istringstream corners(lines[i].substr(11));
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (corners >> x0 >> y0 >> x1 >> y1) {
+                for (int y = y0; y <= y1 && i + 1 < lines.size(); ++y) block.rows.push_back(lines[++i]);
+            }
+            result.pixels.push_back(block);
         }
     }
     return result;

@@ -10,8 +10,10 @@
 
 namespace qv::testing {
 
+inline constexpr int kScreenRows = 25;
+
 struct Screen {
-    std::string header;
+    std::string header;                   // "=== screen ..." or "=== graphics MODE WxH ..."
     std::vector<std::string> rows;        // 25 rows, UTF-8, trailing blanks removed
     std::vector<std::string> attributes;  // 25 rows of 80 hexadecimal pairs, when printed
     // The row (1-25).
@@ -22,12 +24,20 @@ struct Screen {
     std::string text() const;  // all rows joined by line ends, for failure messages
 };
 
+// The output of a "pixels" command: its header and one text row a pixel row.
+struct PixelBlock {
+    std::string header;
+    std::vector<std::string> rows;
+    std::string text() const;  // the rows joined by line feeds
+};
+
 struct ReplayResult {
     int status = -1;
     std::string out;
     std::string err;
     std::vector<Screen> screens;      // every screen block, the final one last
     std::vector<std::string> events;  // every "--- " line, without the dashes
+    std::vector<PixelBlock> pixels;   // every pixels block
     const Screen& finalScreen() const { return screens.back(); }
     // The i-th screen printed by a "screen" or "colours" command (or at a traced wait), from 0;
     // the final screen does not count.
