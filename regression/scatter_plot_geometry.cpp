@@ -40,13 +40,13 @@ std::optional<std::pair<float, float>> WalkIntoRange(float x, float step, const 
 
 }  // namespace
 
-AxisLimits AxisLimitsFromData(const std::vector<float>& values, std::string& title) {
+AxisLimits AxisLimitsFromData(const std::vector<double>& values, std::string& title) {
     AxisLimits axis;
     axis.minimum = 9.9E+31f;
     axis.maximum = 9.9E-29f;  // a tiny positive start: all-negative data leave the maximum near 0
-    for (float v : values) {
-        if (v < axis.minimum) axis.minimum = v;
-        if (v > axis.maximum) axis.maximum = v;
+    for (double v : values) {
+        if (v < axis.minimum) axis.minimum = core::ToSingle(v);
+        if (v > axis.maximum) axis.maximum = core::ToSingle(v);
     }
     if (axis.maximum > 100000.0f) {
         axis.scale = 1000;
@@ -79,8 +79,8 @@ RangeAnswer ParseRangeAnswer(const std::string& answer) {
     return range;
 }
 
-ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<float>& xs,
-                               const std::vector<float>& ys, const std::optional<ScatterLineSpec>& line) {
+ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<double>& xs,
+                               const std::vector<double>& ys, const std::optional<ScatterLineSpec>& line) {
     ScatterFrame frame;
     frame.xMinimum = x.minimum;
     frame.xMaximum = x.maximum;
@@ -107,8 +107,8 @@ ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const s
     }
 
     for (size_t i = 0; i < xs.size(); ++i) {
-        const double px = static_cast<double>(xs[i]) / x.scale;
-        const double py = static_cast<double>(ys[i]) / y.scale;
+        const double px = xs[i] / x.scale;
+        const double py = ys[i] / y.scale;
         frame.points.push_back({core::RoundToInteger(kFrameLeft + (px - frame.xMinimum) * frame.xFactor),
                                 core::RoundToInteger(kFrameBottom - (py - frame.yMinimum) * frame.yFactor)});
     }

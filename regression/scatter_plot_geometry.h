@@ -17,9 +17,10 @@ struct AxisLimits {
     float step = 0;   // rounding step: 0, 1, 10 or 1000
 };
 
-// The limits of one axis from its data, divided by the unit and moved outward to the step.
-// `title` gets " (1000s)" or " (100s)" when the values need it, unless it ends with it already.
-AxisLimits AxisLimitsFromData(const std::vector<float>& values, std::string& title);
+// The limits of one axis from its data (held as single-precision reals), divided by the unit and
+// moved outward to the step. `title` gets " (1000s)" or " (100s)" when the values need it, unless
+// it ends with it already.
+AxisLimits AxisLimitsFromData(const std::vector<double>& values, std::string& title);
 
 // The answer to "Minimum and Maximum for ... axis": kept (empty), refused (no comma, or a
 // minimum not below the maximum), or the new pair.
@@ -64,8 +65,8 @@ struct ScatterLineSpec {
 };
 
 // `x` and `y` hold the points in data units; `line` the line to draw, if any.
-ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<float>& xs,
-                               const std::vector<float>& ys, const std::optional<ScatterLineSpec>& line);
+ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<double>& xs,
+                               const std::vector<double>& ys, const std::optional<ScatterLineSpec>& line);
 
 // The y title down column 1: the title cut to 20 characters (in place), and the row of each of
 // its characters.

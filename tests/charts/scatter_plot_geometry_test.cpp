@@ -9,7 +9,7 @@ namespace {
 
 TEST(ScatterPlotGeometry, DefaultLimits) {
     const struct {
-        std::vector<float> values;
+        std::vector<double> values;
         float minimum, maximum, scale, step;
         const char* title;
     } cases[] = {

@@ -1,0 +1,137 @@
+#include "group_comparison/box_plot.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "group_comparison/box_plot_geometry.h"
+#include "core/numbers.h"
+#include "group_comparison/describe_sample.h"
+#include "shell/services/axis_label_image.h"
+#include "shell/services/colours.h"
+
+namespace qv::group_comparison {
+
+namespace {
+
+constexpr const char* kQuantileNames[5] = {"   Minimum", "25th %tile", "    Median", "75th %tile", "   Maximum"};
+constexpr const char* kQuantileRule = " -----------";
+
+void WaitForEsc(services::Console& console) {
+    for (;;) {
+        const auto key = console.pollKey();
+        if (key && !key->extended && key->code == 27) return;
+    }
+}
+
+}  // namespace
+
+platform::GraphicsImage TextLabelImage(shell::Session& session, const std::string& text) {
+    services::Console& console = session.console;
+    console.locate(1, 1);
+    console.printLine(text.substr(0, std::min<size_t>(text.size(), 7)));
+    platform::GraphicsImage image = session.settings.graphicsMode == 3 ? session.graphics.takeImage(0, 0, 62, 10)
+                                                                       : session.graphics.takeImage(0, 0, 56, 8);
+    console.locate(1, 1);
+    console.print("       ");
+    return image;
+}
+
+void GroupBoxPlot(shell::Session& session, ProgramState& state) {
+    services::Console& console = session.console;
+    services::Graphics& graphics = session.graphics;
+    const int k = state.groupCount;
+
+    console.clear();
+    graphics.switchMode(session.settings.graphicsMode);
+    console.printLine("Calculating...");
+
+    std::vector<GroupQuantiles> quantiles;
+    std::vector<std::string> labels;
+    size_t first = 1;
+    for (int g = 1; g <= k; ++g) {
+        const Group& group = state.groups[static_cast<size_t>(g)];
+        std::vector<float> sample(state.values.begin() + static_cast<long>(first),
+                                  state.values.begin() + static_cast<long>(first) + group.count);
+        first += static_cast<size_t>(group.count);
+        quantiles.push_back(DescribeSample(std::span<float>(sample)).quantiles);
+        labels.push_back(group.label);
+    }
+    const BoxPlotLayout layout = LayOutBoxPlot(quantiles, labels, session.settings.graphicsMode);
+
+    console.clear();
+    for (int j = 1; j <= 5; ++j) {
+        console.locate(1, 12 * (j - 1) + 9);
+        console.printLine(kQuantileNames[j - 1]);
+        console.locate(2, 12 * (j - 1) + 9);
+        console.printLine(kQuantileRule);
+    }
+
+    for (const BoxPlotValueLabel& label : layout.valueLabels) {
+        const platform::GraphicsImage image =
+            services::AxisLabelImage(session, label.value, services::AxisLabelVariant::GroupComparison);
+        graphics.putImage(label.x, label.y, image);
+    }
+    for (const BoxPlotTick& tick : layout.ticks) {
+        graphics.setPoint(tick.x, tick.y);
+        graphics.draw("d3");
+    }
+    for (long x = static_cast<long>(layout.axisLeft); x <= static_cast<long>(layout.axisRight); ++x) {
+        graphics.setPoint(static_cast<double>(x), layout.axisY);
+        graphics.draw("r1");
+    }
+
+    for (const BoxPlotBox& box : layout.boxes) {
+        graphics.putImage(box.nameX, box.nameY, TextLabelImage(session, box.name));
+    }
+
+    for (int g = 1; g <= k; ++g) {
+        console.locate(g + 2, 1);
+        console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g - 1)]));
+        for (int j = 1; j <= 5; ++j) {
+            console.locate(g + 2, 12 * (j - 1) + 10);
+            console.printLine(QuantileTableValue(quantiles[static_cast<size_t>(g - 1)][static_cast<size_t>(j - 1)]));
+        }
+    }
+
+    const float x0 = layout.axisLeft;
+    const float h = layout.boxHeight;
+    for (const BoxPlotBox& box : layout.boxes) {
+        const float y = box.top;
+        const float a = box.lowerQuartile;
+        const float b = box.upperQuartile;
+        // Top edge.
+        graphics.setPoint(x0 + a, y);
+        for (long i = core::RoundToInteger(a); i <= core::RoundToInteger(b); ++i) {
+            graphics.setPoint(x0 + static_cast<float>(i), y);
+            graphics.draw("r1");
+        }
+        // Sides.
+        for (long i = 1; i <= core::RoundToInteger(h); ++i) {
+            graphics.setPoint(x0 + a, y + static_cast<float>(i));
+            graphics.draw("d1");
+            graphics.setPoint(x0 + b, y + static_cast<float>(i));
+            graphics.draw("d1");
+        }
+        // Bottom edge.
+        graphics.setPoint(x0 + a, y + h + 1.0f);
+        for (long i = 0; i < core::RoundToInteger(b - a); ++i) graphics.draw("r1");
+        // Whiskers, the median mark and the end ticks.
+        const float middle = box.middle;
+        graphics.setPoint(x0 + static_cast<float>(box.minimum), middle);
+        graphics.draw("u2d4u2");
+        for (long i = box.minimum; i <= core::RoundToInteger(a); ++i) graphics.draw("r1");
+        graphics.setPoint(x0 + static_cast<float>(box.median), middle);
+        graphics.draw("u2d4u2r2l4");
+        graphics.setPoint(x0 + static_cast<float>(box.maximum), middle);
+        graphics.draw("u2d4u2");
+        for (long i = core::RoundToInteger(b); i <= box.maximum; ++i) graphics.draw("l1");
+    }
+
+    console.locate(25, 1);
+    console.print("Press Esc to Continue:");
+    WaitForEsc(console);
+    shell::ScreenReset(session);
+}
+
+}  // namespace qv::group_comparison
