@@ -1,0 +1,23 @@
+// The pictograph bar chart of a frequency table: for each category a row of small pictures from
+// an image file, one picture for so many cases, the last one cut to show a fraction; R redraws
+// with another title, Esc returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/services/session.h"
+
+namespace qv::frequencies {
+
+struct PictographInputs {
+    std::vector<float> counts;        // column 1 of the table, one per category
+    std::vector<std::string> labels;  // the row labels
+    std::string databaseName;
+    std::string fieldName;            // of the first chosen field
+};
+
+// Returns on the text screen.
+void Pictograph(shell::Session& session, const PictographInputs& inputs);
+
+}  // namespace qv::frequencies

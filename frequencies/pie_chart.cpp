@@ -1,0 +1,76 @@
+#include "frequencies/pie_chart.h"
+
+#include "frequencies/draw_label.h"
+#include "frequencies/pie_chart_geometry.h"
+#include "shell/services/colours.h"
+
+namespace qv::frequencies {
+
+namespace {
+
+constexpr const char* kPrompt = " Choose R:Redo or Esc:End";
+constexpr int kPollsBeforeErase = 50;
+
+enum class PieKey { Redo, End };
+
+PieKey WaitForRedoOrEnd(shell::Session& session) {
+    services::Console& console = session.console;
+    console.locate(25, 1);
+    console.print(kPrompt);
+    int counter = 0;
+    for (;;) {
+        const auto key = console.pollKey();
+        ++counter;
+        console.tone(32767, 2);
+        if (counter == kPollsBeforeErase) session.graphics.filledBox(8, 192, 320, 200, 0);
+        if (!key) continue;
+        if (!key->extended && key->code == 27) return PieKey::End;
+        if (!key->extended && (key->code == 'R' || key->code == 'r')) return PieKey::Redo;
+        console.locate(25, 1);
+        console.print(kPrompt);
+        counter = 0;
+    }
+}
+
+}  // namespace
+
+void PieChart(shell::Session& session, const PieChartInputs& inputs) {
+    services::Console& console = session.console;
+    services::Graphics& graphics = session.graphics;
+    const std::string pressEnter = shell::PressEnterText(session.module);
+
+    if (inputs.counts.size() > 10) {
+        console.beep();
+        console.locate(25, 1);
+        console.print("Too many slices. " + pressEnter);
+        console.readLine();
+        return;
+    }
+    std::vector<float> fractions = inputs.counts;
+    std::string title = inputs.defaultTitle;
+
+    for (;;) {
+        graphics.switchMode(session.settings.graphicsMode == 3 ? 3 : 1);
+        console.clear();
+        console.print("Title(" + title + "):");
+        const std::string answer = console.readLine();
+        if (!answer.empty()) title = answer;
+        console.print("Incude percent in labels (y/N):");
+        const std::string percent = console.readLine();
+        const bool percentLabels = percent == "Y" || percent == "y";
+
+        fractions = PieFractions(fractions);
+        console.clear();
+        console.locate(1, 1);
+        console.printLine(title);
+        for (const PieSlice& slice : LayOutPieChart(fractions, inputs.labels, percentLabels)) {
+            graphics.arc(kPieCentreX, kPieCentreY, kPieRadius, 1, slice.startAngle, slice.endAngle, kPieAspect);
+            graphics.fill(slice.fillX, slice.fillY, slice.tile, 1);
+            DrawLabel(session, static_cast<double>(slice.labelColumn), static_cast<double>(slice.labelRow), slice.label);
+        }
+        if (WaitForRedoOrEnd(session) == PieKey::End) break;
+    }
+    shell::ScreenReset(session);
+}
+
+}  // namespace qv::frequencies

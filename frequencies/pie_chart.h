@@ -1,0 +1,21 @@
+// The pie chart of a frequency table: one hatched slice per category with its label, under a
+// title; R redraws with another title, Esc returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/services/session.h"
+
+namespace qv::frequencies {
+
+struct PieChartInputs {
+    std::vector<float> counts;        // column 1 of the table, one per category
+    std::vector<std::string> labels;  // the row labels
+    std::string defaultTitle;         // the field's name, ":" and the database's name
+};
+
+// Returns on the text screen.
+void PieChart(shell::Session& session, const PieChartInputs& inputs);
+
+}  // namespace qv::frequencies
