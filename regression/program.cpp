@@ -3,20 +3,21 @@
 #include "core/number_format.h"
 #include "database/database_dialog.h"
 #include "shell/module.h"
+#include "regression/correlations.h"
+#include "regression/multiple_regression.h"
 #include "regression/program_state.h"
+#include "regression/simple_regression.h"
 
 namespace qv::regression {
 
 namespace {
 
-constexpr float kMaxSimpleCases = 2500;
-constexpr float kMaxMultipleCases = 400;
-
-// Items whose analyses are not built yet return to the menu at once.
 void RunItem(shell::Session& session, ProgramState& state, int item) {
-    (void)state;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
+    case 2: SimpleRegression(session, state); break;
+    case 3: MultipleRegression(session, state); break;
+    case 4: Correlations(session, state); break;
     default: break;
     }
 }

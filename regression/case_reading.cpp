@@ -1,0 +1,30 @@
+#include "regression/case_reading.h"
+
+#include "core/numbers.h"
+#include "database/table/case_reader.h"
+
+namespace qv::regression {
+
+CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, float limit,
+                    const std::function<void(int n, const std::vector<double>& values)>& store) {
+    CaseCount count;
+    std::vector<double> values(fields.size());
+    database::CaseReader cases(database);
+    while (cases.next()) {
+        bool missing = false;
+        for (size_t k = 0; k < fields.size(); ++k) {
+            values[k] = cases.number(fields[k]);
+            missing = missing || cases.missing(fields[k], values[k]);
+        }
+        if (missing) continue;
+        count.n += 1;
+        store(static_cast<int>(core::RoundToInteger(count.n)), values);
+        if (count.n >= limit) {
+            count.limitReached = true;
+            return count;
+        }
+    }
+    return count;
+}
+
+}  // namespace qv::regression

@@ -1,0 +1,23 @@
+// How the regression analyses read their cases: records in order, deleted ones passed over, the
+// value of each field the number its text spells (double precision), and a record dropped when
+// any field it reads equals that field's missing-value code exactly.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "database/table/database_state.h"
+
+namespace qv::regression {
+
+struct CaseCount {
+    float n = 0;                // cases stored
+    bool limitReached = false;  // reading stopped at the limit
+};
+
+// Reads `fields` (field numbers from 1) of each record and hands the values of a kept record, in
+// the order of `fields`, to `store` with its case number n (from 1). Stops when n reaches `limit`.
+CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, float limit,
+                    const std::function<void(int n, const std::vector<double>& values)>& store);
+
+}  // namespace qv::regression

@@ -1,0 +1,193 @@
+#include "regression/correlations.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "database/field_prompts.h"
+#include "regression/case_reading.h"
+#include "regression/correlation_coefficients.h"
+#include "regression/variable_selection.h"
+#include "shell/services/colours.h"
+#include "statistics/f_probability.h"
+
+namespace qv::regression {
+
+namespace {
+
+using core::FormatWithPicture;
+using core::FreeNumberForm;
+
+const std::string kHorizontalLine(79, '\xC4');
+
+const std::string& FieldName(shell::Session& session, float fieldNumber) {
+    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
+void PrintSelectionError(shell::Session& session) {
+    session.console.printLine();
+    session.console.printLine("Error in selection, try again");
+}
+
+// The list of fields; false when the question is cancelled.
+bool ChooseVariables(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    console.printLine("Note:Select 2 variables");
+    console.printLine();
+    console.printLine("Database in use:" + session.database.name);
+    console.printLine();
+    console.printLine("Numeric fields are:");
+    database::ListFields(session, true);
+    for (;;) {
+        console.printLine();
+        console.print("Enter ");
+        shell::UseBarColours(session);
+        console.print("Select variables");
+        shell::UseTextColours(session);
+        console.printLine(" fields to use (ie 1,3) (Enter cancels):");
+        console.print("ENTER:");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return false;
+        state.selectedCount = 0;
+        const VariableList list = ReadVariableList(session, answer);
+        if (!list.valid) {
+            PrintSelectionError(session);
+            continue;
+        }
+        if (list.fields.size() < 2) {
+            console.beep();
+            console.printLine();
+            console.printLine("MINIMUM NUMBER OF VARIABLES TO USE IS " + FreeNumberForm(2.0f));
+            console.printLine();
+            console.printLine();
+            PrintSelectionError(session);
+            continue;
+        }
+        state.selectedFields = list.fields;
+        state.selectedCount = static_cast<float>(list.fields.size());
+        return true;
+    }
+}
+
+// Every selected field is read, so that a missing value in any of them drops the case; the first
+// two go into the case matrix.
+void ReadCorrelationCases(shell::Session& session, ProgramState& state) {
+    std::vector<int> fields;
+    for (const float f : state.selectedFields) fields.push_back(core::RoundToInt16(f));
+    const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
+                                      [&](int n, const std::vector<double>& values) {
+                                          state.caseMatrix(n, 1) = values[0];
+                                          state.caseMatrix(n, 2) = values[1];
+                                      });
+    state.caseCount = count.n;
+    if (count.limitReached) {
+        session.console.beep();
+        session.console.printLine();
+        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
+        session.console.printLine();
+        session.console.printLine();
+    }
+}
+
+std::string UndefinedReason(shell::Session& session, const ProgramState& state, PearsonGap gap) {
+    switch (gap) {
+    case PearsonGap::NoCases: return "no data points were read.";
+    case PearsonGap::FirstConstant: return FieldName(session, state.selectedFields[0]) + " does not vary.";
+    case PearsonGap::SecondConstant: return FieldName(session, state.selectedFields[1]) + " does not vary.";
+    default: return {};
+    }
+}
+
+void PrintResults(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const float n = state.caseCount;
+    const PearsonResult pearson = PearsonPair(state.caseMatrix, n);
+
+    shell::ScreenReset(session);
+    const std::string title = "Correlation Coefficient";
+    shell::UseBarColours(session);
+    console.printLine(title + core::Blanks(78 - static_cast<int>(title.size())));
+    shell::UseTextColours(session);
+    console.printLine();
+    console.printLine("Database:" + session.database.name);
+    console.printLine("Variables used are:" + FieldName(session, state.selectedFields[0]) + " and " +
+                      FieldName(session, state.selectedFields[1]));
+    console.printLine();
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine();
+
+    if (!pearson.coefficientDefined()) {
+        // Without variance (or without cases) r has no denominator: say so and leave out the test.
+        shell::UseBarColours(session);
+        console.print("Pearson's Rho (Correlations Coefficient) is not defined: " +
+                      UndefinedReason(session, state, pearson.gap));
+        shell::UseTextColours(session);
+        console.printLine();
+    } else {
+        shell::UseBarColours(session);
+        console.print(FormatWithPicture("Pearson's Rho (Correlations Coefficient) = ##.##", {pearson.r}));
+        shell::UseTextColours(session);
+        console.printLine(FormatWithPicture("  R-Square=###.##", {pearson.rSquare}));
+        console.printLine();
+        console.printLine("Test of hypothesis to determine significance of relationship.");
+        console.printLine();
+        console.printLine("H(null): Slope = 0   or  H(null): rho = 0");
+        console.printLine();
+        if (pearson.gap == PearsonGap::TwoCases) {
+            console.printLine("t cannot be computed: 2 data points leave no degrees of freedom.");
+            console.printLine();
+        } else if (pearson.gap == PearsonGap::PerfectCorrelation) {
+            console.printLine("t cannot be computed: the correlation is perfect, so there is no standard error.");
+            console.printLine();
+        } else {
+            const float df = n - 2;
+            console.print("t = " + FreeNumberForm(pearson.t) + " with " + FreeNumberForm(df) +
+                          " degrees of freedom.   ");
+            const float p = statistics::FProbability(1, df, pearson.t * pearson.t).p;
+            console.printLine(FormatWithPicture("p = #.###", {p}));
+            console.printLine();
+            if (p <= 0.05f) {
+                shell::UseBarColours(session);
+                console.print("A low p-value implies that the data has a significant linear trend.");
+                shell::UseTextColours(session);
+                console.printLine();
+            }
+        }
+    }
+
+    console.printLine();
+    const float rho = SpearmanRho(state.caseMatrix, n);
+    shell::UseBarColours(session);
+    console.print(FormatWithPicture("Spearman's Rank Correlation Coefficient = ###.##", {rho}));
+    console.printLine();
+    shell::UseTextColours(session);
+    console.printLine();
+}
+
+}  // namespace
+
+void Correlations(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::CorrelationChoice);
+    shell::ScreenReset(session);
+    console.printLine(kHorizontalLine);
+    console.locate(console.row(), 29);
+    shell::UseBarColours(session);
+    console.printLine("Correlation Coefficient");
+    shell::UseTextColours(session);
+    console.printLine(kHorizontalLine);
+    state.resizeForSimpleCases();
+    if (!ChooseVariables(session, state)) return;
+
+    session.at(core::Ref::CorrelationReading);
+    ReadCorrelationCases(session, state);
+
+    session.at(core::Ref::CorrelationOutput);
+    PrintResults(session, state);
+    console.locate(25, 1);
+    console.print(shell::PressEnterText(session.module));
+    console.readLine();
+}
+
+}  // namespace qv::regression

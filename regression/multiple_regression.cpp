@@ -1,0 +1,342 @@
+#include "regression/multiple_regression.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "database/field_prompts.h"
+#include "regression/case_reading.h"
+#include "regression/fit_failure.h"
+#include "regression/fit_picture.h"
+#include "regression/plot_offers.h"
+#include "regression/prediction.h"
+#include "regression/variable_selection.h"
+#include "shell/services/colours.h"
+#include "statistics/f_probability.h"
+
+namespace qv::regression {
+
+namespace {
+
+using core::FormatWithPicture;
+using core::FreeNumberForm;
+
+const std::string kHorizontalLine(79, '\xC4');
+const std::string kDashes(79, '-');
+
+enum class Outcome { Done, Cancelled };
+
+const std::string& FieldName(shell::Session& session, float fieldNumber) {
+    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
+void PrintSelectionError(shell::Session& session, const char* message) {
+    session.console.printLine();
+    session.console.printLine(message);
+}
+
+void PrintHeading(shell::Session& session) {
+    auto& console = session.console;
+    console.printLine(kHorizontalLine);
+    console.locate(console.row(), 26);
+    shell::UseBarColours(session);
+    console.printLine("Multiple linear regression");
+    shell::UseTextColours(session);
+    console.printLine(kHorizontalLine);
+}
+
+Outcome ChooseIndependentVariables(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    console.printLine("Note:Maximum number of independent variables is 10");
+    console.printLine();
+    console.printLine("Database in use:" + session.database.name);
+    console.printLine();
+    console.printLine("Numeric fields are:");
+    database::ListFields(session, true);
+    for (;;) {
+        console.printLine();
+        console.print("Enter ");
+        shell::UseBarColours(session);
+        console.print("INDEPENDENT VARIABLE");
+        shell::UseTextColours(session);
+        console.printLine(" field(s) to use(ie 1,3,2,5,4) (Enter cancels):");
+        console.print("ENTER:");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return Outcome::Cancelled;
+        state.selectedCount = 0;
+        const VariableList list = ReadVariableList(session, answer);
+        if (!list.valid || list.fields.empty()) {
+            PrintSelectionError(session, "Error in selection, try again");
+            continue;
+        }
+        state.selectedFields = list.fields;
+        state.selectedCount = static_cast<float>(list.fields.size());
+        return Outcome::Done;
+    }
+}
+
+Outcome ChooseDependentVariable(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    for (;;) {
+        console.printLine();
+        console.printLine("Numeric fields are:");
+        database::ListFields(session, true);
+        console.printLine();
+        console.printLine();
+        console.print("Enter field number for the");
+        shell::UseBarColours(session);
+        console.print(" DEPENDENT VARIABLE");
+        shell::UseTextColours(session);
+        console.print(" (Enter cancels):");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return Outcome::Cancelled;
+        const float v = AnswerValue(answer);
+        bool chosen = false;
+        for (const float f : state.selectedFields) chosen = chosen || f == v;
+        if (!AcceptsFieldNumber(session.database, v) || chosen) {
+            PrintSelectionError(session, "ERROR IN SELECTION, TRY AGAIN");
+            continue;
+        }
+        state.dependentField = v;
+        return Outcome::Done;
+    }
+}
+
+void ReadMultipleCases(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    shell::ScreenReset(session);
+    console.printLine("Multiple Linear Regression");
+    console.printLine();
+    console.print("Dependent variable:");
+    console.tab(24);
+    console.printLine(FieldName(session, state.dependentField));
+    console.printLine();
+    console.print("Independent variables:");
+    for (const float f : state.selectedFields) {
+        console.tab(24);
+        console.printLine(FieldName(session, f));
+    }
+    console.printLine();
+    console.locate(25, 1);
+    console.print("Reading data...");
+
+    std::vector<int> fields = {core::RoundToInt16(state.dependentField)};
+    for (const float f : state.selectedFields) fields.push_back(core::RoundToInt16(f));
+    const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
+                                      [&](int n, const std::vector<double>& values) {
+                                          state.yValues[static_cast<size_t>(n)] = values[0];
+                                          for (size_t j = 1; j < values.size(); ++j) {
+                                              state.caseMatrix(n, static_cast<int>(j) + 1) = values[j];
+                                          }
+                                      });
+    state.caseCount = count.n;
+    if (count.limitReached) {
+        console.beep();
+        console.printLine();
+        console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
+        console.printLine();
+        console.printLine();
+    }
+}
+
+// The p-value of a coefficient's t; "N.A." when the routine reports its error flag.
+std::string CoefficientPValue(double t, int16_t dfE) {
+    const float t1 = core::ToSingle(t);
+    const statistics::FProbabilityResult p = statistics::FProbability(1, dfE, t1 * t1);
+    return p.error ? "N.A." : FormatWithPicture("#.####", {p.p});
+}
+
+void PrintCoefficientRow(shell::Session& session, const std::string& name, double coefficient, double inverseDiagonal,
+                         float& coefficientWidth, const LeastSquaresResult& fit) {
+    auto& console = session.console;
+    float width = 8;
+    console.print(name);
+    console.tab(15);
+    console.print(FitPicture(coefficient, coefficientWidth));
+    const double se = std::sqrt(inverseDiagonal * fit.mse);
+    console.tab(35);
+    console.print(FitPicture(se, width));
+    const double t = coefficient / se;
+    console.tab(50);
+    console.print(FitPicture(t, width));
+    console.tab(65);
+    console.printLine(CoefficientPValue(t, fit.dfE));
+}
+
+void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const LeastSquaresResult& fit = state.lastFit;
+    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    shell::ScreenReset(session);
+    console.printLine("Dependent variable is " + FieldName(session, state.dependentField) + ",  " +
+                      FreeNumberForm(state.selectedCount) + " independent variables," +
+                      FreeNumberForm(state.caseCount) + " cases.");
+    console.printLine(kDashes);
+    console.print("Variable");
+    console.tab(15);
+    console.print("Coefficient");
+    console.tab(35);
+    console.print("St. Error");
+    console.tab(50);
+    console.print("t-value");
+    console.tab(65);
+    console.printLine("p(2 tail)");
+    console.printLine(kDashes);
+
+    float width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12.0f : 8.0f;
+    PrintCoefficientRow(session, "Intercept", fit.coefficients[1], fit.xtxInverse[1][1], width, fit);
+    for (int j = 1; j <= k; ++j) {
+        PrintCoefficientRow(session, FieldName(session, state.selectedFields[static_cast<size_t>(j - 1)]),
+                            fit.coefficients[static_cast<size_t>(j + 1)], fit.xtxInverse[j + 1][j + 1], width, fit);
+    }
+    console.printLine(kDashes);
+
+    shell::UseBarColours(session);
+    console.print("R-Square = " + FormatWithPicture("#.####", {fit.rSquare}));
+    const double adjusted = AdjustedRSquare(fit.rSquare, fit.dfR, state.caseCount);
+    if (adjusted < 0) {
+        console.printLine();
+    } else {
+        console.tab(30);
+        console.printLine("Adjusted R-Square = " + FormatWithPicture("#.####", {adjusted}));
+    }
+    shell::UseTextColours(session);
+
+    if (k > 4) {
+        // A pause before the second table; the row of the pause is blanked again and the
+        // variance table then stands where it would without it.
+        console.printLine();
+        console.print(shell::PressEnterText(session.module));
+        int pauseRow = console.row();
+        console.readLine();
+        if (console.row() == pauseRow) --pauseRow;  // the Enter scrolled the screen
+        console.locate(pauseRow, 1);
+        console.print(core::Blanks(70));
+        console.locate(pauseRow - 1, 1);
+    }
+}
+
+void PrintVarianceTable(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const LeastSquaresResult& fit = state.lastFit;
+    console.printLine();
+    console.printLine("Analysis of Variance to Test Regression Relation");
+    console.printLine();
+    console.print("Source");
+    console.tab(15);
+    console.print("Sum of Sqs");
+    console.tab(30);
+    console.print("  df");
+    console.tab(36);
+    console.print("Mean Sq");
+    console.tab(50);
+    console.print("    F");
+    console.tab(65);
+    console.printLine("p-value");
+    console.printLine(kDashes);
+
+    float width = fit.ssr > 1000000.0 ? 12.0f : 8.0f;
+    float fWidth = 8;
+    console.print("Regression");
+    console.tab(15);
+    console.print(FitPicture(fit.ssr, width));
+    console.tab(30);
+    console.print(FormatWithPicture("####", {static_cast<int>(fit.dfR)}));
+    console.tab(36);
+    console.print(FitPicture(fit.msr, width));
+    console.tab(50);
+    console.print(FitPicture(fit.f, fWidth));
+    console.tab(65);
+    const statistics::FProbabilityResult p = statistics::FProbability(fit.dfR, fit.dfE, core::ToSingle(fit.f));
+    console.printLine(p.error ? std::string("N.A.") : FormatWithPicture("#.####", {p.p}));
+
+    console.print("Error");
+    console.tab(15);
+    console.print(FitPicture(fit.sse, width));
+    console.tab(30);
+    console.print(FormatWithPicture("####", {static_cast<int>(fit.dfE)}));
+    console.tab(36);
+    console.printLine(FitPicture(fit.mse, width));
+    console.printLine(kDashes);
+    console.print("Total");
+    console.tab(15);
+    console.print(FitPicture(fit.sse + fit.ssr, width));
+    console.tab(30);
+    console.printLine(FormatWithPicture("####", {static_cast<int>(fit.dfR + fit.dfE)}));
+
+    if (p.p < 0.05f) {
+        shell::UseBarColours(session);
+        console.printLine();
+        console.print("A low p-value suggests dependent var. " + FieldName(session, state.dependentField) +
+                      " is related to ind. vars.");
+        shell::UseTextColours(session);
+    }
+}
+
+void BlankRow25(shell::Session& session) {
+    session.console.locate(25, 1);
+    session.console.print(core::Blanks(79));
+    session.console.locate(25, 1);
+}
+
+// One analysis; true when the user asks for another on the same table.
+bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::RegressionChoice);
+    shell::ScreenReset(session);
+    PrintHeading(session);
+    state.resizeForMultipleCases();
+    if (ChooseIndependentVariables(session, state) == Outcome::Cancelled) return false;
+    if (ChooseDependentVariable(session, state) == Outcome::Cancelled) return false;
+
+    session.at(core::Ref::RegressionReading);
+    ReadMultipleCases(session, state);
+
+    session.at(core::Ref::RegressionFit);
+    const int16_t k = core::RoundToInt16(state.selectedCount);
+    console.locate(25, 1);
+    console.print("Calculating...    ");
+    state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
+                                    core::RoundToInt16(state.caseCount), static_cast<int16_t>(k + 1));
+    if (state.lastFit.failed) {
+        ReportFitFailure(session);
+        return false;
+    }
+    for (int j = 1; j <= k; ++j) {
+        if (state.lastFit.coefficients[static_cast<size_t>(j + 1)] == 0) {
+            ReportFitFailure(session);
+            return false;
+        }
+    }
+
+    session.at(core::Ref::RegressionOutput);
+    PrintCoefficientTable(session, state);
+    PrintVarianceTable(session, state);
+
+    session.at(core::Ref::RegressionFollowUp);
+    console.locate(25, 1);
+    console.print("Do you want to plot residuals (y/N):");
+    if (core::UpperCase(console.readLine()) == "Y") ShowMultipleResidualPlots(session, state);
+    BlankRow25(session);
+    MultiplePredictionDialog(session, state);
+    session.at(core::Ref::RegressionFollowUp);
+    BlankRow25(session);
+    console.print("Perform another analysis on same data set (y/N):");
+    const std::string again = console.readLine();
+    return !again.empty() && core::UpperCase(again) != "N";
+}
+
+}  // namespace
+
+double AdjustedRSquare(double rSquare, int dfR, float n) {
+    return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
+}
+
+void MultipleRegression(shell::Session& session, ProgramState& state) {
+    while (RunOneAnalysis(session, state)) {
+    }
+}
+
+}  // namespace qv::regression

@@ -1,0 +1,16 @@
+// Menu item C: the regression of one numeric field on up to ten others, the coefficient table and
+// the analysis-of-variance table; then the residual offer, the prediction form and another
+// analysis on the same table.
+#pragma once
+
+#include "regression/program_state.h"
+#include "shell/services/session.h"
+
+namespace qv::regression {
+
+void MultipleRegression(shell::Session& session, ProgramState& state);
+
+// Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
+double AdjustedRSquare(double rSquare, int dfR, float n);
+
+}  // namespace qv::regression

@@ -1,0 +1,148 @@
+#include "regression/prediction.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "regression/prediction_table.h"
+#include "regression/variable_selection.h"
+#include "shell/services/colours.h"
+
+namespace qv::regression {
+
+namespace {
+
+using core::FreeNumberForm;
+
+const std::string& FieldName(shell::Session& session, float fieldNumber) {
+    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
+bool IsYes(const std::string& answer) { return core::UpperCase(answer) == "Y"; }
+
+}  // namespace
+
+float MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k) {
+    float prediction = core::ToSingle(fit.coefficients[1]);
+    for (int j = 1; j <= k; ++j) {
+        prediction = core::ToSingle(prediction + fit.coefficients[static_cast<size_t>(j + 1)] * values[static_cast<size_t>(j)]);
+    }
+    return prediction;
+}
+
+void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::Prediction);
+    const std::string& xName = FieldName(session, state.selectedFields.at(0));
+    const std::string& yName = FieldName(session, state.selectedFields.at(1));
+    const float a = state.intercept;
+    const float b = state.slope;
+    for (;;) {
+        shell::ScreenReset(session);
+        console.printLine("Predicted Y Values");
+        console.printLine();
+        console.print("Do you want to predict one or more values (y/N):");
+        if (!IsYes(console.readLine())) return;
+
+        console.printLine();
+        console.printLine("The linear regression equation is ");
+        console.printLine();
+        shell::UseBarColours(session);
+        console.print(yName + " = " + FreeNumberForm(a) + " + " + FreeNumberForm(b) + "* " + xName);
+        console.printLine();
+        shell::UseTextColours(session);
+        console.printLine();
+        if (state.savedXMin != 0 && state.savedXMax != 0) {
+            console.printLine("Data range for " + xName + " is " + FreeNumberForm(state.savedXMin) + " to " +
+                              FreeNumberForm(state.savedXMax));
+            console.printLine();
+        }
+
+        console.print("Enter single value or range (e.q. 100,140) to predict for " + xName + ":");
+        const std::string range = console.readLine();
+        if (range.empty()) continue;
+        float lo, hi, increment;
+        const size_t comma = range.find(',');
+        if (comma == std::string::npos) {
+            lo = hi = AnswerValue(range);
+            increment = 1;
+        } else {
+            lo = AnswerValue(range);
+            hi = AnswerValue(std::string_view(range).substr(comma + 1));
+            if (lo > hi) std::swap(lo, hi);
+            increment = (hi - lo) / 10;
+            console.printLine(xName + " minimum, maximum is:" + FreeNumberForm(lo) + "," + FreeNumberForm(hi));
+            for (;;) {
+                console.print("Enter an increment to use (" + FreeNumberForm(increment) + " default):");
+                const std::string answer = console.readLine();
+                if (!answer.empty()) increment = AnswerValue(answer);
+                if (IncrementWalksRange(lo, hi, increment)) break;
+                // An increment that cannot reach the end of the range is asked for again.
+                console.beep();
+            }
+        }
+
+        console.printLine();
+        console.printLine("Predicted Y Values:");
+        console.printLine();
+        console.print(xName);
+        console.tab(15);
+        console.printLine("Predicted " + yName);
+        console.printLine("----------    ---------------------");
+        for (const float x : PredictionRows(lo, hi, increment)) {
+            console.print(FreeNumberForm(x));
+            console.tab(15);
+            console.printLine(FreeNumberForm(a + b * x));
+        }
+        console.locate(25, 1);
+        console.print(shell::PressEnterText(session.module));
+        console.readLine();
+    }
+}
+
+void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::Prediction);
+    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    std::vector<float>& values = state.scratchValues;
+    for (int j = 1; j <= k; ++j) values[static_cast<size_t>(j)] = 0;
+
+    console.print("Predict Y values for the equation (y/N):");
+    if (!IsYes(console.readLine())) return;
+    auto prompt = [&](int j) {
+        return FieldName(session, state.selectedFields[static_cast<size_t>(j - 1)]) + "(" +
+               FreeNumberForm(values[static_cast<size_t>(j)]) + "):";
+    };
+    for (;;) {
+        shell::ScreenReset(session);
+        for (int j = 1; j <= k; ++j) {
+            console.locate(j + 1, 1);
+            console.print(prompt(j));
+        }
+        console.locate(1, 1);
+        console.print("Enter values to use in the prediction equation.");
+        for (int j = 1; j <= k; ++j) {
+            console.locate(j + 1, 1);
+            const std::string shown = prompt(j);
+            console.print(shown);
+            const std::string answer = console.readLine();
+            if (!answer.empty()) {
+                values[static_cast<size_t>(j)] = AnswerValue(answer);
+            } else {
+                // The kept value stands where an answer would.
+                console.locate(j + 1, 1);
+                console.print(shown + FreeNumberForm(values[static_cast<size_t>(j)]) + core::Blanks(10));
+            }
+        }
+        const float prediction = MultiplePrediction(state.lastFit, values, k);
+        console.locate(20, 1);
+        console.printLine("Predicted " + std::string(core::TrimBlanks(FieldName(session, state.dependentField))) +
+                          " for these values = " + FreeNumberForm(prediction));
+        console.printLine();
+        console.print("Calculate another (y/N)");
+        if (!IsYes(console.readLine())) return;
+    }
+}
+
+}  // namespace qv::regression

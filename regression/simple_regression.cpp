@@ -1,0 +1,194 @@
+#include "regression/simple_regression.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "database/field_prompts.h"
+#include "regression/case_reading.h"
+#include "regression/fit_failure.h"
+#include "regression/plot_offers.h"
+#include "regression/prediction.h"
+#include "regression/simple_regression_statistics.h"
+#include "regression/variable_selection.h"
+#include "shell/services/colours.h"
+#include "statistics/f_probability.h"
+
+namespace qv::regression {
+
+namespace {
+
+using core::FormatWithPicture;
+using core::FreeNumberForm;
+
+// A title in the bar colours filled with blanks to column 80, then an empty line.
+void PrintTitleBar(shell::Session& session, const std::string& title) {
+    shell::UseBarColours(session);
+    session.console.printLine(title + core::Blanks(80 - static_cast<int>(title.size())));
+    shell::UseTextColours(session);
+    session.console.printLine();
+}
+
+const std::string& FieldName(shell::Session& session, float fieldNumber) {
+    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
+// The X and the Y field; false when either question is cancelled.
+bool ChooseVariables(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    for (;;) {
+        console.printLine();
+        console.printLine("Numeric variables are:");
+        database::ListFields(session, true);
+        console.printLine();
+        console.print("Enter the INDEPENDENT (X) Variable:");
+        std::string answer = console.readLine();
+        if (answer.empty()) return false;
+        const float x = AnswerValue(answer);
+        if (!AcceptsFieldNumber(session.database, x)) {
+            console.printLine();
+            console.printLine("ERROR IN SELECTION, TRY AGAIN");
+            continue;
+        }
+        state.selectedFields = {x};
+        state.selectedCount = 1;
+
+        console.print("Enter the DEPENDENT (Y) Variable:");
+        answer = console.readLine();
+        if (answer.empty()) return false;
+        const float y = AnswerValue(answer);
+        if (!AcceptsFieldNumber(session.database, y) || y == x) {
+            console.printLine();
+            console.printLine("ERROR IN SELECTION, TRY AGAIN");
+            continue;
+        }
+        state.selectedFields.push_back(y);
+        state.selectedCount = 2;
+        return true;
+    }
+}
+
+void ReadSimpleCases(shell::Session& session, ProgramState& state) {
+    const std::vector<int> fields = {core::RoundToInt16(state.selectedFields[0]),
+                                     core::RoundToInt16(state.selectedFields[1])};
+    const CaseCount count = ReadCases(session.database, fields, kMaxSimpleCases,
+                                      [&](int n, const std::vector<double>& values) {
+                                          state.caseMatrix(n, 2) = values[0];
+                                          state.yValues[static_cast<size_t>(n)] = values[1];
+                                      });
+    state.caseCount = count.n;
+    if (count.limitReached) {
+        session.console.beep();
+        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxSimpleCases));
+        session.console.printLine();
+    }
+}
+
+void PrintResults(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    const float n = state.caseCount;
+    const long m = core::RoundToInteger(n);
+    const LeastSquaresResult& fit = state.lastFit;
+    const std::string& xName = FieldName(session, state.selectedFields[0]);
+    const std::string& yName = FieldName(session, state.selectedFields[1]);
+
+    // Y first, then X, each through the single-precision work copy.
+    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
+    const SummaryStatistics y = SummaryStats(state.scratchValues, n);
+    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(static_cast<int>(i), 2));
+    const SummaryStatistics x = SummaryStats(state.scratchValues, n);
+
+    shell::ScreenReset(session);
+    PrintTitleBar(session, "Simple Linear Regression Procedure");
+    console.printLine("Independent Variable (X):" + xName);
+    console.printLine("Dependent Variable   (Y):" + yName);
+    console.printLine();
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine();
+    console.printLine(FormatWithPicture("MEAN X = #####.###    S.D. X = #####.###    CORR XSS =#########.##",
+                                        {x.mean, x.sd, x.correctedSumOfSquares}));
+    console.printLine(FormatWithPicture("MEAN Y = #####.###    S.D. Y = #####.###    CORR YSS =#########.##",
+                                        {y.mean, y.sd, y.correctedSumOfSquares}));
+    console.printLine(FormatWithPicture("REGR MS=##########.###       RESID MS=##########.###", {fit.msr, fit.mse}));
+
+    const SimpleRegressionFigures figures = SimpleRegressionFiguresOf(fit);
+    state.intercept = figures.intercept;
+    state.slope = figures.slope;
+    console.printLine();
+    console.print(FormatWithPicture("Pearson's rho (Correlation Coefficient)= ###.#### ", {figures.rho}));
+    console.print("       R-Square=");
+    console.printLine(FormatWithPicture("##.####", {figures.rSquare}));
+
+    console.printLine();
+    console.print("The linear regression equation is: ");
+    shell::UseBarColours(session);
+    console.print(yName + " = " + FreeNumberForm(figures.intercept) + " + " + FreeNumberForm(figures.slope) + "* " +
+                  xName);
+    console.printLine();
+    shell::UseTextColours(session);
+
+    console.printLine();
+    console.printLine("Test of hypothesis to determine significance of relationship:");
+    console.printLine("H(null): Slope = 0   or  H(null): rho = 0    (two-tailed test)");
+    const int16_t df = static_cast<int16_t>(core::RoundToInt16(n) - 2);
+    console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ", {figures.t, static_cast<int>(df)}));
+    const float p = statistics::FProbability(1, df, core::ToSingle(fit.f)).p;
+    console.printLine(FormatWithPicture("p = #.###", {p}));
+    console.printLine();
+    if (p <= 0.05f) {
+        shell::UseBarColours(session);
+        console.print("A low p-value implies that the data has a significant linear trend.");
+        shell::UseTextColours(session);
+        console.printLine();
+    }
+}
+
+}  // namespace
+
+void SimpleRegression(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::RegressionChoice);
+    shell::ScreenReset(session);
+    PrintTitleBar(session, "Simple Linear Regression and Correlation ");
+    state.resizeForSimpleCases();
+    console.printLine("This procedure fits the data to the simple linear regresson equation:");
+    shell::UseBarColours(session);
+    console.print(std::string("  Y = ") + '\xE0' + " + " + '\xE1' + " * X");
+    console.printLine();
+    shell::UseTextColours(session);
+    console.printLine("Where X is the INDEPENDENT Variable");
+    console.printLine("and   Y is the DEPENDENT Variable");
+    if (!ChooseVariables(session, state)) return;
+
+    session.at(core::Ref::RegressionReading);
+    ReadSimpleCases(session, state);
+
+    session.at(core::Ref::RegressionFit);
+    state.savedXMin = state.savedXMax = 0;
+    state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
+                                    core::RoundToInt16(state.caseCount), 2);
+    if (state.lastFit.failed) {
+        ReportFitFailure(session);
+        return;
+    }
+
+    session.at(core::Ref::RegressionOutput);
+    PrintResults(session, state);
+
+    session.at(core::Ref::RegressionFollowUp);
+    console.locate(25, 1);
+    console.print("Do you want to see a plot (y/N) ");
+    if (core::UpperCase(console.readLine()) == "Y") {
+        state.plot.pointCount = state.caseCount;
+        state.plot.xLabel = FieldName(session, state.selectedFields[0]);
+        state.plot.yLabel = FieldName(session, state.selectedFields[1]);
+        state.plot.lineFlag = 1;
+        state.plot.intercept = state.intercept;
+        state.plot.slope = state.slope;
+        ShowSimpleRegressionPlots(session, state);
+    }
+    SimplePredictionDialog(session, state);
+}
+
+}  // namespace qv::regression

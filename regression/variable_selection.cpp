@@ -1,0 +1,55 @@
+#include "regression/variable_selection.h"
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "database/field_prompts.h"
+#include "regression/program_state.h"
+
+namespace qv::regression {
+
+float AnswerValue(std::string_view answer) { return core::ToSingle(core::TextToNumber(answer)); }
+
+bool AcceptsFieldNumber(const database::DatabaseState& database, float v) {
+    // The range is tested first, so that only a field number in range is rounded.
+    return v >= 1 && v <= database.fieldCount() && database.isNumeric(core::RoundToInt16(v));
+}
+
+VariableList ParseVariableList(std::string_view answer, const database::DatabaseState& database) {
+    VariableList list;
+    if (database::DigitsAndCommasCheck(answer)) return list;
+    auto validItem = [&](float v) { return v > 0 && AcceptsFieldNumber(database, v); };
+    for (;;) {
+        const size_t comma = answer.find(',');
+        const float v = AnswerValue(answer.substr(0, comma));
+        const bool valid = validItem(v);
+        if (comma == std::string_view::npos && !valid) return list;
+        if (valid) {
+            if (list.fields.size() >= static_cast<size_t>(kMaxIndependent)) {
+                list.reachedMaximum = true;
+                list.valid = true;
+                return list;
+            }
+            list.fields.push_back(v);
+        }
+        if (comma == std::string_view::npos) {
+            list.valid = true;
+            return list;
+        }
+        answer.remove_prefix(comma + 1);
+    }
+}
+
+VariableList ReadVariableList(shell::Session& session, std::string_view answer) {
+    VariableList list = ParseVariableList(answer, session.database);
+    if (list.reachedMaximum) {
+        auto& console = session.console;
+        console.beep();
+        console.printLine();
+        console.printLine("MAXIMUM NUMBER OF VARIABLES TO USE IS " + core::FreeNumberForm(kMaxIndependent));
+        console.printLine();
+        console.printLine();
+    }
+    return list;
+}
+
+}  // namespace qv::regression
