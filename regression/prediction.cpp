@@ -73,10 +73,11 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             if (lo > hi) std::swap(lo, hi);
             increment = (hi - lo) / 10;
             console.printLine(xName + " minimum, maximum is:" + FreeNumberForm(lo) + "," + FreeNumberForm(hi));
+            const float defaultIncrement = increment;
             for (;;) {
-                console.print("Enter an increment to use (" + FreeNumberForm(increment) + " default):");
+                console.print("Enter an increment to use (" + FreeNumberForm(defaultIncrement) + " default):");
                 const std::string answer = console.readLine();
-                if (!answer.empty()) increment = AnswerValue(answer);
+                increment = answer.empty() ? defaultIncrement : AnswerValue(answer);
                 if (IncrementWalksRange(lo, hi, increment)) break;
                 // An increment that cannot reach the end of the range is asked for again.
                 console.beep();

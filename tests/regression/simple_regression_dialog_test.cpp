@@ -1,0 +1,169 @@
+// Menu item B on small tables: the results against values worked by hand, the choice and its
+// errors, the rejected fits, missing values, the case limit and the prediction table.
+#include <gtest/gtest.h>
+
+#include "regression/simple_regression.h"
+#include "tests/regression/regression_fixture.h"
+
+namespace qv::testing {
+namespace {
+
+class SimpleRegressionDialog : public RegressionDialog {
+protected:
+    // x = 1..5, y = 2, 4, 5, 4, 5 (fields 1 and 4; field 2 is text, field 3 another number).
+    void useHandExample() {
+        useNumbers({"X", "NAME", "W", "Y"}, {{"1", "a", "7", "2"}, {"2", "b", "7", "4"}, {"3", "c", "7", "5"},
+                                              {"4", "d", "7", "4"}, {"5", "e", "7", "5"}});
+    }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::SimpleRegression); }
+};
+
+TEST_F(SimpleRegressionDialog, ResultsOfTheHandExample) {
+    // By hand: Sxx = 10, Syy = 6, Sxy = 6 about the means 3 and 4; b = 0.6, a = 2.2;
+    // SSR = 3.6 (MSR 3.6), SSE = 2.4 (MSE 0.8 on 3 df); r = 6 / sqrt(60) = 0.7746, R-square 0.6;
+    // sd x = sqrt(2.5) = 1.581, sd y = sqrt(1.5) = 1.225; t = sqrt(F) = sqrt(4.5) = 2.12 and the
+    // two-sided p of t(3) = 2.1213 is 1 - (2/pi)(atan(t/sqrt 3) + (t/sqrt 3)/(1 + t^2/3)) = 0.124.
+    useHandExample();
+    const ReplayResult result = run("line 1\nline 3.5\ncolours\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/simple_results.txt", true);
+    EXPECT_FLOAT_EQ(state.intercept, 2.2f);
+    EXPECT_FLOAT_EQ(state.slope, 0.6f);
+}
+
+TEST_F(SimpleRegressionDialog, ChoiceScreenAndItsErrors) {
+    // 2.5 names field 2 (text), 3.5 field 4; the same field twice, a number beyond the fields and
+    // a text field are refused and both questions are asked again.
+    useHandExample();
+    const ReplayResult result = run("line 2.5\nline 1\nline 1\nline 9\nscreen\nline 1\nline 3.5\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/simple_choice_errors.txt");
+    EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 3.5f}));
+}
+
+TEST_F(SimpleRegressionDialog, EmptyAnswersCancel) {
+    useHandExample();
+    for (const char* script : {"line\n", "line 1\nline\n"}) {
+        const ReplayResult result = run(script);
+        EXPECT_EQ(result.status, 0) << script;
+        EXPECT_FALSE(result.finalScreen().contains("data points")) << script;
+    }
+}
+
+TEST_F(SimpleRegressionDialog, RejectedFitsPrintNoResults) {
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"perfectly linear", {{"1", "5"}, {"2", "8"}, {"3", "11"}, {"4", "14"}, {"5", "17"}}},
+        {"two cases", {{"1", "5"}, {"2", "7"}}},
+        {"constant y", {{"1", "4"}, {"2", "4"}, {"3", "4"}}},
+        {"constant x", {{"2", "1"}, {"2", "3"}, {"2", "4"}}},
+        {"no case", {}},
+    };
+    for (const auto& c : cases) {
+        useNumbers({"X", "Y"}, c.rows);
+        const ReplayResult result = run("line 1\nline 2\nscreen\nline\n");
+        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        const Screen& screen = result.requested(0);
+        EXPECT_TRUE(screen.contains("ERROR- There are problems with the data, no solution is possible.")) << c.what;
+        EXPECT_TRUE(screen.contains("This could be due to sparseness, multicollinearity, zero variance, etc.")) << c.what;
+        EXPECT_TRUE(screen.contains("Press Enter to continue:")) << c.what;
+        EXPECT_FALSE(result.finalScreen().contains("Simple Linear Regression Procedure")) << c.what;
+        EXPECT_TRUE(result.hasEvent("beep")) << c.what;
+    }
+}
+
+TEST_F(SimpleRegressionDialog, MissingValuesPerFieldAndDeletedRecords) {
+    // Y's code 9 drops the case whatever X holds; X has no code, so an X of 0 (and a blank X) is
+    // a value; a deleted record is not read.
+    useNumbers({"X", "Y"}, {{"1", "2"}, {"0", "3"}, {"", "5"}, {"4", "9"}, {"*", "5", "7"}, {"6", "9.0"}, {"7", "4"}},
+               "Y: 9\r\n");
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains(" 4  data points used in the calculation.")) << result.requested(0).text();
+}
+
+TEST_F(SimpleRegressionDialog, CaseLimit) {
+    for (const int records : {2500, 2501}) {
+        std::vector<std::vector<std::string>> rows;
+        for (int i = 1; i <= records; ++i) rows.push_back({std::to_string(i % 97), std::to_string((i * 7) % 101)});
+        useNumbers({"X", "Y"}, rows);
+        const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.requested(0).contains(" 2500  data points used in the calculation.")) << records;
+        EXPECT_EQ(state.caseCount, 2500.0f);
+        EXPECT_TRUE(result.hasEvent("beep")) << records;
+    }
+}
+
+TEST_F(SimpleRegressionDialog, LimitMessageBeforeTheFit) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 2500; ++i) rows.push_back({"3", "1"});  // constant: the fit is rejected after the message
+    useNumbers({"X", "Y"}, rows);
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains("MAXIMUM NUMBER OF CASES IS  2500")) << result.requested(0).text();
+}
+
+TEST_F(SimpleRegressionDialog, NegativeSlope) {
+    // x = 1..4, y = 9, 8.5, 7, 6.5. By hand: Sxx = 5, Syy = 4.25, Sxy = -4.5 about the means;
+    // b = -0.9, a = 10; r = -4.5 / sqrt(21.25) = -0.9762, R-square 0.9529; SSR = 4.05, MSE = 0.1,
+    // F = 40.5, t = 6.36 printed without its sign; p of t(2) is 1 - t / sqrt(2 + t^2) = 0.024.
+    useNumbers({"X", "Y"}, {{"1", "9"}, {"2", "8.5"}, {"3", "7"}, {"4", "6.5"}});
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& screen = result.requested(0);
+    EXPECT_TRUE(screen.contains("Pearson's rho (Correlation Coefficient)=  -0.9762        R-Square= 0.9529")) << screen.text();
+    EXPECT_TRUE(screen.contains("Y =  10  + -.9 * X")) << screen.text();
+    EXPECT_TRUE(screen.contains("t =    6.36   with     2 degrees of freedom    p = 0.024")) << screen.text();
+    EXPECT_TRUE(screen.contains("A low p-value implies that the data has a significant linear trend."));
+}
+
+TEST_F(SimpleRegressionDialog, PlotAnswerGoesOnToThePredictions) {
+    useHandExample();
+    const ReplayResult result = run("line 1\nline 4\nline y\nscreen\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains("Do you want to predict one or more values (y/N):"));
+    EXPECT_FALSE(result.requested(0).contains("Data range for"));  // no plot has set the limits
+}
+
+TEST_F(SimpleRegressionDialog, PredictionTable) {
+    // a = 2.2, b = 0.6: x = 10 gives 8.2; the range 140,100 is shown as 100 to 140 and walked with
+    // the default increment 4 in 11 rows, 100 giving 62.2 and 140 giving 86.2.
+    useHandExample();
+    const ReplayResult result = run(
+        "line 1\nline 4\nline\n"
+        "line y\nline 10\nscreen\nline\n"
+        "line Y\nline 140,100\nline\nscreen\nline\n"
+        "line n\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/prediction_single.txt");
+    ExpectGoldenScreen(result.requested(1), "regression/prediction_range.txt");
+}
+
+TEST_F(SimpleRegressionDialog, PredictionIncrementMustWalkTheRange) {
+    // An increment of 0 or below on a range wider than one value beeps and is asked again; a range
+    // of one value gives one row with its default increment of 0.
+    useHandExample();
+    const ReplayResult result = run(
+        "line 1\nline 4\nline\n"
+        "line y\nline 1,3\nline 0\nline -1\nline 1\nscreen\nline\n"
+        "line y\nline 5,5\nline\nscreen\nline\n"
+        "line\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& walked = result.requested(0);
+    EXPECT_TRUE(walked.contains("Enter an increment to use ( .2  default):0")) << walked.text();
+    EXPECT_TRUE(walked.contains("Enter an increment to use ( .2  default):-1"));
+    EXPECT_TRUE(walked.contains(" 3             4")) << walked.text();
+    int beeps = 0;
+    for (const std::string& event : result.events) beeps += event.rfind("beep", 0) == 0;
+    EXPECT_EQ(beeps, 2);
+    const Screen& single = result.requested(1);
+    EXPECT_TRUE(single.contains("Enter an increment to use ( 0  default):")) << single.text();
+    EXPECT_TRUE(single.contains(" 5             5.2")) << single.text();
+    EXPECT_TRUE(single.contains("Press Enter"));
+}
+
+}  // namespace
+}  // namespace qv::testing

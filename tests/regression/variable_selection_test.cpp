@@ -1,0 +1,106 @@
+// The field-number entry, ParseVariableList and the case-reading rule on an in-memory table.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "database/table/byte_source.h"
+#include "database/table/database_state.h"
+#include "regression/case_reading.h"
+#include "regression/variable_selection.h"
+#include "tools/dbf_writer/dbf_writer.h"
+
+namespace qv::regression {
+namespace {
+
+using testing::DbfBytes;
+using testing::DbfRecord;
+
+// Fields 1, 3, 4 numeric; 2 a character field.
+database::DatabaseState Table(const std::vector<DbfRecord>& records = {}, const std::string& missingText = "") {
+    database::DatabaseState database;
+    database.openTable(std::make_unique<database::MemoryByteSource>(
+        DbfBytes({{"A", 'N', 5}, {"NAME", 'C', 4}, {"C", 'N', 5}, {"D", 'N', 5}}, records)));
+    database.table->TrimFieldNames();
+    if (!missingText.empty()) {
+        database.missing = database::MissingValueDefinitions(database::ParseMissingCodes(missingText, {"A", "NAME", "C", "D"}));
+    }
+    return database;
+}
+
+TEST(FieldNumberEntry, RangeTypeAndHalfToEven) {
+    const database::DatabaseState database = Table();
+    const struct {
+        const char* answer;
+        bool accepted;
+    } cases[] = {{"1", true}, {"2", false}, {"3", true}, {"4", true}, {"5", false}, {"0", false},
+                 {"0.9", false}, {"2.5", false /* field 2 */}, {"3.5", true /* field 4 */}, {"4.4", false},
+                 {"1.5", false /* field 2 */}, {"x", false}, {" 3", true}, {"3abc", true}};
+    for (const auto& c : cases) EXPECT_EQ(AcceptsFieldNumber(database, AnswerValue(c.answer)), c.accepted) << c.answer;
+}
+
+TEST(ParseVariableList, ListRules) {
+    const database::DatabaseState database = Table();
+    const struct {
+        const char* answer;
+        bool valid;
+        std::vector<float> fields;
+        bool maximum;
+    } cases[] = {
+        {"1,,3", true, {1, 3}, false},
+        {"1,3,", false, {}, false},
+        {"3,3", true, {3, 3}, false},
+        {"2,1", true, {1}, false},             // a character field before the last is passed over
+        {"1,2", false, {}, false},             // ... but not as the last item
+        {"9,4,0,1", true, {4, 1}, false},
+        {"1, 3", false, {}, false},            // a blank fails the list check
+        {"1;3", false, {}, false},
+        {"4", true, {4}, false},
+        {"1,3,4,1,3,4,1,3,4,1,3,4", true, {1, 3, 4, 1, 3, 4, 1, 3, 4, 1}, true},
+        {"1,3,4,1,3,4,1,3,4,1,2,2", false, {}, false},  // an invalid last item decides before the maximum
+        {"1,3,4,1,3,4,1,3,4,1,2,3", true, {1, 3, 4, 1, 3, 4, 1, 3, 4, 1}, true},
+    };
+    for (const auto& c : cases) {
+        const VariableList list = ParseVariableList(c.answer, database);
+        EXPECT_EQ(list.valid, c.valid) << c.answer;
+        if (c.valid) {
+            EXPECT_EQ(list.fields, c.fields) << c.answer;
+        }
+        EXPECT_EQ(list.reachedMaximum, c.maximum) << c.answer;
+    }
+}
+
+TEST(ReadCases, DeletedAndMissingRecordsCountNowhere) {
+    const database::DatabaseState database = Table(
+        {{false, {"1", "a", "10", "5"}},
+         {true, {"2", "b", "20", "5"}},     // deleted
+         {false, {"3", "c", "-1", "5"}},    // C missing
+         {false, {"", "d", "30", "99"}},    // A blank reads 0; D has no code
+         {false, {"5", "e", "-1.0", "5"}},  // -1.0 equals the code -1 as a number
+         {false, {"6", "f", "40", "5"}}},
+        "C: -1\r\n");
+    std::vector<std::vector<double>> stored;
+    const CaseCount count = ReadCases(database, {1, 3, 4}, 400, [&](int n, const std::vector<double>& values) {
+        EXPECT_EQ(n, static_cast<int>(stored.size()) + 1);
+        stored.push_back(values);
+    });
+    EXPECT_EQ(count.n, 3.0f);
+    EXPECT_FALSE(count.limitReached);
+    const std::vector<std::vector<double>> expected = {{1, 10, 5}, {0, 30, 99}, {6, 40, 5}};
+    EXPECT_EQ(stored, expected);
+}
+
+TEST(ReadCases, StopsAtTheLimitEvenOnTheLastRecord) {
+    const database::DatabaseState database =
+        Table({{false, {"1", "a", "1", "1"}}, {false, {"2", "a", "2", "2"}}, {false, {"3", "a", "3", "3"}}});
+    int stored = 0;
+    CaseCount count = ReadCases(database, {1}, 2, [&](int, const std::vector<double>&) { ++stored; });
+    EXPECT_EQ(stored, 2);
+    EXPECT_TRUE(count.limitReached);
+    count = ReadCases(database, {1}, 3, [&](int, const std::vector<double>&) {});
+    EXPECT_TRUE(count.limitReached);  // the limit met by the last case still counts as reached
+    count = ReadCases(database, {1}, 4, [&](int, const std::vector<double>&) {});
+    EXPECT_FALSE(count.limitReached);
+}
+
+}  // namespace
+}  // namespace qv::regression
