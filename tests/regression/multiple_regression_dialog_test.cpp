@@ -1,0 +1,172 @@
+// Menu item C on small tables: the two tables against an exact solver, the choice and its errors,
+// the pause for five or more variables, the widened columns, the rejections, the prediction form
+// and another analysis.
+#include <gtest/gtest.h>
+
+#include "regression/multiple_regression.h"
+#include "tests/regression/regression_fixture.h"
+
+namespace qv::testing {
+namespace {
+
+class MultipleRegressionDialog : public RegressionDialog {
+protected:
+    // Y, X1, X2 of eight cases (fields 1 to 3), a text field 4.
+    void useEightCases() {
+        useNumbers({"Y", "X1", "X2", "NAME"}, {{"4.1", "1", "2", "a"}, {"3.9", "2", "1", "b"}, {"9.2", "3", "4", "c"},
+                                               {"8.8", "4", "3", "d"}, {"14.1", "5", "6", "e"}, {"13.7", "6", "5", "f"},
+                                               {"17.9", "7", "8", "g"}, {"21.3", "8", "9", "h"}});
+    }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::MultipleRegression); }
+};
+
+TEST_F(MultipleRegressionDialog, TablesOfTheEightCases) {
+    // Reference: the normal equations and their inverse in exact rational arithmetic (Python
+    // fractions): b = 0.51078431, 1.0965686, 1.3009804; se = 0.29988496, 0.16381162, 0.14250262;
+    // t = 1.7032675, 6.6940833, 9.1295190; two-sided p of t(5) by the closed form for 5 df:
+    // 0.1492, 0.0011, 0.0003. SSR = 272.83525, SSE = 0.73975490, MSR = 136.41762,
+    // MSE = 0.14795098, F = 922.04609, R-square = 0.9973, adjusted 0.9962.
+    useEightCases();
+    const ReplayResult result = run("line 2,3\nline 1\ncolours\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/multiple_tables.txt", true);
+    EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
+    EXPECT_EQ(state.dependentField, 1.0f);
+}
+
+TEST_F(MultipleRegressionDialog, ChoiceScreenAndItsErrors) {
+    // 1,3, and 2,4 end in an invalid item; 4 alone names the text field; the dependent field may
+    // not be one of the independent ones nor the text field.
+    useEightCases();
+    const ReplayResult result = run("line 2,3,\nline 1,4\nscreen\nline 2,,3\nline 3\nline 4\nscreen\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/multiple_list_errors.txt");
+    ExpectGoldenScreen(result.requested(1), "regression/multiple_dependent_errors.txt");
+    EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
+}
+
+TEST_F(MultipleRegressionDialog, TwelveNumbersGiveTheMaximumMessageOnceAndKeepTen) {
+    useEightCases();
+    const ReplayResult result = run("line 2,3,2,3,2,3,2,3,2,3,2,3\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string text = result.finalScreen().text();
+    EXPECT_EQ(text.find("MAXIMUM NUMBER OF VARIABLES TO USE IS  10"),
+              text.rfind("MAXIMUM NUMBER OF VARIABLES TO USE IS  10")) << text;
+    EXPECT_NE(text.find("MAXIMUM NUMBER OF VARIABLES TO USE IS  10\n\n\n\n"), std::string::npos) << text;
+    EXPECT_EQ(state.selectedFields.size(), 10u);
+    EXPECT_TRUE(result.hasEvent("beep"));
+}
+
+TEST_F(MultipleRegressionDialog, RejectedFits) {
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"exact fit", {{"3", "1", "0"}, {"5", "2", "0"}, {"8", "3", "1"}, {"10", "4", "1"}, {"14", "5", "3"}}},
+        {"fewer cases than columns", {{"3", "1", "2"}, {"5", "2", "1"}, {"8", "3", "7"}}},
+        // X1 is orthogonal to X2 and to y about the means, so its coefficient comes out exactly 0.
+        {"a slope of exactly 0", {{"3", "1", "1"}, {"-3", "2", "0"}, {"3", "3", "0"}, {"1", "4", "1"}}},
+    };
+    for (const auto& c : cases) {
+        useNumbers({"Y", "X1", "X2"}, c.rows);
+        const ReplayResult result = run("line 2,3\nline 1\nscreen\nline\n");
+        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        EXPECT_TRUE(result.requested(0).contains("ERROR- There are problems with the data, no solution is possible."))
+            << c.what << result.requested(0).text();
+        EXPECT_FALSE(result.finalScreen().contains("Analysis of Variance")) << c.what;
+    }
+}
+
+TEST_F(MultipleRegressionDialog, FiveVariablesPauseAndTheLayoutStays) {
+    // Six columns of twelve cases; the same analysis with five variables pauses once for Enter
+    // between R-Square and the variance table, which then stands two rows below R-Square.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 12; ++i) {
+        std::vector<std::string> row = {std::to_string(3 * i + (i * i) % 7)};
+        for (int j = 1; j <= 5; ++j) row.push_back(std::to_string((i * (j + 3) + j * j) % 11 + (i == j ? 4 : 0)));
+        rows.push_back(row);
+    }
+    useNumbers({"Y", "A", "B", "C", "D", "E"}, rows);
+    const ReplayResult result = run("line 2,3,4,5,6\nline 1\nscreen\nline\nscreen\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& paused = result.requested(0);
+    EXPECT_EQ(paused.row(12).rfind("R-Square = ", 0), 0u) << paused.text();
+    EXPECT_EQ(paused.row(14), "Press Enter");
+    const Screen& after = result.requested(1);
+    EXPECT_EQ(after.row(12).rfind("R-Square = ", 0), 0u) << after.text();
+    EXPECT_EQ(after.row(13), "");
+    EXPECT_EQ(after.row(14), "Analysis of Variance to Test Regression Relation");
+    EXPECT_EQ(after.row(15), "");
+    EXPECT_EQ(after.row(16).rfind("Source", 0), 0u);
+}
+
+TEST_F(MultipleRegressionDialog, WidenedColumns) {
+    // An intercept above a million widens every coefficient to width 12; SSR above a million
+    // widens the sums and the mean squares (F keeps width 8).
+    useNumbers({"Y", "X"}, {{"2005000", "1"}, {"2010200", "2"}, {"2014900", "3"}, {"2020100", "4"}, {"2025000", "5"},
+                            {"2029800", "6"}});
+    const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/multiple_widened.txt");
+}
+
+TEST_F(MultipleRegressionDialog, AdjustedRSquareBelowZeroIsLeftOut) {
+    // R-square 0.0060 on 6 cases: adjusted 0.0060 - 0.9940 / 4 < 0. SSE above a million with the
+    // narrow width takes the exponent form.
+    useNumbers({"Y", "X"}, {{"2000000", "1"}, {"2001000", "2"}, {"1999000", "3"}, {"2003000", "4"}, {"1998000", "5"},
+                            {"2000500", "6"}});
+    const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/multiple_small_r_square.txt");
+}
+
+TEST_F(MultipleRegressionDialog, PredictionFormAndAnotherAnalysis) {
+    // The first round with Enter on every field predicts the intercept (0.5107843); the second
+    // keeps 3 for X1 and takes 4 for X2: 0.5107843 + 1.0965686 * 3 + 1.3009804 * 4 = 9.0044118.
+    // Then "x" starts another analysis, and N ends it.
+    useEightCases();
+    const ReplayResult result = run(
+        "line 2,3\nline 1\nline\n"
+        "line y\nline\nline\nscreen\nline y\nline 3\nline 4\nscreen\nline n\n"
+        "line x\nscreen\nline 2\nline 1\nline\nline\nline N\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectGoldenScreen(result.requested(0), "regression/multiple_prediction_defaults.txt");
+    EXPECT_TRUE(result.requested(1).contains("Predicted Y for these values =  9.004412")) << result.requested(1).text();
+    EXPECT_TRUE(result.requested(1).contains("X1( 0 ):3"));
+    EXPECT_TRUE(result.requested(2).contains("Multiple linear regression"));
+    EXPECT_EQ(state.selectedFields, (std::vector<float>{2}));
+}
+
+TEST_F(MultipleRegressionDialog, EmptyAnswersCancel) {
+    useEightCases();
+    for (const char* script : {"line\n", "line 2,3\nline\n"}) {
+        const ReplayResult result = run(script);
+        EXPECT_EQ(result.status, 0) << script;
+        EXPECT_FALSE(result.finalScreen().contains("Reading data...")) << script;
+    }
+}
+
+TEST_F(MultipleRegressionDialog, MissingDependentValueDropsTheCase) {
+    // Y's code 0 drops the case; without definitions a 0 is an ordinary value.
+    const std::vector<std::vector<std::string>> rows = {{"4", "1", "2"}, {"0", "2", "1"}, {"9", "3", "4"},
+                                                        {"8", "4", "3"}, {"14.5", "5", "6"}, {"13", "6", "5"}};
+    for (const std::string mv : {"Y: 0\r\n", ""}) {
+        useNumbers({"Y", "X1", "X2"}, rows, mv);
+        const ReplayResult result = run("line 2,3\nline 1\nscreen\nline\nline\nline\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.requested(0).contains(mv.empty() ? " 6  cases." : " 5  cases.")) << result.requested(0).text();
+    }
+}
+
+TEST_F(MultipleRegressionDialog, CaseLimit) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 401; ++i) rows.push_back({std::to_string((i * 13) % 29), std::to_string(i % 17)});
+    useNumbers({"Y", "X"}, rows);
+    const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains(" 400  cases.")) << result.requested(0).text();
+    EXPECT_TRUE(result.hasEvent("beep"));
+}
+
+}  // namespace
+}  // namespace qv::testing
