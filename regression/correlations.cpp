@@ -120,7 +120,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     if (!pearson.coefficientDefined()) {
         // Without variance (or without cases) r has no denominator: say so and leave out the test.
         shell::UseBarColours(session);
-        console.print("Pearson's Rho (Correlations Coefficient) is not defined: " +
+        console.print("Pearson's Rho is not defined: " +
                       UndefinedReason(session, state, pearson.gap));
         shell::UseTextColours(session);
         console.printLine();
