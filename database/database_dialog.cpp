@@ -12,52 +12,28 @@ namespace qv::database {
 namespace {
 
 using core::Blanks;
-using shell::ModuleId;
 using core::Ref;
 
-struct DialogTexts {
-    const char* listingWord;
-    const char* noFiles;
-    const char* namePrompt;
-    const char* notFound;
-};
-
-DialogTexts TextsOf(ModuleId module) {
-    switch (module) {
-    case ModuleId::GroupComparison:
-        return {"FILES ", "No .DBF files found on this directory...", "Enter database to use (.DBF assumed):",
-                "No database found named:"};
-    case ModuleId::Frequencies:
-        return {"Files ", "No .DBF files were found on this directory...",
-                "Enter dBase III file to use (.DBF assumed):", "No dBASE III file found named:"};
-    case ModuleId::Regression:
-        return {"FILES ", "No .DBF files were found on this directory...",
-                "Enter dBase III file to use (.DBF assumed):", "No dBASE III file found named:"};
-    }
-    return {"", "", "", ""};
-}
-
-// Row 1 in the bar colours (the regression program has none).
+// Row 1 in the bar colours: the title, and the program's title text from its column (none in
+// the regression program).
 void PrintHeaderLine(shell::Session& session) {
     auto& console = session.console;
-    if (session.module == ModuleId::Regression) return;
+    const shell::ProgramProfile& profile = session.profile;
+    if (profile.dialogTitle.empty()) return;
     shell::UseBarColours(session);
-    if (session.module == ModuleId::GroupComparison) {
-        const std::string title = "STATISTICS:t-test, ANOVA";
-        console.print(title + Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
-    } else {
-        const std::string title = "Contingency Table Analysis";
-        console.print(title + Blanks(66 - static_cast<int>(title.size())) + shell::VersionText(session.module));
-    }
+    const std::string title(profile.dialogTitle);
+    console.print(title + Blanks(profile.dialogTitleRightColumn - 1 - static_cast<int>(title.size())) +
+                  std::string(profile.titleText()));
     shell::UseTextColours(session);
-    if (session.module == ModuleId::Frequencies) console.printLine();
+    if (profile.dialogTitleEndsLine) console.printLine();
 }
 
-void PrintListing(shell::Session& session, const DialogTexts& texts) {
+void PrintListing(shell::Session& session) {
     auto& console = session.console;
+    const shell::ProgramProfile& profile = session.profile;
     const std::string& path = session.settings.defaultPath;
     console.printLine();
-    console.printLine(texts.listingWord + path + "*.DBF");
+    console.printLine(std::string(profile.listingWord) + path + "*.DBF");
     console.printLine();
     console.printLine();
     session.at(Ref::DatabaseListing);
@@ -65,15 +41,15 @@ void PrintListing(shell::Session& session, const DialogTexts& texts) {
         console.printLine();
     } else {
         console.printLine();
-        console.printLine(texts.noFiles);
+        console.printLine(profile.noTablesFound);
         console.printLine();
     }
     session.at(Ref::DatabaseDialog);
 }
 
 // The not-found message with the name, and six seconds to read it.
-void ReportNotFound(shell::Session& session, const DialogTexts& texts) {
-    session.console.printLine(texts.notFound + session.database.name);
+void ReportNotFound(shell::Session& session) {
+    session.console.printLine(std::string(session.profile.tableNotFound) + session.database.name);
     session.console.play("mfp1p1p1");
 }
 
@@ -81,7 +57,6 @@ void ReportNotFound(shell::Session& session, const DialogTexts& texts) {
 
 void SelectDatabase(shell::Session& session) {
     auto& console = session.console;
-    const DialogTexts texts = TextsOf(session.module);
     DatabaseState& database = session.database;
 
     session.at(Ref::DatabaseDialog);
@@ -94,10 +69,10 @@ void SelectDatabase(shell::Session& session) {
         session.passFlag = false;
     } else {
         PrintHeaderLine(session);
-        PrintListing(session, texts);
+        PrintListing(session);
         for (;;) {
             console.printLine();
-            console.print(texts.namePrompt);
+            console.print(session.profile.tableNamePrompt);
             answer = console.readAnswer();
             if (!answer.empty()) break;
             console.printLine();
@@ -119,14 +94,14 @@ void SelectDatabase(shell::Session& session) {
 
     // From here an error ends the frequencies and regression programs without the wait, until the
     // missing-value step (or the next step that handles errors).
-    if (session.module != ModuleId::GroupComparison) session.errorHandlerInForce = false;
+    if (session.profile.uncaughtAfterOpening) session.errorHandlerInForce = false;
 
     session.at(Ref::DatabaseOpen);
     // The existence test opens the file for reading: one that cannot be read is not found either.
     const std::optional<std::string> path = ResolveExisting(database.name);
     const TableOpening opening = path ? database.openTable(*path) : TableOpening{};
     if (!opening.opened) {
-        ReportNotFound(session, texts);
+        ReportNotFound(session);
         return;
     }
 
@@ -140,7 +115,7 @@ void SelectDatabase(shell::Session& session) {
     session.at(Ref::DatabaseHeader);
     if (!opening.isTable) {
         console.locate(2, 1);
-        ReportNotFound(session, texts);
+        ReportNotFound(session);
         return;
     }
     if (opening.readableRecords < opening.declaredRecords) {

@@ -5,21 +5,6 @@
 
 namespace qv::database {
 
-namespace {
-
-using shell::ModuleId;
-
-std::string Prompt(ModuleId module) {
-    switch (module) {
-    case ModuleId::GroupComparison: return "Please press enter...";
-    case ModuleId::Frequencies: return shell::PressEnterText(module);
-    case ModuleId::Regression: return std::string(shell::PressEnterText(module)) + "...";
-    }
-    return "";
-}
-
-}  // namespace
-
 void LoadMissingValues(shell::Session& session) {
     DatabaseState& database = session.database;
     session.at(core::Ref::MissingValues);
@@ -69,7 +54,7 @@ void ShowMissingValues(shell::Session& session) {
         console.print(code);
     }
     console.locate(25, 1);
-    console.print(Prompt(session.module));
+    console.print(session.profile.missingValuesPrompt);
     console.readLine();
 }
 

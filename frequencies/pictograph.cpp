@@ -21,7 +21,7 @@ constexpr int kPollsBeforeErase = 50;
 // A problem with the picture file: one line naming it, then Enter.
 void ReportPictureProblem(shell::Session& session, const std::string& message) {
     session.console.printLine();
-    session.console.print(message + ". " + shell::PressEnterText(session.module));
+    session.console.print(message + ". " + std::string(session.profile.pressEnterText));
     session.console.readLine();
 }
 
@@ -122,7 +122,7 @@ void Pictograph(shell::Session& session, const PictographInputs& inputs) {
 
     if (k > 10) {
         console.locate(25, 1);
-        console.print(std::string("Too many bars graph. ") + shell::PressEnterText(session.module));
+        console.print("Too many bars graph. " + std::string(session.profile.pressEnterText));
         console.readLine();
         return;
     }

@@ -37,7 +37,7 @@ PieKey WaitForRedoOrEnd(shell::Session& session) {
 void PieChart(shell::Session& session, const PieChartInputs& inputs) {
     services::Console& console = session.console;
     services::Graphics& graphics = session.graphics;
-    const std::string pressEnter = shell::PressEnterText(session.module);
+    const std::string pressEnter(session.profile.pressEnterText);
 
     if (inputs.counts.size() > 10) {
         console.beep();

@@ -24,26 +24,19 @@ using core::UpperCase;
 // database line, all in the bar colours.
 void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
+    const ProgramProfile& profile = session.profile;
     UseBarColours(session);
     console.locate(1, 1);
-    std::string hint = session.module == ModuleId::GroupComparison
-                           ? "Choose menu option with arrow keys, press Enter to select . . ."
-                           : std::string("Choose menu option with arrow keys, ") + PressEnterText(session.module) +
-                                 " to select . . .";
+    const std::string hint(profile.menuHint);
     console.print(hint + Blanks(72 - static_cast<int>(hint.size())));
     console.printLine("Help:F1");
 
-    std::string identity;
-    switch (session.module) {
-    case ModuleId::GroupComparison: identity = ModuleName(session.module); break;
-    case ModuleId::Frequencies: identity = "QV21CROS:QUORVENT 2.12"; break;
-    case ModuleId::Regression: identity = "QV21REG:QUORVENT 2.12"; break;
-    }
+    const std::string identity = profile.identityText();
     console.locate(24, 1);
     const std::string& limits = definition.limitsText;
     console.print(limits + Blanks(79 - static_cast<int>(limits.size() + identity.size())) + identity);
 
-    if (session.module != ModuleId::GroupComparison) {
+    if (profile.databaseLineInMenu) {
         console.locate(25, 1);
         const std::string line = session.database.open ? "Database currently open is:" + session.database.name
                                                        : std::string("No database currently open");
@@ -91,7 +84,7 @@ bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition,
     if (session.database.open) return false;
     const std::string& availability = definition.itemAvailability;
     const bool beyond = item > static_cast<int>(availability.size());
-    if (session.module == ModuleId::GroupComparison) {
+    if (session.profile.refusal == RefusalRule::BeepOnOne) {
         // A "1" needs a database; an item beyond the text is available.
         if (beyond || availability[item - 1] != '1') return false;
         session.console.beep();
@@ -130,7 +123,7 @@ void RunMainLoop(Session& session, const ModuleDefinition& definition) {
         ScreenReset(session);
         UseBarColours(session);
         session.console.locate(1, 1);
-        if (session.module == ModuleId::GroupComparison) {
+        if (session.profile.statusLineInMainLoop) {
             session.at(Ref::StatusLine);
             database::DrawStatusLine(session);
         }
@@ -145,7 +138,7 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
     MenuState& menu = session.menu;
     for (;;) {
         session.at(Ref::MenuDraw);
-        if (session.module != ModuleId::GroupComparison) ScreenReset(session);
+        if (session.profile.menuResetsScreen) ScreenReset(session);
         DrawMenuBars(session, definition);
         RunSelection(session);
         const int choice = menu.currentChoice;
@@ -155,12 +148,12 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
         }
         if (choice == kHelpChoice) {
             RunHelp(session);
-            if (session.module == ModuleId::GroupComparison) ScreenReset(session);
+            if (session.profile.resetAfterHelp) ScreenReset(session);
             continue;
         }
         if (choice > menu.ownItemCount) {
             const MenuFileEntry& entry = menu.entries[choice - menu.ownItemCount - 1];
-            if (entry.moduleName == ModuleName(session.module)) {
+            if (entry.moduleName == session.profile.moduleName) {
                 menu.currentChoice = 1;
                 console.beep();
                 continue;

@@ -9,19 +9,6 @@
 
 namespace qv::shell {
 
-namespace {
-
-const char* NotFoundMessage(ModuleId module) {
-    switch (module) {
-    case ModuleId::GroupComparison: return "Program not found.  You may SWAP DISKS now.";
-    case ModuleId::Frequencies: return "Program requested is not on disk. You may SWAP DISKS now.";
-    case ModuleId::Regression: return "The program requested is not on disk. You may SWAP DISKS now.";
-    }
-    return "";
-}
-
-}  // namespace
-
 void WriteHandOffFile(const std::string& databaseName) {
     std::FILE* file = std::fopen("pass.qvx", "wb");
     if (!file) throw platform::RunTimeError(platform::ErrorCodeFromErrno(errno), RefNumber(Ref::WriteHandOff));
@@ -50,7 +37,7 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         }
         if (session.host.startProgram(moduleName)) throw ProgramEnd{};
 
-        if (session.module == ModuleId::Frequencies) {
+        if (session.profile.toneWhenNotFound) {
             console.tone(100, 1);
         } else {
             console.beep();
@@ -58,12 +45,12 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         // Whatever stretch the program was in, the general error handler is in force again.
         session.errorHandlerInForce = true;
         console.printLine();
-        console.printLine(NotFoundMessage(session.module));
+        console.printLine(session.profile.programNotFound);
         console.printLine();
         console.print("Choose (C)ancel request or (T)ry again :");
         session.at(Ref::SwitchAnswer);
         const std::string answer = console.readLine();
-        if (session.module == ModuleId::Frequencies) {
+        if (session.profile.retry == RetryRule::ExactlyTOrEmpty) {
             const std::string upper = core::UpperCase(answer);
             if (upper == "T" || upper.empty()) continue;
             throw ProgramEnd{};

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell/services/colours.h"
+#include "core/number_format.h"
 #include "core/numbers.h"
 #include "shell/settings_files.h"
 #include "core/text_file.h"
@@ -11,20 +12,11 @@ namespace qv::shell {
 
 namespace {
 
-const char* Subtitle(ModuleId module) {
-    switch (module) {
-    case ModuleId::GroupComparison: return "T-tests, ANOVA, Non-Parametrics";
-    case ModuleId::Frequencies: return "Crosstabulations, Frequencies";
-    case ModuleId::Regression: return "Simple and Multiple Regression";
-    }
-    return "";
-}
-
 // The two notice lines of the title screen.
 constexpr const char* kNoticeLine1 = "Statistics for dBASE III tables";
 constexpr const char* kNoticeLine2 = "(C) The QUORVENT developers";
 
-void PrintCentred(services::Console& console, int row, const std::string& text) {
+void PrintCentred(services::Console& console, int row, std::string_view text) {
     console.locate(row, CentredColumn(static_cast<int>(text.size())));
     console.printLine(text);
 }
@@ -39,9 +31,9 @@ int CentredColumn(int length) {
 void StartUp(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
     session.at(Ref::StartUpScreen);
-    if (session.module == ModuleId::GroupComparison) {
+    if (session.profile.initializationLine) {
         console.clear();
-        console.printLine("QV21AOV1 initialization...");
+        console.printLine(std::string(session.profile.moduleName) + " initialization...");
     } else {
         console.setColours(7, 0);
     }
@@ -59,7 +51,7 @@ void ReadHandOffFile(Session& session) {
     if (!name) return;
     session.database.name = *name;
     session.passFlag = true;
-    if (session.module == ModuleId::Regression) {
+    if (session.profile.deletesHandOffFile) {
         std::error_code ignored;
         std::filesystem::remove("pass.qvx", ignored);
     }
@@ -70,13 +62,14 @@ void ShowTitleScreen(Session& session) {
     session.at(Ref::TitleScreen);
     console.clear();
     console.setColours(15, 0);
-    if (session.module == ModuleId::GroupComparison) {
-        PrintCentred(console, 12, "QUORVENT");
+    const ProgramProfile& profile = session.profile;
+    if (profile.titleColumn == 0) {
+        PrintCentred(console, 12, profile.titleText());
     } else {
-        console.locate(12, 34);
-        console.printLine(VersionText(session.module));
+        console.locate(12, profile.titleColumn);
+        console.printLine(profile.titleText());
     }
-    PrintCentred(console, 14, Subtitle(session.module));
+    PrintCentred(console, 14, profile.subtitle);
     PrintCentred(console, 16, kNoticeLine1);
     PrintCentred(console, 18, kNoticeLine2);
 }
@@ -88,8 +81,7 @@ void ReadSettingsFile(Session& session) {
     settings.graphicsMode = 0;
     const auto text = core::ReadWholeFile("qvent.ini");
     if (text) {
-        const bool colours16 = session.module != ModuleId::GroupComparison;
-        const SettingsFileContents contents = ParseSettingsFile(*text, colours16);
+        const SettingsFileContents contents = ParseSettingsFile(*text, session.profile.sixteenBitColours);
         settings.defaultPath = contents.defaultPath;
         const std::string label = "Default file path is :";
         // The label and the path together centred: the label starts at 29 - length / 2, rounded.
@@ -97,7 +89,7 @@ void ReadSettingsFile(Session& session) {
         console.locate(20, column < 1 ? 1 : static_cast<int>(column));
         console.setColours(15, 0);
         console.print(label);
-        if (session.module != ModuleId::GroupComparison) console.setColours(7, 0);
+        if (session.profile.pathInNormalColours) console.setColours(7, 0);
         console.printLine(settings.defaultPath);
         if (contents.graphicsMode) settings.graphicsMode = *contents.graphicsMode;
         if (contents.complete) {
@@ -113,41 +105,20 @@ void ReadSettingsFile(Session& session) {
 void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
     session.at(Ref::MenuFile);
-    const std::string pressEnter = PressEnterText(session.module);
+    const ProgramProfile& profile = session.profile;
     const auto text = core::ReadWholeFile("QVMENU.INI");
     MenuFileContents contents;
     if (text) contents = ParseMenuFile(*text);
     session.menu.entries = contents.entries;
 
-    if (!text || contents.readError) {
-        switch (session.module) {
-        case ModuleId::GroupComparison:
-            console.beep();
-            console.print("WARNING - QVMENU.INI FILE IS MISSING, PRESS ENTER");
-            console.readLine();
-            throw ProgramEnd{};
-        case ModuleId::Frequencies:
-            console.print("File QVMENU.INI missing or bad..." + pressEnter);
-            break;
-        case ModuleId::Regression:
-            console.print("The file QVMENU.INI is missing or bad..." + pressEnter);
-            break;
-        }
+    // Each message is followed by PressEnterText and answered on the same line.
+    const bool missing = !text || contents.readError;
+    if (missing || contents.entries.size() < 2) {
+        if (profile.beepsAtMenuFileMessages) console.beep();
+        console.print(std::string(missing ? profile.menuFileMissing : profile.menuFileBad) +
+                      std::string(profile.pressEnterText));
         console.readLine();
-    } else if (contents.entries.size() < 2) {
-        switch (session.module) {
-        case ModuleId::GroupComparison:
-            console.beep();
-            console.print("WARNING - THE FILE QVMENU.INI IS POSSIBLY BAD...");
-            break;
-        case ModuleId::Frequencies:
-            console.print("WARNING - File QVMENU.INI missing or bad..." + pressEnter);
-            break;
-        case ModuleId::Regression:
-            console.print("WARNING - The file QVMENU.INI is missing or bad..." + pressEnter);
-            break;
-        }
-        console.readLine();
+        if (missing && profile.endsWithoutMenuFile) throw ProgramEnd{};
     }
 
     console.play("MFp1p8");
@@ -160,12 +131,11 @@ void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
     MenuState& menu = session.menu;
     menu.lines = definition.items;
     menu.ownItemCount = static_cast<int>(definition.items.size());
-    const std::string moduleName = ModuleName(session.module);
     int i = 0;
     for (const MenuFileEntry& entry : menu.entries) {
         ++i;
-        const std::string number = std::to_string(i) + ") ";
-        if (entry.moduleName == moduleName) {
+        const std::string number = core::NumberToText(i).substr(1) + ") ";  // no leading blank
+        if (entry.moduleName == session.profile.moduleName) {
             menu.lines.push_back(number + ">>>" + entry.description + "<<<");
         } else {
             menu.lines.push_back(number + entry.description);

@@ -108,26 +108,22 @@ void ReportOutput::close() {
 
 void ChooseReportDestination(shell::Session& session, ReportOutput& output, int printerWidth) {
     auto& console = session.console;
-    const bool groupComparison = session.module == shell::ModuleId::GroupComparison;
+    const bool ownScreen = session.profile.reportDestinationOwnScreen;
     session.at(Ref::ReportDestination);
-    if (groupComparison) shell::ScreenReset(session);
+    if (ownScreen) shell::ScreenReset(session);
 
     console.print("Choose print to (P)rinter or (F)ile :");
     const std::string answer = console.readLine();
     if (answer == "F" || answer == "f") {
-        if (groupComparison) {
-            console.printLine();
-            console.print("Enter name of output file :");
-        } else {
-            console.print("Enter name of output file:");
-        }
+        if (ownScreen) console.printLine();
+        console.print(session.profile.reportFilePrompt);
         const std::string name = console.readLine();
         output.openFile(name);
     } else {
         output.openPrinter(session.host, printerWidth);
     }
 
-    if (groupComparison) {
+    if (ownScreen) {
         console.locate(25, 1);
         console.print(std::string(79, ' '));
         console.locate(25, 1);

@@ -3,25 +3,42 @@
 #include "frequencies/program.h"
 #include "group_comparison/program.h"
 #include "regression/program.h"
+#include "shell/services/program_profile.h"
 
 namespace qv::apps {
 
+namespace {
+
+struct SuiteProgram {
+    shell::ModuleId id;
+    void (*run)(platform::Host&);
+};
+
+constexpr SuiteProgram kPrograms[] = {
+    {shell::ModuleId::GroupComparison, group_comparison::RunProgram},
+    {shell::ModuleId::Frequencies, frequencies::RunProgram},
+    {shell::ModuleId::Regression, regression::RunProgram},
+};
+
+}  // namespace
+
 const std::vector<std::string>& SuiteProgramNames() {
-    static const std::vector<std::string> names = {"QV21AOV1", "QV21CROS", "QV21REG"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SuiteProgram& program : kPrograms) list.emplace_back(shell::ProfileOf(program.id).moduleName);
+        return list;
+    }();
     return names;
 }
 
 bool RunSuiteProgram(const std::string& name, platform::Host& host) {
-    if (name == "QV21AOV1") {
-        group_comparison::RunProgram(host);
-    } else if (name == "QV21CROS") {
-        frequencies::RunProgram(host);
-    } else if (name == "QV21REG") {
-        regression::RunProgram(host);
-    } else {
-        return false;
+    for (const SuiteProgram& program : kPrograms) {
+        if (shell::ProfileOf(program.id).moduleName == name) {
+            program.run(host);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 }  // namespace qv::apps

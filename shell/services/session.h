@@ -14,13 +14,11 @@
 #include "core/error_references.h"
 #include "shell/services/console.h"
 #include "shell/services/graphics.h"
+#include "shell/services/program_profile.h"
 
 namespace qv::shell {
 
-
 using core::Ref;
-
-enum class ModuleId { GroupComparison, Frequencies, Regression };
 
 // Settings of qvent.ini. The colours are held as read and rounded each time they are applied.
 struct Settings {
@@ -50,12 +48,15 @@ struct MenuState {
 struct ProgramEnd {};
 
 struct Session {
-    Session(platform::Host& host, ModuleId module) : host(host), console(host), graphics(host), module(module) {}
+    Session(platform::Host& host, ModuleId module)
+        : host(host), console(host), graphics(host), module(module), profile(ProfileOf(module)) {}
 
     platform::Host& host;
     services::Console console;
     services::Graphics graphics;
     ModuleId module;
+    // The program's texts and rules where the three programs differ.
+    const ProgramProfile& profile;
 
     Settings settings;
     MenuState menu;
@@ -70,12 +71,5 @@ struct Session {
 
     void at(Ref ref) { step = ref; }
 };
-
-// The module's name as the menu file and the hand-off compare it.
-const char* ModuleName(ModuleId module);
-// "QUORVENT 2.12" in the frequencies and regression programs; empty in the group comparison.
-const char* VersionText(ModuleId module);
-// "Press Enter" in the frequencies and regression programs; empty in the group comparison.
-const char* PressEnterText(ModuleId module);
 
 }  // namespace qv::shell
