@@ -86,4 +86,8 @@ struct ProgramProfile {
 
 const ProgramProfile& ProfileOf(ModuleId id);
 
+// PressEnterText of the program (a literal, so null-terminated), for code written before the
+// profile; session.profile.pressEnterText otherwise.
+inline const char* PressEnterText(ModuleId id) { return ProfileOf(id).pressEnterText.data(); }
+
 }  // namespace qv::shell
