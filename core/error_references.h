@@ -33,6 +33,15 @@ enum class Ref : int {
     ReportPrinter = 420,
     ReportWrite = 430,
     ReportClose = 440,
+    // Frequencies program.
+    Frequencies = 2000,
+    FrequencyReading = 2010,
+    GoodnessOfFit = 2100,
+    Contingency = 2200,
+    ContingencyReading = 2210,
+    ContingencyStatistics = 2220,
+    TablePrint = 2300,
+    ChartEntry = 2400,
     // The programs' own items start at 1000 (group comparison), 2000 (frequencies) and 3000
     // (regression).
     // Regression.

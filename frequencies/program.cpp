@@ -3,20 +3,24 @@
 #include "core/number_format.h"
 #include "database/database_dialog.h"
 #include "shell/module.h"
+#include "frequencies/chart_entries.h"
+#include "frequencies/contingency_dialog.h"
+#include "frequencies/count_table.h"
+#include "frequencies/frequencies_dialog.h"
+#include "frequencies/goodness_of_fit_dialog.h"
 #include "frequencies/program_state.h"
 
 namespace qv::frequencies {
 
 namespace {
 
-constexpr float kTableColumnLimit = 15;
-constexpr float kTableRowLimit = 120;
-
-// Items whose analyses are not built yet return to the menu at once.
 void RunItem(shell::Session& session, ProgramState& state, int item) {
-    (void)state;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
+    case 2: RunFrequencies(session, state); break;
+    case 3: RunGoodnessOfFit(session, state); break;
+    case 4: RunContingencyTable(session, state); break;
+    case 5: ThreeDimensionalBarGraph(session, state); break;
     default: break;
     }
 }
@@ -34,8 +38,8 @@ void RunProgram(platform::Host& host) {
         "E) 3-Dimensional Histogram",
     };
     definition.itemAvailability = "01010";
-    definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + core::NumberToText(kTableColumnLimit) +
-                            " x" + core::NumberToText(kTableRowLimit);
+    definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + core::NumberToText(static_cast<float>(kTableColumnLimit)) +
+                            " x" + core::NumberToText(static_cast<float>(kTableRowLimit));
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
     shell::RunModule(host, definition);

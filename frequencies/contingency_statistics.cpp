@@ -1,0 +1,122 @@
+#include "frequencies/contingency_statistics.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/numbers.h"
+#include "platform/run_time_error.h"
+#include "statistics/f_probability.h"
+
+namespace qv::frequencies {
+
+ChiSquareP ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
+    const float f = chiSquare / static_cast<float>(degreesOfFreedom);
+    const statistics::FProbabilityResult result =
+        statistics::FProbability(degreesOfFreedom, 499, f, statistics::SeriesPrecision::Double);
+    if (result.error) return {};
+    return {result.p, false};
+}
+
+PearsonResult PearsonChiSquare(const CountTable& table) {
+    PearsonResult result;
+    const float n = static_cast<float>(table.grandTotal());
+    if (n == 0.0f) throw platform::RunTimeError(platform::ErrorCode::DivisionByZero);
+    for (int c = 1; c <= table.columnCount; ++c) {
+        for (int r = 1; r <= table.rowCount; ++r) {
+            const float expected = static_cast<float>(table.columnTotal(c)) * (static_cast<float>(table.rowTotal(r)) / n);
+            if (expected < 5.0f) result.smallExpected = true;
+            const float difference = static_cast<float>(table.at(r, c)) - expected;
+            result.chiSquare = result.chiSquare + difference * difference / expected;
+        }
+    }
+    result.degreesOfFreedom = (table.columnCount - 1) * (table.rowCount - 1);
+    result.p = ChiSquareProbability(result.chiSquare, result.degreesOfFreedom);
+    return result;
+}
+
+YatesResult YatesChiSquare(const CountTable& table) {
+    const double a = static_cast<double>(table.at(1, 1));
+    const double b = static_cast<double>(table.at(1, 2));
+    const double c = static_cast<double>(table.at(2, 1));
+    const double d = static_cast<double>(table.at(2, 2));
+    const double n = static_cast<double>(table.grandTotal());
+    const double halfN = static_cast<float>(n) / 2.0f;
+    const double rows = static_cast<double>(table.rowTotal(2)) * static_cast<double>(table.rowTotal(1));
+    const double columns = static_cast<double>(table.columnTotal(2)) * static_cast<double>(table.columnTotal(1));
+    const double excess = std::fabs(a * d - b * c) - halfN;
+    YatesResult result;
+    result.chiSquare = core::ToSingle(n * (excess * excess) / rows / columns);
+    result.p = ChiSquareProbability(result.chiSquare, 1);
+    return result;
+}
+
+float FisherOneTail(float a, float b, float c, float d) {
+    // The smallest cell to A by mirroring the table.
+    for (;;) {
+        float m = a;
+        if (b < m) {
+            m = b;
+            std::swap(a, b);
+            std::swap(c, d);
+        }
+        if (d < m) {
+            std::swap(a, d);
+            std::swap(b, c);
+            continue;
+        }
+        if (c < m) {
+            std::swap(a, c);
+            std::swap(b, d);
+        }
+        break;
+    }
+    // Towards the association: when A/B exceeds C/D, the smaller of B and C becomes A.
+    if (a * d > b * c) {
+        if (c > b) {
+            std::swap(a, b);
+            std::swap(c, d);
+        } else {
+            std::swap(a, c);
+            std::swap(b, d);
+        }
+    }
+    // Each term is the hypergeometric probability of (A, B / C, D); the factor 1E-30 and its
+    // inverse keep the running product inside the single-precision range for N <= 300.
+    float p = 0.0f;
+    for (;;) {
+        float q = 1E-30f;
+        int k = 1;
+        for (float x = b + 1; x <= a + b; x = x + 1) {
+            q = q / static_cast<float>(k) * x;
+            ++k;
+        }
+        k = static_cast<int>(core::RoundToInteger(b + d + 1));
+        for (float x = c + 1; x <= a + c; x = x + 1) {
+            q = q / static_cast<float>(k) * x;
+            ++k;
+        }
+        q = q * 1E30f;
+        for (float x = d + 1; x <= c + d; x = x + 1) {
+            q = q / static_cast<float>(k) * x;
+            ++k;
+        }
+        p = p + q;
+        if (!(a > 0 && q > 0)) break;
+        a = a - 1;
+        b = b + 1;
+        c = c + 1;
+        d = d - 1;
+    }
+    return p;
+}
+
+float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
+    float chiSquare = 0.0f;
+    for (int j = 0; j < cells; ++j) {
+        const float difference = observed[j] - expected[j];
+        chiSquare = chiSquare + difference * difference / expected[j];
+    }
+    return chiSquare;
+}
+
+}  // namespace qv::frequencies

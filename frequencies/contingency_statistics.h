@@ -1,0 +1,49 @@
+// The tests of a two-way table of counts: Pearson's chi-square, the Yates-corrected chi-square of a
+// 2 x 2 table and Fisher's exact test (one tail), and the chi-square of observed against expected
+// values. P-values come from FProbability with 499 denominator degrees of freedom and the
+// statistic divided by its degrees of freedom, the double-precision series of this program.
+#pragma once
+
+#include "frequencies/count_table.h"
+
+namespace qv::frequencies {
+
+// Tables of more cases are not given Fisher's test: its single-precision product is scaled for
+// at most this many.
+inline constexpr long kFisherLargestTotal = 300;
+
+// The p-value of a chi-square statistic; -1 when FProbability reports an error (a negative
+// statistic, which typed negative counts can give).
+struct ChiSquareP {
+    float p = -1.0f;
+    bool error = true;
+};
+ChiSquareP ChiSquareProbability(float chiSquare, int degreesOfFreedom);
+
+struct PearsonResult {
+    float chiSquare = 0.0f;
+    int degreesOfFreedom = 0;
+    ChiSquareP p;
+    bool smallExpected = false;  // some expected count below 5
+};
+// Over rows 1 to RowCount and columns 1 to ColumnCount, with the totals already added. Expected
+// counts E = column total x (row total / N) and the sum are single precision. N = 0 (typed counts
+// that cancel) is a division-by-zero run-time error.
+PearsonResult PearsonChiSquare(const CountTable& table);
+
+struct YatesResult {
+    float chiSquare = 0.0f;
+    ChiSquareP p;
+};
+// Y = N (|ad - bc| - N/2)^2 / (r2 r1) / (c2 c1), in double precision, held as single.
+YatesResult YatesChiSquare(const CountTable& table);
+
+// Fisher's exact test, one tail: the probability of the observed 2 x 2 table (a, b / c, d) and of
+// every table with the same margins further in the direction of its association, by the scaled
+// single-precision product of factorial ratios.
+float FisherOneTail(float a, float b, float c, float d);
+
+// Sum over the cells of (observed - expected)^2 / expected, in single precision.
+float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells);
+
+}  // namespace qv::frequencies

@@ -1,0 +1,74 @@
+#include "frequencies/count_table.h"
+
+#include <utility>
+
+#include "core/numbers.h"
+
+namespace qv::frequencies {
+
+void CountTable::clearColumns(int first, int last) {
+    for (int r = 1; r <= kTotalRow; ++r) {
+        for (int c = first; c <= last; ++c) at(r, c) = 0;
+    }
+}
+
+void CountTable::addTotals(int r, int c) {
+    const int64_t count = at(r, c);
+    at(r, kTotalColumn) += count;
+    at(kTotalRow, c) += count;
+    at(kTotalRow, kTotalColumn) += count;
+}
+
+void CountTable::recomputeTotals() {
+    for (int r = 1; r <= kTableRowLimit; ++r) at(r, kTotalColumn) = 0;
+    for (int c = 1; c <= kTableColumnLimit; ++c) at(kTotalRow, c) = 0;
+    at(kTotalRow, kTotalColumn) = 0;
+    for (int r = 1; r <= rowCount; ++r) {
+        for (int c = 1; c <= columnCount; ++c) addTotals(r, c);
+    }
+}
+
+bool CountTable::hasEmptyRowOrColumn() const {
+    for (int r = 1; r <= rowCount; ++r) {
+        if (rowTotal(r) == 0) return true;
+    }
+    for (int c = 1; c <= columnCount; ++c) {
+        if (columnTotal(c) == 0) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool OutOfOrder(const std::string& first, const std::string& second, bool numericField) {
+    if (numericField) return core::TextToNumber(first) > core::TextToNumber(second);
+    return first > second;  // character codes, as unsigned bytes
+}
+
+}  // namespace
+
+void SortRows(CountTable& table, bool numericField) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int k = 1; k < table.rowCount; ++k) {
+            if (!OutOfOrder(table.rowLabel(k), table.rowLabel(k + 1), numericField)) continue;
+            std::swap(table.rowLabel(k), table.rowLabel(k + 1));
+            for (int c = 1; c <= table.columnCount; ++c) std::swap(table.at(k, c), table.at(k + 1, c));
+            exchanged = true;
+        }
+    }
+}
+
+void SortColumns(CountTable& table, bool numericField) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int k = 1; k < table.columnCount; ++k) {
+            if (!OutOfOrder(table.columnLabel(k), table.columnLabel(k + 1), numericField)) continue;
+            std::swap(table.columnLabel(k), table.columnLabel(k + 1));
+            for (int r = 1; r <= table.rowCount; ++r) std::swap(table.at(r, k), table.at(r, k + 1));
+            exchanged = true;
+        }
+    }
+}
+
+}  // namespace qv::frequencies

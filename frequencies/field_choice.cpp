@@ -1,0 +1,107 @@
+#include "frequencies/field_choice.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "database/field_prompts.h"
+
+namespace qv::frequencies {
+
+namespace {
+
+void PrintFieldList(shell::Session& session, bool numericOnly) {
+    auto& console = session.console;
+    const database::DatabaseState& database = session.database;
+    console.printLine();
+    console.printLine("Database in use:" + database.name);
+    console.printLine();
+    console.printLine(numericOnly ? "Numeric fields:" : "Fields are:");
+    int listed = 0;
+    for (int f = 1; f <= database.fieldCount(); ++f) {
+        if (numericOnly && !database.isNumeric(f)) continue;
+        const std::string entry = core::FreeNumberForm(f) + ")" + database.field(f).fieldName;
+        const int place = listed % 4;
+        ++listed;
+        if (place > 0) console.tab(20 * place);
+        if (place == 3) console.printLine(entry);
+        else console.print(entry);
+    }
+    // After a line left open the first of these only ends it.
+    console.printLine();
+    console.printLine();
+}
+
+void PrintSelectionError(shell::Session& session) {
+    session.console.printLine();
+    session.console.printLine("Error in selection, try again");
+}
+
+std::vector<bool> NumericFields(const database::DatabaseState& database) {
+    std::vector<bool> numeric;
+    for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
+    return numeric;
+}
+
+}  // namespace
+
+TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bool>& numericFields, bool numericOnly) {
+    TwoFieldAnswer result;
+    const int fieldCount = static_cast<int>(numericFields.size());
+    const std::vector<float> pieces = database::ListPieceValues(answer);
+    bool lastTaken = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        const int field = core::RoundToInt16(pieces[i]);
+        bool take = field >= 1 && field <= fieldCount;
+        if (take && last && numericOnly) take = numericFields[static_cast<size_t>(field - 1)];
+        if (take) result.taken.push_back(field);
+        if (last) lastTaken = take;
+    }
+    result.valid = result.taken.size() >= 2 && lastTaken;
+    return result;
+}
+
+bool ChooseOneField(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::FieldPrompt);
+    for (;;) {
+        PrintFieldList(session, false);
+        console.printLine("Enter ONE field to use (ie 3) (Enter cancels):");
+        console.print("ENTER:");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return false;
+        if (!database::DigitsAndCommasCheck(answer)) {
+            const int n = core::RoundToInt16(core::ToSingle(core::TextToNumber(answer)));
+            if (n >= 1 && n <= session.database.fieldCount()) {
+                state.chosenFields[1] = n;
+                return true;
+            }
+        }
+        PrintSelectionError(session);
+    }
+}
+
+bool ChooseTwoFields(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::FieldPrompt);
+    bool numericOnly = false;
+    for (;;) {
+        PrintFieldList(session, numericOnly);
+        console.printLine("Enter TWO fields to use (ie 1,3) (Enter cancels):");
+        console.print("ENTER:");
+        const std::string answer = console.readLine();
+        if (answer.empty()) return false;
+        if (database::DigitsAndCommasCheck(answer)) {
+            PrintSelectionError(session);
+            numericOnly = true;
+            continue;
+        }
+        const TwoFieldAnswer parsed = ParseTwoFieldAnswer(answer, NumericFields(session.database), numericOnly);
+        for (size_t i = 0; i < parsed.taken.size() && i < 2; ++i) state.chosenFields[i + 1] = parsed.taken[i];
+        if (parsed.valid) return true;
+        PrintSelectionError(session);
+    }
+}
+
+}  // namespace qv::frequencies

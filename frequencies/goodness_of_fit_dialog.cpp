@@ -1,0 +1,102 @@
+#include "frequencies/goodness_of_fit_dialog.h"
+
+#include <array>
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "frequencies/contingency_statistics.h"
+#include "frequencies/table_screen.h"
+#include "shell/services/colours.h"
+#include "statistics/f_probability.h"
+
+namespace qv::frequencies {
+
+namespace {
+
+constexpr int kFewestCells = 2;
+constexpr int kMostCells = 7;
+constexpr int kObserved = 1;
+constexpr int kExpected = 2;
+
+}  // namespace
+
+void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
+    auto& console = session.console;
+    session.at(core::Ref::GoodnessOfFit);
+    AnalysisHeader(session, "Goodness-of-Fit Test");
+    std::array<float, kMostCells> observed{};
+    std::array<float, kMostCells> expected{};
+    float observedTotal = 0.0f;
+    float expectedTotal = 0.0f;
+
+    console.print("Enter number of cells (2-7):");
+    const int n = core::RoundToInt16(core::TextToNumber(console.readLine()));
+    if (n < kFewestCells || n > kMostCells) {
+        console.beep();
+        return;
+    }
+
+    shell::ScreenReset(session);
+    console.printLine("Enter Observed and Expected values in the table below:");
+    CountTable& table = state.table;
+    table.rowCount = n;
+    table.columnCount = 2;
+    for (int r = 1; r <= kMostCells; ++r) table.rowLabel(r) = core::NumberToText(r).substr(1);
+    table.columnLabel(1) = "Obs.";
+    table.columnLabel(2) = "Exp.";
+    state.missingCount = 0;
+    DrawTableGrid(session, state, GridLayout::GoodnessOfFit);
+
+    for (int j = 1; j <= n; ++j) {
+        for (int i = kObserved; i <= kExpected; ++i) {
+            float value = 0.0f;
+            for (;;) {
+                console.locate(CellRow(j), CellColumn(i));
+                value = core::ToSingle(core::TextToNumber(console.readLine()));
+                // An expected value must be above 0: it divides the cell's term.
+                if (i == kObserved || value > 0.0f) break;
+                console.beep();
+                console.locate(CellRow(j), CellColumn(i));
+                console.print(core::Blanks(9));
+            }
+            console.locate(CellRow(j), CellColumn(i));
+            if (i == kObserved) {
+                observed[static_cast<size_t>(j - 1)] = value;
+                observedTotal = observedTotal + value;
+                console.print(core::FormatWithPicture("#####", {value}));
+            } else {
+                expected[static_cast<size_t>(j - 1)] = value;
+                expectedTotal = expectedTotal + value;
+                console.print(core::FormatWithPicture("####.###", {value}));
+            }
+        }
+    }
+    console.locate(TotalsRow(n), 7);
+    console.print(core::FormatWithPicture("######", {observedTotal}));
+    console.locate(TotalsRow(n), 13);
+    console.print(core::FormatWithPicture(" #####.#", {expectedTotal}));
+    if (observedTotal != expectedTotal) {
+        shell::UseBarColours(session);
+        console.locate(22, 1);
+        console.print("WARNING:TOTALS FOR EXPECTED AND OBSERVED DO NOT MATCH!");
+        shell::UseTextColours(session);
+    }
+
+    const float chiSquare = GoodnessOfFitChiSquare(observed.data(), expected.data(), n);
+    console.locate(23, 1);
+    console.printLine(core::FormatWithPicture("Calculated CHI SQUARE = #####.##", {chiSquare}));
+    console.print("Degrees of freedom = " + core::FreeNumberForm(n - 1));
+    console.tab(40);
+    console.print("Appx p=");
+    // The error flag is not looked at: on an error the p of 1 is printed.
+    const float p = statistics::FProbability(n - 1, 499, chiSquare / static_cast<float>(n - 1),
+                                             statistics::SeriesPrecision::Double).p;
+    console.print(core::FormatWithPicture(" ##.###", {p}));
+    console.locate(25, 1);
+    console.print(std::string(shell::PressEnterText(session.module)) + " to continue:");
+    console.readLine();
+}
+
+}  // namespace qv::frequencies

@@ -1,0 +1,78 @@
+#include "frequencies/printed_tables.h"
+
+#include "core/number_format.h"
+#include "statistics/report_output.h"
+
+namespace qv::frequencies {
+
+namespace {
+
+constexpr uint8_t kControlE = 5;
+
+std::string_view FieldName(const shell::Session& session, int field) {
+    if (field < 1 || field > session.database.fieldCount()) return {};
+    return session.database.field(field).fieldName;
+}
+
+}  // namespace
+
+YesNo YesNoKey(shell::Session& session) {
+    auto& console = session.console;
+    console.showCursor(true);
+    for (;;) {
+        const platform::Key key = console.waitForKey();
+        if (key.extended) continue;
+        if (key.code == 'Y' || key.code == 'y' || key.code == kControlE) {
+            console.printLine("YES");
+            return YesNo::Yes;
+        }
+        if (key.code == 'N' || key.code == 'n') {
+            console.printLine("NO");
+            return YesNo::No;
+        }
+        if (key == platform::keys::Esc) return YesNo::Cancel;
+    }
+}
+
+void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout) {
+    const bool wide = TableReportWidth(state.table.columnCount) > statistics::kNormalPrinterWidth;
+    statistics::ChooseReportDestination(session, state.report,
+                                        wide ? statistics::kWidePrinterWidth : statistics::kNormalPrinterWidth);
+    session.at(core::Ref::TablePrint);
+    TableReportFields fields;
+    fields.show = !state.keyboardEntry;
+    fields.rowField = FieldName(session, state.chosenFields[1]);
+    fields.columnField = FieldName(session, state.chosenFields[2]);
+    state.report.write(TableReportText(state.table, layout, fields));
+    state.reportOpen = true;
+}
+
+bool TooBigForScreen(shell::Session& session, ProgramState& state, TableLayout layout) {
+    auto& console = session.console;
+    console.clear();
+    console.printLine("Table too big for screen.");
+    if (state.table.columnCount > 7) {
+        console.printLine("It requires a page about " + core::FreeNumberForm(TableReportWidth(state.table.columnCount)) +
+                          "characters wide.");
+    }
+    state.table.recomputeTotals();
+    console.printLine();
+    console.print("Print table (Y/N) ");
+    switch (YesNoKey(session)) {
+    case YesNo::Yes: PrintTable(session, state, layout); return true;
+    case YesNo::No: return true;
+    case YesNo::Cancel: return false;
+    }
+    return false;
+}
+
+void EndPrinterReport(ProgramState& state) {
+    if (!state.reportOpen || state.report.reportToFile() != 0) return;
+    if (state.report.isOpen()) {
+        state.report.writeFormFeed();
+        state.report.close();
+    }
+    state.reportOpen = false;
+}
+
+}  // namespace qv::frequencies

@@ -1,0 +1,27 @@
+// Printing the count table, and the path taken when a table is too big for the on-screen grid.
+#pragma once
+
+#include "frequencies/program_state.h"
+#include "frequencies/table_report.h"
+#include "shell/services/session.h"
+
+namespace qv::frequencies {
+
+enum class YesNo { Yes, No, Cancel };
+
+// Polls single keys until Y, y or Ctrl-E ("YES"), N or n ("NO") or Esc; other keys are ignored.
+YesNo YesNoKey(shell::Session& session);
+
+// The destination question, then the table in `layout` (the printer set to 132 characters a line
+// when the table is wider than 80); the report stays open afterwards.
+void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout);
+
+// "Table too big for screen." (with the page width it needs when it has more than 7 columns), the
+// totals added, and the offer to print. False when the user pressed Esc.
+bool TooBigForScreen(shell::Session& session, ProgramState& state, TableLayout layout);
+
+// At the prompts of the frequency and contingency items: a report left open on the printer gets its
+// form feed and is closed. A report file stays open.
+void EndPrinterReport(ProgramState& state);
+
+}  // namespace qv::frequencies

@@ -1,0 +1,87 @@
+#include "frequencies/table_report.h"
+
+#include "core/number_format.h"
+#include "core/text.h"
+
+namespace qv::frequencies {
+
+namespace {
+
+using core::FormatWithPicture;
+
+// The last `width` characters of `width` blanks followed by `label`.
+std::string RightAligned(const std::string& label, size_t width) {
+    const std::string padded = std::string(width, ' ') + label;
+    return padded.substr(padded.size() - width);
+}
+
+float Percent(int64_t part, int64_t whole) {
+    return static_cast<float>(part) / static_cast<float>(whole) * 100.0f;
+}
+
+}  // namespace
+
+std::string TableReportText(const CountTable& table, TableLayout layout, const TableReportFields& fields) {
+    const bool contingency = layout == TableLayout::Contingency;
+    const std::string rule(static_cast<size_t>(6 * table.columnCount + 12), '-');
+    const std::string cellStart = std::string(10, ' ') + "|";
+    std::string out;
+    out += contingency ? " 2-Way Contingency Table\n" : "Frequency Table\n";
+    out += "\n";
+    if (fields.show) {
+        std::string line = " " + std::string(fields.rowField);
+        if (contingency) {
+            if (line.size() < 11) line += core::Blanks(static_cast<int>(11 - line.size()));
+            line += fields.columnField;
+        }
+        out += line + "\n";
+    }
+    out += " FREQUENCY|\n";
+    if (contingency) out += "  EXPECTED|\n  TOT PCT |\n  ROW PCT |\n  COL PCT |";
+    else out += "  PERCENT |";
+    for (int c = 1; c <= table.columnCount; ++c) out += RightAligned(table.columnLabel(c), 5) + "|";
+    if (contingency) out += "   TOTAL";
+    out += "\n" + rule + "\n";
+
+    const int64_t n = table.grandTotal();
+    for (int r = 1; r <= table.rowCount; ++r) {
+        out += RightAligned(table.rowLabel(r), 10) + "|";
+        for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("#####|", {CountValue(table.at(r, c))});
+        if (contingency) out += FormatWithPicture("######", {CountValue(table.rowTotal(r))});
+        out += "\n";
+        if (contingency) {
+            out += cellStart;
+            for (int c = 1; c <= table.columnCount; ++c) {
+                const double expected = static_cast<double>(table.columnTotal(c)) *
+                                        static_cast<double>(table.rowTotal(r)) / static_cast<double>(n);
+                out += expected < 0 ? std::string("*****|") : FormatWithPicture("###.#|", {expected});
+            }
+            out += "\n" + cellStart;
+            for (int c = 1; c <= table.columnCount; ++c) {
+                out += FormatWithPicture("###.#|", {Percent(table.at(r, c), n)});
+            }
+            out += FormatWithPicture(" ###.#", {Percent(table.rowTotal(r), n)});
+            out += "\n" + cellStart;
+            for (int c = 1; c <= table.columnCount; ++c) {
+                out += FormatWithPicture("###.#|", {Percent(table.at(r, c), table.rowTotal(r))});
+            }
+            out += "\n";
+        }
+        out += cellStart;
+        for (int c = 1; c <= table.columnCount; ++c) {
+            out += FormatWithPicture("###.#|", {Percent(table.at(r, c), table.columnTotal(c))});
+        }
+        out += "\n" + rule + "\n";
+    }
+
+    out += " TOTAL     ";
+    for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("##### ", {CountValue(table.columnTotal(c))});
+    if (!contingency) return out;
+    out += FormatWithPicture("#######", {CountValue(n)}) + "\n";
+    out += std::string(11, ' ');
+    for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("###.# ", {Percent(table.columnTotal(c), n)});
+    out += "  100.0\n";
+    return out;
+}
+
+}  // namespace qv::frequencies
