@@ -3,39 +3,43 @@
 #include <string>
 
 #include "frequencies/chart_drawing.h"
+#include "frequencies/pictograph.h"
+#include "frequencies/pie_chart.h"
 #include "frequencies/table_screen.h"
 
 namespace qv::frequencies {
 
 namespace {
 
-constexpr int kMostSlicesOrBars = 10;
 constexpr int kGraphColumnLimit = 12;
 constexpr int kGraphRowLimit = 10;
 
-}  // namespace
-
-void PieChart(shell::Session& session, ProgramState& state) {
-    auto& console = session.console;
-    if (state.table.rowCount > kMostSlicesOrBars) {
-        console.beep();
-        console.locate(25, 1);
-        console.print(std::string("Too many slices. ") + shell::PressEnterText(session.module));
-        console.readLine();
-        return;
-    }
-    DrawPieChart(session, state);
+std::string FieldName(const shell::Session& session, int field) {
+    if (field < 1 || field > session.database.fieldCount()) return {};
+    return session.database.field(field).fieldName;
 }
 
-void Pictograph(shell::Session& session, ProgramState& state) {
-    auto& console = session.console;
-    if (state.table.rowCount > kMostSlicesOrBars) {
-        console.locate(25, 1);
-        console.print(std::string("Too many bars graph. ") + shell::PressEnterText(session.module));
-        console.readLine();
-        return;
+}  // namespace
+
+void ShowPieChart(shell::Session& session, const ProgramState& state) {
+    PieChartInputs inputs;
+    for (int r = 1; r <= state.table.rowCount; ++r) {
+        inputs.counts.push_back(static_cast<float>(state.table.at(r, 1)));
+        inputs.labels.push_back(state.table.rowLabel(r));
     }
-    DrawPictograph(session, state);
+    inputs.defaultTitle = FieldName(session, state.chosenFields[1]) + ":" + session.database.name;
+    PieChart(session, inputs);
+}
+
+void ShowPictograph(shell::Session& session, const ProgramState& state) {
+    PictographInputs inputs;
+    for (int r = 1; r <= state.table.rowCount; ++r) {
+        inputs.counts.push_back(static_cast<float>(state.table.at(r, 1)));
+        inputs.labels.push_back(state.table.rowLabel(r));
+    }
+    inputs.databaseName = session.database.name;
+    inputs.fieldName = FieldName(session, state.chosenFields[1]);
+    Pictograph(session, inputs);
 }
 
 void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {

@@ -74,9 +74,9 @@ void RunFrequencies(shell::Session& session, ProgramState& state) {
             const std::string answer = core::UpperCase(console.readLine());
             if (answer == "A") break;
             if (answer == "D") {
-                Pictograph(session, state);
+                ShowPictograph(session, state);
             } else if (answer == "I") {
-                PieChart(session, state);
+                ShowPieChart(session, state);
             } else if (answer == "P") {
                 PrintTable(session, state, TableLayout::Frequency);
             } else {
