@@ -45,7 +45,7 @@ void ShowPictograph(shell::Session& session, const ProgramState& state) {
 void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::ChartEntry);
-    const std::string pressEnter = shell::PressEnterText(session.module);
+    const std::string pressEnter(session.profile.pressEnterText);
     AnalysisHeader(session, "Three Dimensional Bar Graph");
     if (state.table.columnCount > kGraphColumnLimit) {
         state.table.columnCount = kGraphColumnLimit;

@@ -33,7 +33,7 @@ Next TableTooSparse(shell::Session& session) {
     auto& console = session.console;
     console.beep();
     console.locate(22, 1);
-    console.print(std::string(kSparse) + shell::PressEnterText(session.module));
+    console.print(std::string(kSparse) + std::string(session.profile.pressEnterText));
     console.readLine();
     return Next::Menu;
 }

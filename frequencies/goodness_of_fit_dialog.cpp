@@ -95,7 +95,7 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
                                              statistics::SeriesPrecision::Double).p;
     console.print(core::FormatWithPicture(" ##.###", {p}));
     console.locate(25, 1);
-    console.print(std::string(shell::PressEnterText(session.module)) + " to continue:");
+    console.print(std::string(session.profile.pressEnterText) + " to continue:");
     console.readLine();
 }
 

@@ -27,7 +27,7 @@ void AnalysisHeader(shell::Session& session, std::string_view title) {
     console.printLine(rule);
     console.print(title);
     console.tab(kVersionColumn);
-    console.printLine(shell::VersionText(session.module));
+    console.printLine(session.profile.versionText);
     console.printLine(rule);
     shell::UseTextColours(session);
     console.printLine();
