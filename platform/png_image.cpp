@@ -42,6 +42,25 @@ void RgbImage::fillRectangle(int x, int y, int width, int height, RgbColour colo
 // Both directions use libpng's simplified interface, which reports failures in the image
 // structure instead of jumping out of the caller.
 
+std::string EncodePng(const RgbImage& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes().data(), 0, nullptr) == 0) {
+        png_image_free(&png);
+        throw RunTimeError(ErrorCode::DeviceFault);
+    }
+    std::string bytes(size, '\0');
+    const bool encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.bytes().data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    if (!encoded) throw RunTimeError(ErrorCode::DeviceFault);
+    bytes.resize(size);
+    return bytes;
+}
+
 void WritePng(const std::string& path, const RgbImage& image) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) throw RunTimeError(ErrorCodeFromErrno(errno));

@@ -46,6 +46,10 @@ private:
 // encoder fails.
 void WritePng(const std::string& path, const RgbImage& image);
 
+// The bytes of `image` as a PNG file, for sending it elsewhere than to a file. Throws
+// RunTimeError (device fault) when the encoder fails.
+std::string EncodePng(const RgbImage& image);
+
 // Reads a PNG file of any colour type as RGB (alpha composed on black). Throws RunTimeError:
 // the error of the operating system when the file cannot be opened, a device fault when it is
 // not a readable PNG (or is wider or taller than 8192 pixels).

@@ -13,10 +13,15 @@ struct Step {
     bool complete = false;
     size_t length = 0;
     std::optional<Key> key;
+    bool reply = false;  // the bytes are an answer of the terminal
 };
 
 constexpr Step NeedMore() { return Step{}; }
 constexpr Step Done(size_t length, std::optional<Key> key) { return Step{true, length, key}; }
+constexpr Step Reply(size_t length) { return Step{true, length, std::nullopt, true}; }
+
+// The longest control string kept; a longer one is dropped as it comes.
+constexpr size_t kMaxStringBytes = 4096;
 
 struct NumberedKey {
     int number;
@@ -105,6 +110,28 @@ std::optional<Key> CsiKey(std::string_view params, char final) {
     return Lookup(kCsiLetterKeys, final);
 }
 
+// Whether a complete CSI sequence is a report of the terminal rather than a key: device
+// attributes (a private marker, final 'c') and window or cell sizes (final 't').
+bool IsCsiReply(std::string_view params, char final) {
+    const bool privateMarker = !params.empty() && (params[0] == '?' || params[0] == '>' || params[0] == '=');
+    return (privateMarker && final == 'c') || final == 't';
+}
+
+// s starts with ESC and a control string introducer (P, ], X, ^ or _): everything up to the
+// string terminator ESC \ (or BEL, which ends OSC strings of many terminals).
+Step ParseControlString(std::string_view s) {
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (s[i] == '\a') return Reply(i + 1);
+        if (s[i] == kEsc) {
+            if (i + 1 == s.size()) return NeedMore();
+            if (s[i + 1] == '\\') return Reply(i + 2);
+            return Done(i, std::nullopt);  // broken off by another sequence: drop the start
+        }
+        if (i >= kMaxStringBytes) return Done(i, std::nullopt);
+    }
+    return NeedMore();
+}
+
 // s starts with ESC [.
 Step ParseCsi(std::string_view s) {
     if (s.size() < 3) return NeedMore();
@@ -117,6 +144,7 @@ Step ParseCsi(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         // rxvt ends a modified key with '$', which is otherwise an intermediate byte.
         if ((c >= 0x40 && c <= 0x7E) || c == '$') {
+            if (IsCsiReply(s.substr(2, i - 2), static_cast<char>(c))) return Reply(i + 1);
             return Done(i + 1, CsiKey(s.substr(2, i - 2), static_cast<char>(c)));
         }
         if (c < 0x20 || c > 0x7E || i - 2 >= kMaxParameterBytes) {
@@ -145,6 +173,7 @@ Step ParseEscape(std::string_view s) {
     if (s.size() < 2) return NeedMore();
     if (s[1] == '[') return ParseCsi(s);
     if (s[1] == 'O') return ParseSs3(s);
+    if (s[1] == 'P' || s[1] == ']' || s[1] == 'X' || s[1] == '^' || s[1] == '_') return ParseControlString(s);
     // Anything else does not continue a sequence: the Esc is a key of its own and the next
     // byte is decoded on its own.
     return Done(1, keys::Esc);
@@ -215,6 +244,13 @@ std::optional<Key> KeyDecoder::takeKey(Clock::time_point now) {
     return key;
 }
 
+std::optional<std::string> KeyDecoder::takeReply() {
+    if (replies_.empty()) return std::nullopt;
+    std::string reply = std::move(replies_.front());
+    replies_.pop_front();
+    return reply;
+}
+
 std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
     if (pending_.empty()) return std::nullopt;
     return lastByte_ + kEscapeWait;
@@ -223,6 +259,7 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
 void KeyDecoder::clear() {
     pending_.clear();
     keys_.clear();
+    replies_.clear();
 }
 
 void KeyDecoder::settle(Clock::time_point now) {
@@ -242,6 +279,7 @@ void KeyDecoder::decode(bool timedOut) {
             break;
         }
         if (step.key) keys_.push_back(*step.key);
+        if (step.reply) replies_.emplace_back(rest.substr(0, step.length));
         rest.remove_prefix(step.length);
     }
     pending_.erase(0, pending_.size() - rest.size());

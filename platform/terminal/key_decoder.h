@@ -5,6 +5,11 @@
 // function keys, arrows, Home/End, PgUp/PgDn, Ins/Del, with or without modifiers, become the
 // extended keys of platform/keys.h. Sequences outside the table are dropped whole.
 //
+// The terminal's answers to queries arrive in the same byte stream and are never keys: control
+// strings (APC, as the kitty graphics answers, DCS, OSC, PM, SOS, each up to its string
+// terminator) and the CSI reports (device attributes with a private marker, window and cell
+// sizes ending in 't') are kept whole, as they came, for takeReply.
+//
 // A lone Esc and the start of a sequence begin with the same byte; an Esc is taken as a key of
 // its own when nothing follows it within kEscapeWait. The clock is passed in, so the decoder
 // never reads the time itself and tests need not wait.
@@ -36,6 +41,9 @@ public:
     // kEscapeWait has passed since the last byte arrived.
     std::optional<Key> takeKey(Clock::time_point now);
 
+    // The next answer of the terminal, whole (ESC to its last byte), if one has come.
+    std::optional<std::string> takeReply();
+
     // When an unfinished sequence is pending: the moment at which it will be decided.
     std::optional<Clock::time_point> deadline() const;
 
@@ -51,6 +59,7 @@ private:
     bool utf8Input_;
     std::string pending_;
     std::deque<Key> keys_;
+    std::deque<std::string> replies_;
     Clock::time_point lastByte_{};
 };
 

@@ -14,6 +14,8 @@
 
 #include "platform/run_time_error.h"
 #include "platform/screen_picture.h"
+#include "platform/terminal/graphics_detection.h"
+#include "platform/terminal/graphics_output.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/program_lookup.h"
 #include "platform/terminal/spooler_printer.h"
@@ -64,7 +66,10 @@ public:
         : programPath_(std::move(programPath)),
           output_(StyleFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"),
                                        std::getenv("NO_COLOR"))),
-          decoder_(output_.style().unicode) {}
+          decoder_(output_.style().unicode),
+          graphics_(GraphicsMeans::Blocks, output_.style(), {}) {
+        detectGraphics();
+    }
 
     std::optional<Key> pollKey() override {
         present(false);
@@ -185,19 +190,52 @@ private:
         return FindProgram(name, ProgramSearchDirectories(programPath_, std::getenv("PATH")));
     }
 
-    // Brings the terminal up to date with the screen model.
+    // Brings the terminal up to date with the screen model: the text screen, or the graphics
+    // screen by the means the terminal has. Nothing is sent while nothing changed.
     void present(bool showCursor) {
         if (session_.takeResize()) roomChecked_ = false;
         if (!roomChecked_) {
             checkRoom();
             roomChecked_ = true;
         }
+        if (display_.graphicsShown()) {
+            session_.write(graphics_.render(display_, session_.size(), showCursor));
+            return;
+        }
+        if (graphics_.shown()) {
+            // Back from a graphics screen: the text screen is drawn again whole.
+            session_.write(graphics_.leave());
+            output_.invalidate();
+        }
         session_.write(output_.render(display_.text(), showCursor));
+    }
+
+    // Once at start-up: how graphics screens are shown (graphics_detection.h). The answers are
+    // waited for a short, bounded time; keys typed meanwhile stay in the decoder.
+    void detectGraphics() {
+        const GraphicsEnvironment environment{std::getenv("QV_GRAPHICS"), std::getenv("TMUX"), std::getenv("STY"),
+                                              std::getenv("TERM")};
+        TerminalAnswers answers;
+        if (ShouldAskTerminal(environment)) {
+            session_.write(kDetectionQueries);
+            const auto end = Clock::now() + kAnswerWait;
+            while (!answers.deviceAttributes) {
+                const int left = MillisecondsUntil(end);
+                if (left <= 0) break;
+                decoder_.feed(session_.read(left), Clock::now());
+                while (const std::optional<std::string> reply = decoder_.takeReply()) NoteAnswer(answers, *reply);
+            }
+        }
+        graphics_ = GraphicsOutput(ChooseMeans(environment, answers), output_.style(),
+                                   CellPixels{answers.cellWidth, answers.cellHeight});
     }
 
     void readKeyboard(int milliseconds) {
         const std::string bytes = session_.read(milliseconds);
         decoder_.feed(bytes, Clock::now());
+        // Answers that come after the start-up wait are of no use any more.
+        while (decoder_.takeReply()) {
+        }
     }
 
     // Waits `seconds` without taking keys (they stay in the terminal's buffer), redrawing
@@ -239,6 +277,7 @@ private:
         }
         if (Fits(size)) acceptedSize_.reset();
         output_.setVisibleSize(size.rows, size.columns);
+        graphics_.invalidate();
     }
 
     // Says that the terminal is too small and waits for it to grow, or for a key: the user may
@@ -268,6 +307,7 @@ private:
     TerminalSession session_;
     TerminalOutput output_;
     KeyDecoder decoder_;
+    GraphicsOutput graphics_;
     bool roomChecked_ = false;
     bool askedToGrow_ = false;
     std::optional<TerminalSize> acceptedSize_;  // a small size the user chose to go on with

@@ -115,8 +115,11 @@ std::string TerminalOutput::render(const TextScreen& screen, bool forceCursorVis
         row_ = 1;
         column_ = 1;
     }
-    for (int row = 1; row <= visibleRows_; ++row) {
-        for (int column = 1; column <= visibleColumns_; ++column) {
+    // The screen's own size (the text screen has 80 columns), as far as the terminal shows it.
+    const int rows = std::min(visibleRows_, screen.rows());
+    const int columns = std::min(visibleColumns_, screen.columns());
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
             const size_t index = static_cast<size_t>((row - 1) * TextScreen::kColumns + (column - 1));
             const Cell& cell = screen.cell(row, column);
             if (!full && shown_[index] == cell) continue;
@@ -130,14 +133,14 @@ std::string TerminalOutput::render(const TextScreen& screen, bool forceCursorVis
             appendCell(out, cell);
             shown_[index] = cell;
             // After the last column the cursor position depends on the terminal's wrap mode.
-            column_ = column < visibleColumns_ ? column + 1 : -1;
+            column_ = column < columns ? column + 1 : -1;
         }
     }
     valid_ = true;
 
     const bool visible = screen.cursorVisible() || forceCursorVisible;
     if (visible) {
-        moveTo(out, std::min(screen.cursorRow(), visibleRows_), std::min(screen.cursorColumn(), visibleColumns_));
+        moveTo(out, std::min(screen.cursorRow(), rows), std::min(screen.cursorColumn(), columns));
     }
     if (static_cast<int>(visible) != cursorVisible_) {
         out += visible ? "\x1b[?25h" : "\x1b[?25l";

@@ -1,0 +1,333 @@
+#include "platform/terminal/graphics_output.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/code_page_437.h"
+#include "platform/screen_picture.h"
+
+namespace qv::platform {
+
+namespace {
+
+constexpr int kAreaColumns = 80;
+constexpr int kAreaRows = 25;
+constexpr size_t kKittyChunk = 4096;
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
+        const auto b2 = i + 2 < bytes.size() ? static_cast<unsigned char>(bytes[i + 2]) : 0u;
+        const unsigned triple = (b0 << 16) | (b1 << 8) | b2;
+        text += kDigits[(triple >> 18) & 63];
+        text += kDigits[(triple >> 12) & 63];
+        text += i + 1 < bytes.size() ? kDigits[(triple >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? kDigits[triple & 63] : '=';
+    }
+    return text;
+}
+
+// Percent of 255, as sixel colour definitions give red, green and blue.
+int Percent(uint8_t channel) { return (channel * 100 + 127) / 255; }
+
+// The ANSI colour of pixel colour `colour` of `mode` in a character picture: cyan, magenta and
+// white in mode 1; the terminal's own colour otherwise.
+int AnsiColourOfPixel(int mode, int colour) {
+    if (mode != 1) return -1;
+    static constexpr int kColours[4] = {-1, 14, 13, 15};
+    return kColours[colour & 3];
+}
+
+// Braille dot bits by (column, row) of the 2 x 4 dots of a cell.
+constexpr std::array<std::array<int, 4>, 2> kBrailleBits{{{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The source pixels [first, last) that one of `parts` equal parts of `size` pixels covers.
+std::pair<int, int> Span(int part, int parts, int size) {
+    const int first = static_cast<int>(static_cast<long>(part) * size / parts);
+    const int last = std::max(first + 1, static_cast<int>(static_cast<long>(part + 1) * size / parts));
+    return {first, std::min(last, size)};
+}
+
+bool IsBlankCharacter(uint8_t c) { return c == ' ' || c == 0 || c == 255; }
+
+std::string SgrOf(int colour, bool withColour) {
+    if (!withColour || colour < 0) return "\x1b[0m";
+    return "\x1b[0;" + std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8) + "m";
+}
+
+}  // namespace
+
+PictureArea PictureAreaFor(CellPixels cell) {
+    if (cell.width <= 0 || cell.height <= 0) cell = kDefaultCellPixels;
+    const int areaWidth = kAreaColumns * cell.width;
+    const int areaHeight = kAreaRows * cell.height;
+    PictureArea area;
+    area.height = areaHeight;
+    area.width = areaHeight * 4 / 3;
+    if (area.width > areaWidth) {
+        area.width = areaWidth;
+        area.height = areaWidth * 3 / 4;
+    }
+    area.columns = (area.width + cell.width - 1) / cell.width;
+    area.rows = (area.height + cell.height - 1) / cell.height;
+    return area;
+}
+
+std::string KittyPicture(std::string_view png, const PictureArea& area) {
+    const std::string data = Base64(png);
+    std::string out;
+    size_t at = 0;
+    bool first = true;
+    do {
+        const std::string_view chunk = std::string_view(data).substr(at, kKittyChunk);
+        at += chunk.size();
+        const bool more = at < data.size();
+        out += "\x1b_G";
+        if (first) {
+            out += "a=T,f=100,i=1,p=1,q=2,C=1,c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",";
+        }
+        out += more ? "m=1;" : "m=0;";
+        out += chunk;
+        out += "\x1b\\";
+        first = false;
+    } while (at < data.size());
+    return out;
+}
+
+std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
+    const int mode = screen.mode();
+    const int colours = screen.info().colours;
+    // The colour of each picture pixel, by nearest neighbour.
+    std::vector<uint8_t> index(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / height);
+        for (int x = 0; x < width; ++x) {
+            const int sourceX = static_cast<int>(static_cast<long>(x) * screen.width() / width);
+            index[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(screen.pixel(sourceX, sourceY));
+        }
+    }
+    std::string out = "\x1bP0;0;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+    for (int c = 0; c < colours; ++c) {
+        const RgbColour rgb = GraphicsPalette(mode, c);
+        out += "#" + std::to_string(c) + ";2;" + std::to_string(Percent(rgb.red)) + ";" + std::to_string(Percent(rgb.green)) +
+               ";" + std::to_string(Percent(rgb.blue));
+    }
+    for (int top = 0; top < height; top += 6) {
+        bool firstColour = true;
+        for (int c = 0; c < colours; ++c) {
+            std::string line;
+            bool any = false;
+            char run = 0;
+            int runLength = 0;
+            auto flush = [&] {
+                if (runLength >= 4) {
+                    line += "!" + std::to_string(runLength) + run;
+                } else {
+                    line.append(static_cast<size_t>(runLength), run);
+                }
+                runLength = 0;
+            };
+            for (int x = 0; x < width; ++x) {
+                int bits = 0;
+                for (int k = 0; k < 6 && top + k < height; ++k) {
+                    if (index[static_cast<size_t>(top + k) * width + x] == c) bits |= 1 << k;
+                }
+                any = any || bits != 0;
+                const char sixel = static_cast<char>(63 + bits);
+                if (runLength > 0 && sixel != run) flush();
+                run = sixel;
+                ++runLength;
+            }
+            flush();
+            if (!any) continue;
+            if (!firstColour) out += "$";
+            out += "#" + std::to_string(c) + line;
+            firstColour = false;
+        }
+        out += "-";
+    }
+    out += "\x1b\\";
+    return out;
+}
+
+CharacterArea CharacterAreaFor(TerminalSize size) {
+    const int rows = size.rows > 0 ? size.rows : kAreaRows;
+    const int columns = size.columns > 0 ? size.columns : kAreaColumns;
+    CharacterArea area{rows, columns};
+    // 4:3 with cells twice as tall as wide: columns = rows · 8 / 3.
+    const int wanted = rows * 8 / 3;
+    if (wanted <= columns) {
+        area.columns = std::max(wanted, std::min(kAreaColumns, columns));
+    } else {
+        area.rows = std::max(columns * 3 / 8, std::min(kAreaRows, rows));
+    }
+    return area;
+}
+
+std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
+    std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
+    const GraphicsScreen& screen = display.graphics();
+    const int mode = screen.mode();
+    if (withPixels) {
+        const int dotColumns = area.columns * 2;
+        const int dotRows = area.rows * 4;
+        for (int row = 0; row < area.rows; ++row)
+            for (int column = 0; column < area.columns; ++column) {
+                int bits = 0;
+                int dots = 0;
+                std::array<int, 4> counts{};
+                for (int dx = 0; dx < 2; ++dx)
+                    for (int dy = 0; dy < 4; ++dy) {
+                        const auto [left, right] = Span(column * 2 + dx, dotColumns, screen.width());
+                        const auto [top, bottom] = Span(row * 4 + dy, dotRows, screen.height());
+                        bool set = false;
+                        for (int y = top; y < bottom; ++y)
+                            for (int x = left; x < right; ++x) {
+                                const int colour = screen.pixel(x, y);
+                                if (colour != 0) {
+                                    set = true;
+                                    ++counts[colour & 3];
+                                }
+                            }
+                        if (set) {
+                            bits |= kBrailleBits[dx][dy];
+                            ++dots;
+                        }
+                    }
+                if (bits == 0) continue;
+                CharacterCell& cell = cells[static_cast<size_t>(row) * area.columns + column];
+                if (unicode) {
+                    cell.text.clear();
+                    AppendUtf8(cell.text, 0x2800 + bits);
+                } else {
+                    cell.text = dots >= 6 ? "#" : dots >= 3 ? "+" : ".";
+                }
+                const int colour = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
+                cell.colour = AnsiColourOfPixel(mode, colour);
+            }
+    }
+    // The text layer over the pixels: each character in the first of the cells its text cell
+    // covers, the others blank.
+    const TextScreen& text = display.text();
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int column = 1; column <= text.columns(); ++column) {
+            const uint8_t character = text.cell(row, column).character;
+            if (IsBlankCharacter(character)) continue;
+            const auto [top, bottom] = Span(row - 1, text.rows(), area.rows);
+            const auto [left, right] = Span(column - 1, text.columns(), area.columns);
+            for (int r = top; r < bottom; ++r)
+                for (int c = left; c < right; ++c) cells[static_cast<size_t>(r) * area.columns + c] = CharacterCell{};
+            CharacterCell& cell = cells[static_cast<size_t>(top) * area.columns + left];
+            cell.text.clear();
+            if (unicode) {
+                AppendScreenCharacterUtf8(cell.text, character);
+            } else {
+                cell.text = std::string(1, AsciiStandIn(character));
+            }
+        }
+    return cells;
+}
+
+GraphicsOutput::GraphicsOutput(GraphicsMeans means, TerminalStyle style, CellPixels cell)
+    : means_(means), style_(style), cell_(cell) {}
+
+std::string GraphicsOutput::render(const Display& display, TerminalSize size, bool showCursor) {
+    if (means_ == GraphicsMeans::Kitty || means_ == GraphicsMeans::Sixel) return renderPixels(display);
+    return renderCharacters(display, size, showCursor);
+}
+
+std::string GraphicsOutput::renderPixels(const Display& display) {
+    const GraphicsScreen& screen = display.graphics();
+    if (valid_ && shown_ && mode_ == screen.mode() && graphicsVersion_ == screen.version()) return {};
+    std::string out;
+    if (!shown_ || !valid_) out += "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+    const PictureArea area = PictureAreaFor(cell_);
+    out += "\x1b[1;1H";
+    if (means_ == GraphicsMeans::Kitty) {
+        out += KittyPicture(EncodePng(RenderGraphicsScreen(screen, area.width, area.height)), area);
+    } else {
+        out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";
+    }
+    shown_ = true;
+    valid_ = true;
+    mode_ = screen.mode();
+    graphicsVersion_ = screen.version();
+    return out;
+}
+
+std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSize size, bool showCursor) {
+    const CharacterArea area = CharacterAreaFor(size);
+    const bool sameArea = area.rows == area_.rows && area.columns == area_.columns;
+    if (valid_ && shown_ && sameArea && mode_ == display.mode() && graphicsVersion_ == display.graphicsVersion() &&
+        textVersion_ == display.textVersion() && cursorShown_ == showCursor) {
+        return {};
+    }
+    const bool full = !valid_ || !shown_ || !sameArea;
+    std::vector<CharacterCell> cells = CharacterPicture(display, area, style_.unicode, means_ == GraphicsMeans::Blocks);
+    std::string out = "\x1b[?25l\x1b[0m";
+    if (full) out += "\x1b[H\x1b[2J";
+    int colour = -1;
+    for (int row = 0; row < area.rows; ++row) {
+        int at = -1;  // the column after the last cell written in this row
+        for (int column = 0; column < area.columns; ++column) {
+            const size_t i = static_cast<size_t>(row) * area.columns + column;
+            const bool blankOnClear = full && cells[i] == CharacterCell{};
+            if (blankOnClear || (!full && cells_[i] == cells[i])) continue;
+            if (at != column) out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+            const int wanted = style_.colour ? cells[i].colour : -1;
+            if (wanted != colour) {
+                out += SgrOf(wanted, style_.colour);
+                colour = wanted;
+            }
+            out += cells[i].text;
+            // After the last column the cursor position depends on the terminal's wrap mode.
+            at = column + 1 < area.columns ? column + 1 : -1;
+        }
+    }
+    if (colour != -1) out += "\x1b[0m";
+    if (showCursor) {
+        const TextScreen& text = display.text();
+        const int row = static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1;
+        const int column = static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1;
+        out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H\x1b[?25h";
+    }
+    cells_ = std::move(cells);
+    area_ = area;
+    shown_ = true;
+    valid_ = true;
+    mode_ = display.mode();
+    graphicsVersion_ = display.graphicsVersion();
+    textVersion_ = display.textVersion();
+    cursorShown_ = showCursor;
+    return out;
+}
+
+std::string GraphicsOutput::leave() {
+    if (!shown_) return {};
+    shown_ = false;
+    valid_ = false;
+    cells_.clear();
+    std::string out;
+    if (means_ == GraphicsMeans::Kitty) out += kKittyDelete;
+    out += "\x1b[0m\x1b[H\x1b[2J";
+    return out;
+}
+
+}  // namespace qv::platform
