@@ -1,0 +1,297 @@
+// How the terminal shows graphics screens: the terminal's answers kept apart from keys, the
+// choice of means from recorded answers, and the encoders (sixel, kitty, braille) on small frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/display.h"
+#include "platform/png_image.h"
+#include "platform/screen_picture.h"
+#include "platform/terminal/graphics_detection.h"
+#include "platform/terminal/graphics_output.h"
+#include "platform/terminal/key_decoder.h"
+
+namespace qv::platform {
+namespace {
+
+using Clock = KeyDecoder::Clock;
+
+struct Decoded {
+    std::vector<Key> keys;
+    std::vector<std::string> replies;
+};
+
+// Feeds the pieces one after another, then lets every wait run out.
+Decoded Decode(std::initializer_list<std::string> pieces) {
+    KeyDecoder decoder;
+    Clock::time_point now{};
+    for (const std::string& piece : pieces) {
+        decoder.feed(piece, now);
+        now += std::chrono::milliseconds(5);
+    }
+    now += std::chrono::seconds(1);
+    Decoded decoded;
+    while (auto key = decoder.takeKey(now)) decoded.keys.push_back(*key);
+    while (auto reply = decoder.takeReply()) decoded.replies.push_back(*reply);
+    return decoded;
+}
+
+TEST(TerminalAnswers, AreNeverKeys) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string> bytes;
+        std::vector<std::string> replies;
+    };
+    const Case cases[] = {
+        {"kitty answer in an APC string", {"\x1b_Gi=31;OK\x1b\\"}, {"\x1b_Gi=31;OK\x1b\\"}},
+        {"split across reads", {"\x1b_Gi=31;", "OK\x1b", "\\"}, {"\x1b_Gi=31;OK\x1b\\"}},
+        {"device attributes", {"\x1b[?62;4;22c"}, {"\x1b[?62;4;22c"}},
+        {"secondary attributes", {"\x1b[>41;390;0c"}, {"\x1b[>41;390;0c"}},
+        {"cell size", {"\x1b[6;20;10t"}, {"\x1b[6;20;10t"}},
+        {"OSC ended by BEL", {"\x1b]11;rgb:0000/0000/0000\a"}, {"\x1b]11;rgb:0000/0000/0000\a"}},
+        {"DCS", {"\x1bP1$r0m\x1b\\"}, {"\x1bP1$r0m\x1b\\"}},
+        {"an unfinished string is dropped whole", {"\x1b_Gi=31;OK"}, {}},
+    };
+    for (const Case& c : cases) {
+        const Decoded decoded = Decode(c.bytes);
+        EXPECT_TRUE(decoded.keys.empty()) << c.name;
+        EXPECT_EQ(decoded.replies, c.replies) << c.name;
+    }
+    // Keys around answers stay keys.
+    const Decoded mixed = Decode({"a\x1b_Gi=31;OK\x1b\\b\x1b[Ac"});
+    EXPECT_EQ(mixed.keys, (std::vector<Key>{CharacterKey('a'), CharacterKey('b'), keys::Up, CharacterKey('c')}));
+    EXPECT_EQ(mixed.replies.size(), 1u);
+}
+
+// The choice made from what a terminal answered to kDetectionQueries.
+TEST(GraphicsDetection, ChoosesFromRecordedAnswers) {
+    struct Case {
+        const char* terminal;
+        std::string answers;
+        GraphicsMeans means;
+        int cellWidth;
+        int cellHeight;
+    };
+    const Case cases[] = {
+        {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;c", GraphicsMeans::Kitty, 10, 20},
+        {"xterm as a VT340 (sixel only)", "\x1b[6;16;8t\x1b[?63;1;2;4;6;9;15;16;22;28c", GraphicsMeans::Sixel, 8, 16},
+        {"a kitty query refused", "\x1b_Gi=31;ENOTSUPPORTED:\x1b\\\x1b[?62;22c", GraphicsMeans::Blocks, 0, 0},
+        {"VT100 attributes only", "\x1b[?1;2c", GraphicsMeans::Blocks, 0, 0},
+        {"no answer at all", "", GraphicsMeans::Blocks, 0, 0},
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder;
+        decoder.feed(c.answers, Clock::time_point{});
+        TerminalAnswers answers;
+        while (auto reply = decoder.takeReply()) NoteAnswer(answers, *reply);
+        EXPECT_FALSE(decoder.takeKey(Clock::time_point{} + std::chrono::seconds(1))) << c.terminal;
+        EXPECT_EQ(answers.deviceAttributes, !c.answers.empty()) << c.terminal;
+        EXPECT_EQ(ChooseMeans(GraphicsEnvironment{}, answers), c.means) << c.terminal;
+        EXPECT_EQ(answers.cellWidth, c.cellWidth) << c.terminal;
+        EXPECT_EQ(answers.cellHeight, c.cellHeight) << c.terminal;
+    }
+}
+
+TEST(GraphicsDetection, TheVariableDecidesAndMultiplexersGetBlocksWithoutAQuery) {
+    TerminalAnswers kitty;
+    kitty.kitty = true;
+    GraphicsEnvironment plain{};
+    EXPECT_TRUE(ShouldAskTerminal(plain));
+    GraphicsEnvironment tmux{nullptr, "/tmp/tmux-1000/default,1,0", nullptr, "screen-256color"};
+    EXPECT_FALSE(ShouldAskTerminal(tmux));
+    EXPECT_EQ(ChooseMeans(tmux, kitty), GraphicsMeans::Blocks);
+    GraphicsEnvironment screen{nullptr, nullptr, "1234.pts-0.host", "xterm"};
+    EXPECT_FALSE(ShouldAskTerminal(screen));
+    GraphicsEnvironment forcedSixel{"sixel", "/tmp/tmux", nullptr, "tmux-256color"};
+    EXPECT_TRUE(ShouldAskTerminal(forcedSixel));  // for the cell size
+    EXPECT_EQ(ChooseMeans(forcedSixel, kitty), GraphicsMeans::Sixel);
+    GraphicsEnvironment forcedText{"text", nullptr, nullptr, "xterm"};
+    EXPECT_FALSE(ShouldAskTerminal(forcedText));
+    EXPECT_EQ(ChooseMeans(forcedText, kitty), GraphicsMeans::Text);
+    GraphicsEnvironment unknown{"hologram", nullptr, nullptr, "xterm"};
+    EXPECT_EQ(ChooseMeans(unknown, kitty), GraphicsMeans::Kitty);
+}
+
+TEST(PixelPictures, TakeTheFourThirdsShapeInsideTheCellArea) {
+    // 80 x 25 cells of 10 x 20 are 800 x 500: the height decides, 667 x 500 in 67 columns.
+    const PictureArea wide = PictureAreaFor({10, 20});
+    EXPECT_EQ(wide.width, 666);
+    EXPECT_EQ(wide.height, 500);
+    EXPECT_EQ(wide.columns, 67);
+    EXPECT_EQ(wide.rows, 25);
+    // Cells of 8 x 8 (640 x 200 in all): the height decides again, 4/3 of 200 is 266.
+    const PictureArea square = PictureAreaFor({8, 8});
+    EXPECT_EQ(square.width, 266);
+    EXPECT_EQ(square.height, 200);
+    // An unknown cell size is the default one.
+    EXPECT_EQ(PictureAreaFor({}).width, wide.width);
+}
+
+TEST(PixelPictures, SixelOfASmallFrameIsTheGoldenSequence) {
+    Display display;
+    display.setMode(2);
+    // 4 x 2 picture pixels sample the screen at x = 0, 160, 320, 480 and y = 0, 100.
+    display.graphics().setPoint(0, 0);
+    display.graphics().setPoint(480, 0);
+    display.graphics().setPoint(160, 100);
+    // Colours [1 0 0 1] over [0 1 0 0]; a sixel's bit k is row k: colour 0 is A @ B A, colour 1
+    // is @ A ? @ (63 + bits).
+    EXPECT_EQ(SixelPicture(display.graphics(), 4, 2),
+              "\x1bP0;0;0q\"1;1;4;2#0;2;0;0;0#1;2;100;100;100#0A@BA$#1@A?@-\x1b\\");
+    // Runs of four or more repeat with '!'; a band where a colour is absent leaves it out.
+    display.graphics().reset(2);
+    EXPECT_EQ(SixelPicture(display.graphics(), 8, 1), "\x1bP0;0;0q\"1;1;8;1#0;2;0;0;0#1;2;100;100;100#0!8@-\x1b\\");
+    // Mode 1 defines its four colours.
+    display.setMode(1);
+    EXPECT_NE(SixelPicture(display.graphics(), 2, 1).find("#1;2;33;100;100#2;2;100;33;100#3;2;100;100;100"),
+              std::string::npos);
+}
+
+std::string Base64Decode(const std::string& text) {
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::string bytes;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        const int v = value(c);
+        if (v < 0) continue;
+        buffer = (buffer << 6) | static_cast<unsigned>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
+    Display display;
+    display.setMode(1);
+    GraphicsScreen& g = display.graphics();
+    for (int i = 0; i < 300; ++i) g.setPoint((i * 37) % 320, (i * 53) % 200, i % 4);  // enough to need several chunks
+    g.arc(160, 100, 60, 2);
+    const RgbImage frame = RenderGraphicsScreen(g, 640, 480);
+    const PictureArea area{64, 24, 640, 480};
+    const std::string sequence = KittyPicture(EncodePng(frame), area);
+
+    // Take the chunks apart: the first carries the keys, every one but the last says m=1.
+    std::string payload;
+    size_t at = 0;
+    int chunks = 0;
+    while (at < sequence.size()) {
+        ASSERT_EQ(sequence.compare(at, 3, "\x1b_G"), 0);
+        const size_t end = sequence.find("\x1b\\", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string chunk = sequence.substr(at + 3, end - at - 3);
+        const size_t semicolon = chunk.find(';');
+        const std::string keys = chunk.substr(0, semicolon);
+        if (chunks == 0) EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,m=1");
+        const bool last = end + 2 == sequence.size();
+        EXPECT_NE(keys.find(last ? "m=0" : "m=1"), std::string::npos);
+        payload += chunk.substr(semicolon + 1);
+        EXPECT_LE(chunk.size() - semicolon - 1, 4096u);
+        at = end + 2;
+        ++chunks;
+    }
+    EXPECT_GT(chunks, 1);
+    const std::string path = (std::filesystem::temp_directory_path() / ("qv_kitty_" + std::to_string(::getpid()) + ".png")).string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::string png = Base64Decode(payload);
+        file.write(png.data(), static_cast<std::streamsize>(png.size()));
+    }
+    const RgbImage decoded = ReadPng(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(decoded, frame);
+}
+
+// The rows of a character picture, trailing blanks removed.
+std::vector<std::string> Rows(const std::vector<CharacterCell>& cells, CharacterArea area, int count) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < count; ++row) {
+        std::string line;
+        for (int column = 0; column < area.columns; ++column) line += cells[static_cast<size_t>(row) * area.columns + column].text;
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST(CharacterPictures, BrailleWithTheTextLayerOverIt) {
+    Display display;
+    display.setMode(2);
+    // On 80 x 25 cells a braille dot is 4 x 2 pixels of mode 2.
+    display.graphics().line(0, 0, 15, 0);   // dots 0-3 of dot row 0: cells 0 and 1, ⠉ (bits 1 and 4)
+    display.graphics().line(16, 7, 16, 7);  // dot column 4, dot row 3: cell 2, ⡀ (bit 7)
+    display.locate(2, 2);
+    display.write("Ab");
+    display.graphics().filledBox(0, 16, 7, 23, 1);  // a full cell at row 3: ⣿
+    const CharacterArea area{25, 80};
+    const auto cells = CharacterPicture(display, area, true, true);
+    EXPECT_EQ(Rows(cells, area, 3), (std::vector<std::string>{"⠉⠉⡀", " Ab", "⣿"}));
+    // The text layer alone.
+    EXPECT_EQ(Rows(CharacterPicture(display, area, true, false), area, 3), (std::vector<std::string>{"", " Ab", ""}));
+    // Without UTF-8: '.', '+' and '#' by the dots set (2, 1 and 8 dots here).
+    EXPECT_EQ(Rows(CharacterPicture(display, area, false, true), area, 3), (std::vector<std::string>{"...", " Ab", "#"}));
+    // Mode 1 in colours: colour 2 is magenta (13).
+    display.setMode(1);
+    display.graphics().setPoint(0, 0, 2);
+    EXPECT_EQ(CharacterPicture(display, area, true, true)[0].colour, 13);
+    // Its 40 text columns stand in every other cell, the one between them blank.
+    display.locate(1, 1);
+    display.write("Hi");
+    EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"H i"}));
+}
+
+TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {
+    struct Case {
+        TerminalSize terminal;
+        CharacterArea area;
+    } cases[] = {
+        {{25, 80}, {25, 80}},    // 4:3 would be 66 columns: the text layer needs 80
+        {{60, 200}, {60, 160}},  // 60 rows · 8/3
+        {{30, 100}, {30, 80}},   // 80 columns for 30 rows
+        {{0, 0}, {25, 80}},      // unknown: the text layer's size
+        {{100, 90}, {33, 90}},   // tall and narrow: rows from the columns
+    };
+    for (const Case& c : cases) {
+        const CharacterArea area = CharacterAreaFor(c.terminal);
+        EXPECT_EQ(area.rows, c.area.rows) << c.terminal.rows << "x" << c.terminal.columns;
+        EXPECT_EQ(area.columns, c.area.columns) << c.terminal.rows << "x" << c.terminal.columns;
+    }
+}
+
+TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
+    Display display;
+    display.setMode(2);
+    GraphicsOutput output(GraphicsMeans::Blocks, TerminalStyle{}, {});
+    const TerminalSize size{25, 80};
+    const std::string first = output.render(display, size, false);
+    EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(output.render(display, size, false), "");  // nothing changed: nothing sent
+    display.graphics().setPoint(0, 0);
+    const std::string change = output.render(display, size, false);
+    EXPECT_NE(change.find("\x1b[1;1H\xE2\xA0\x81"), std::string::npos);  // ⠁
+    EXPECT_EQ(change.find("\x1b[2J"), std::string::npos);
+    EXPECT_TRUE(output.shown());
+    EXPECT_EQ(output.leave(), "\x1b[0m\x1b[H\x1b[2J");
+    EXPECT_FALSE(output.shown());
+
+    GraphicsOutput kitty(GraphicsMeans::Kitty, TerminalStyle{}, {10, 20});
+    EXPECT_NE(kitty.render(display, size, false).find("\x1b_Ga=T,f=100"), std::string::npos);
+    EXPECT_EQ(kitty.render(display, size, true), "");
+    EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
+}
+
+}  // namespace
+}  // namespace qv::platform
