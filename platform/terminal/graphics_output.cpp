@@ -261,6 +261,8 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     const PictureArea area = PictureAreaFor(cell_);
     out += "\x1b[1;1H";
     if (means_ == GraphicsMeans::Kitty) {
+        // The last frame goes first: a kitty terminal need not replace a picture shown.
+        if (shown_) out += kKittyDelete;
         out += KittyPicture(EncodePng(RenderGraphicsScreen(screen, area.width, area.height)), area);
     } else {
         out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";

@@ -228,6 +228,8 @@ private:
         }
         graphics_ = GraphicsOutput(ChooseMeans(environment, answers), output_.style(),
                                    CellPixels{answers.cellWidth, answers.cellHeight});
+        // A kitty picture is kept by the terminal: every way out deletes it.
+        if (graphics_.means() == GraphicsMeans::Kitty) session_.setLeavePrefix(kKittyDelete);
     }
 
     void readKeyboard(int milliseconds) {

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,6 +31,9 @@ constexpr int kHandledCount = 4 + 5 + 1;  // ending, crash, SIGWINCH
 // process-wide. Only the active session writes it, outside of handlers, before handlers can
 // see it.
 struct SharedTerminal {
+    // Bytes written before the way back (setLeavePrefix).
+    char leavePrefix[64] = {};
+    size_t leavePrefixLength = 0;
     volatile sig_atomic_t open = 0;
     volatile sig_atomic_t entered = 0;
     volatile sig_atomic_t resized = 0;
@@ -51,7 +55,9 @@ void RestoreTerminal() noexcept {
     if (gTerminal.entered == 0) return;
     gTerminal.entered = 0;
     const int savedErrno = errno;
-    ssize_t ignored = ::write(gTerminal.fd, kLeaveSequence, sizeof kLeaveSequence - 1);
+    ssize_t ignored = 0;
+    if (gTerminal.leavePrefixLength > 0) ignored = ::write(gTerminal.fd, gTerminal.leavePrefix, gTerminal.leavePrefixLength);
+    ignored = ::write(gTerminal.fd, kLeaveSequence, sizeof kLeaveSequence - 1);
     (void)ignored;
     ::tcsetattr(gTerminal.fd, TCSANOW, &gTerminal.saved);
     errno = savedErrno;
@@ -172,6 +178,14 @@ void TerminalSession::enter() {
 }
 
 void TerminalSession::leave() { RestoreTerminal(); }
+
+void TerminalSession::setLeavePrefix(std::string_view bytes) {
+    SharedTerminal& t = gTerminal;
+    t.leavePrefixLength = 0;  // a handler running meanwhile writes nothing half-copied
+    const size_t length = std::min(bytes.size(), sizeof t.leavePrefix);
+    std::copy_n(bytes.data(), length, t.leavePrefix);
+    t.leavePrefixLength = length;
+}
 
 bool TerminalSession::entered() const { return gTerminal.entered != 0; }
 

@@ -35,6 +35,9 @@ public:
     // Gives the terminal back as it was found; the handlers stay, ready for enter().
     void leave();
     bool entered() const;
+    // Bytes sent first on every way back, signals included (at most 64): what the terminal must
+    // be told to forget, such as pictures it keeps.
+    void setLeavePrefix(std::string_view bytes);
 
     void write(std::string_view bytes);
     TerminalSize size() const;

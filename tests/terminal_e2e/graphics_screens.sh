@@ -11,8 +11,9 @@ source "$(dirname "$0")/e2e_lib.bash"
 DEMO="$BUILD_DIR/tests/graphics_demo"
 [ -x "$DEMO" ] || { echo "FAIL: $DEMO not built" >&2; exit 1; }
 
+# run_demo [VAR=VALUE...]: starts the demonstration with that environment.
 run_demo() {
-    e2e_type "cd '$E2E_WORK' && '$DEMO'; echo \"EXIT-STATUS=\$?\""
+    e2e_type "cd '$E2E_WORK' && env $* '$DEMO'; echo \"EXIT-STATUS=\$?\""
     e2e_keys Enter
     E2E_RUNNING=1
     e2e_wait_for "Press a key for the graphics screens, Esc to end."
@@ -60,11 +61,13 @@ e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"
 e2e_expect_restored
 
-# 2. Esc while a graphics screen is shown.
+# 2. Esc while a graphics screen is shown, here the text layer alone.
 e2e_keys C-l
-run_demo
+run_demo QV_GRAPHICS=text
 e2e_keys x
 e2e_wait_for "Mode 2: lines"
+e2e_wait_for "   12.50"
+has_braille && e2e_fail "braille shown although QV_GRAPHICS=text"
 e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"
 has_braille && e2e_fail "braille left after Esc"
