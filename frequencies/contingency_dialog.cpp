@@ -1,5 +1,6 @@
 #include "frequencies/contingency_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,19 @@ void PrintCell(shell::Session& session, const CountTable& table, int r, int c) {
     session.console.print(FormatWithPicture("#####", {CountValue(table.at(r, c))}));
 }
 
+// Wipes a refused answer from the screen and draws the cells it ran over again; the cells right of
+// it on its row are still empty.
+void ClearTypedAnswer(shell::Session& session, const CountTable& table, int r, int c, size_t length) {
+    auto& console = session.console;
+    const int column = CellColumn(c);
+    console.locate(CellRow(r), column);
+    console.print(core::Blanks(std::min(static_cast<int>(length), 81 - column)));
+    for (int later = c; later <= table.columnCount; ++later) {
+        console.locate(CellRow(r), CellColumn(later) - 1);
+        console.print("\xB3     \xB3");
+    }
+}
+
 // "E" ends the procedure, "R" starts it again; other answers beep and ask again.
 Next EntryError(shell::Session& session) {
     auto& console = session.console;
@@ -78,13 +92,13 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
         for (int c = 1; c <= table.columnCount; ++c) {
             for (;;) {
                 console.locate(CellRow(r), CellColumn(c));
-                if (const std::optional<int64_t> count = TypedCellCount(console.readLine())) {
+                const std::string answer = console.readLine();
+                if (const std::optional<int64_t> count = TypedCellCount(answer)) {
                     table.at(r, c) = *count;
                     break;
                 }
                 console.beep();
-                console.locate(CellRow(r), CellColumn(c));
-                console.print("     ");
+                ClearTypedAnswer(session, table, r, c, answer.size());
             }
             table.addTotals(r, c);
             PrintCell(session, table, r, c);
