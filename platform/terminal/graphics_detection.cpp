@@ -31,12 +31,16 @@ std::vector<int> Numbers(std::string_view text) {
     return numbers;
 }
 
+bool IsLinuxConsole(const GraphicsEnvironment& e) { return e.term != nullptr && std::string(e.term).rfind("linux", 0) == 0; }
+
 bool InsideMultiplexer(const GraphicsEnvironment& e) {
     const std::string term = e.term != nullptr ? e.term : "";
     return IsSet(e.tmux) || IsSet(e.sty) || term.rfind("screen", 0) == 0 || term.rfind("tmux", 0) == 0;
 }
 
 }  // namespace
+
+bool BrailleShown(const GraphicsEnvironment& environment) { return !IsLinuxConsole(environment); }
 
 void NoteAnswer(TerminalAnswers& answers, std::string_view reply) {
     if (reply.size() < 3 || reply[0] != '\x1b') return;
@@ -77,12 +81,12 @@ bool ShouldAskTerminal(const GraphicsEnvironment& environment) {
         // A pixel protocol chosen by name still wants to know the cell size.
         return *chosen == GraphicsMeans::Kitty || *chosen == GraphicsMeans::Sixel;
     }
-    return !InsideMultiplexer(environment);
+    return !InsideMultiplexer(environment) && !IsLinuxConsole(environment);
 }
 
 GraphicsMeans ChooseMeans(const GraphicsEnvironment& environment, const TerminalAnswers& answers) {
     if (const auto chosen = MeansOfVariable(environment.qvGraphics)) return *chosen;
-    if (InsideMultiplexer(environment)) return GraphicsMeans::Blocks;
+    if (InsideMultiplexer(environment) || IsLinuxConsole(environment)) return GraphicsMeans::Blocks;
     if (answers.kitty) return GraphicsMeans::Kitty;
     if (answers.sixel) return GraphicsMeans::Sixel;
     return GraphicsMeans::Blocks;

@@ -1,7 +1,8 @@
 // How the terminal shows a graphics screen, chosen once at start-up.
 //
 // QV_GRAPHICS, when set to kitty, sixel, blocks or text, decides. Otherwise, inside tmux or
-// screen (whose usual builds pass no pixels) the choice is blocks without asking; elsewhere the
+// screen (whose usual builds pass no pixels) and on the Linux console the choice is blocks
+// without asking; elsewhere the
 // terminal is asked (kDetectionQueries) and its answers decide: the kitty graphics protocol when
 // it answers the kitty query with OK, sixel when its device attributes list 4, else blocks. The
 // answers also tell the size of a character cell in pixels, for scaling pictures.
@@ -53,5 +54,9 @@ std::optional<GraphicsMeans> MeansOfVariable(const char* value);
 bool ShouldAskTerminal(const GraphicsEnvironment& environment);
 
 GraphicsMeans ChooseMeans(const GraphicsEnvironment& environment, const TerminalAnswers& answers);
+
+// Whether the terminal's font can be expected to have braille patterns: not the Linux console's,
+// which then gets the ASCII rendering of the lines.
+bool BrailleShown(const GraphicsEnvironment& environment);
 
 }  // namespace qv::platform

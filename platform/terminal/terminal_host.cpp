@@ -226,8 +226,9 @@ private:
                 while (const std::optional<std::string> reply = decoder_.takeReply()) NoteAnswer(answers, *reply);
             }
         }
-        graphics_ = GraphicsOutput(ChooseMeans(environment, answers), output_.style(),
-                                   CellPixels{answers.cellWidth, answers.cellHeight});
+        TerminalStyle style = output_.style();
+        style.unicode = style.unicode && BrailleShown(environment);
+        graphics_ = GraphicsOutput(ChooseMeans(environment, answers), style, CellPixels{answers.cellWidth, answers.cellHeight});
         // A kitty picture is kept by the terminal: every way out deletes it.
         if (graphics_.means() == GraphicsMeans::Kitty) session_.setLeavePrefix(kKittyDelete);
     }

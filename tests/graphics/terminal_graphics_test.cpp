@@ -110,6 +110,11 @@ TEST(GraphicsDetection, TheVariableDecidesAndMultiplexersGetBlocksWithoutAQuery)
     GraphicsEnvironment forcedText{"text", nullptr, nullptr, "xterm"};
     EXPECT_FALSE(ShouldAskTerminal(forcedText));
     EXPECT_EQ(ChooseMeans(forcedText, kitty), GraphicsMeans::Text);
+    GraphicsEnvironment console{nullptr, nullptr, nullptr, "linux"};
+    EXPECT_FALSE(ShouldAskTerminal(console));
+    EXPECT_EQ(ChooseMeans(console, TerminalAnswers{}), GraphicsMeans::Blocks);
+    EXPECT_FALSE(BrailleShown(console));
+    EXPECT_TRUE(BrailleShown(plain));
     GraphicsEnvironment unknown{"hologram", nullptr, nullptr, "xterm"};
     EXPECT_EQ(ChooseMeans(unknown, kitty), GraphicsMeans::Kitty);
 }
@@ -283,6 +288,11 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     const std::string change = output.render(display, size, false);
     EXPECT_NE(change.find("\x1b[1;1H\xE2\xA0\x81"), std::string::npos);  // ⠁
     EXPECT_EQ(change.find("\x1b[2J"), std::string::npos);
+    // A resize (or another program on the terminal) redraws whole; so does another size.
+    output.invalidate();
+    EXPECT_NE(output.render(display, size, false).find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(output.render(display, TerminalSize{60, 200}, false).find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(output.render(display, TerminalSize{60, 200}, false), "");
     EXPECT_TRUE(output.shown());
     EXPECT_EQ(output.leave(), "\x1b[0m\x1b[H\x1b[2J");
     EXPECT_FALSE(output.shown());
@@ -290,6 +300,8 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     GraphicsOutput kitty(GraphicsMeans::Kitty, TerminalStyle{}, {10, 20});
     EXPECT_NE(kitty.render(display, size, false).find("\x1b_Ga=T,f=100"), std::string::npos);
     EXPECT_EQ(kitty.render(display, size, true), "");
+    display.graphics().setPoint(1, 1);  // the next frame deletes the last one first
+    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;1H") + std::string(kKittyDelete), 0), 0u);
     EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
 }
 
