@@ -310,6 +310,14 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
             return false;
         }
     }
+    // Nearly collinear variables can leave a diagonal element of the inverse at 0 or below, so
+    // that a standard error would be 0 or the root of a negative number: no solution either.
+    for (int j = 1; j <= k + 1; ++j) {
+        if (!(state.lastFit.xtxInverse[j][j] * state.lastFit.mse > 0)) {
+            ReportFitFailure(session);
+            return false;
+        }
+    }
 
     session.at(core::Ref::RegressionOutput);
     PrintCoefficientTable(session, state);

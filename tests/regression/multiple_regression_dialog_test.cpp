@@ -66,6 +66,8 @@ TEST_F(MultipleRegressionDialog, RejectedFits) {
         {"fewer cases than columns", {{"3", "1", "2"}, {"5", "2", "1"}, {"8", "3", "7"}}},
         // X1 is orthogonal to X2 and to y about the means, so its coefficient comes out exactly 0.
         {"a slope of exactly 0", {{"3", "1", "1"}, {"-3", "2", "0"}, {"3", "3", "0"}, {"1", "4", "1"}}},
+        // X2 = 1.2 X1 in decimal: the elimination leaves the inverse with a negative diagonal.
+        {"collinear, no standard error", {{"40", "40", "48"}, {"62", "37", "44.4"}, {"10", "13", "15.6"}, {"52", "35", "42"}}},
     };
     for (const auto& c : cases) {
         useNumbers({"Y", "X1", "X2"}, c.rows);
