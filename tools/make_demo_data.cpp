@@ -56,6 +56,10 @@ std::string Whole(long value) { return std::to_string(value); }
 
 double Clamp(double v, double low, double high) { return v < low ? low : v > high ? high : v; }
 
+// Minutes to the centre from the distance as written: quick near the centre, then slower roads
+// (steps of 0.1 in the distance stay apart at two decimals).
+double Commute(double distance) { return 60 * (1 - std::exp(-distance / 8)); }
+
 void WriteTable(const std::string& directory, const std::string& name,
                 const std::vector<DbfField>& fields, const std::vector<DbfRecord>& records,
                 const std::string& missingValues) {
@@ -144,11 +148,15 @@ void Survey(const std::string& directory, Random& random) {
 }
 
 // 80 houses: the price rises with the floor area and the rooms and falls with age and distance
-// from the centre. The age of a few houses is unknown (999).
+// from the centre (PRICE on AREA is a clear trend with noise; PRICE on AREA, ROOMS, AGE, DIST and
+// GARDEN a multiple regression). COMMUTE, the minutes to the centre, rises with DIST without
+// noise but not in a straight line: Spearman's coefficient of the two is 1, Pearson's below it.
+// The age of a few houses is unknown (999).
 void Houses(const std::string& directory, Random& random) {
     const std::vector<DbfField> fields = {
-        {"ID", 'N', 3, 0},   {"TOWN", 'C', 10, 0}, {"AREA", 'N', 4, 0}, {"ROOMS", 'N', 2, 0},
-        {"AGE", 'N', 3, 0},  {"DIST", 'N', 5, 1},  {"GARDEN", 'N', 4, 0}, {"PRICE", 'N', 6, 1}};
+        {"ID", 'N', 3, 0},   {"TOWN", 'C', 10, 0}, {"AREA", 'N', 4, 0},   {"ROOMS", 'N', 2, 0},
+        {"AGE", 'N', 3, 0},  {"DIST", 'N', 5, 1},  {"GARDEN", 'N', 4, 0}, {"PRICE", 'N', 6, 1},
+        {"COMMUTE", 'N', 6, 2}};
     const char* towns[] = {"ASHFORD", "BRAMLEY", "CROWTHORNE", "DENHAM"};
 
     std::vector<DbfRecord> records;
@@ -163,7 +171,7 @@ void Houses(const std::string& directory, Random& random) {
         DbfRecord record;
         record.texts = {Whole(id), towns[random.below(4)], Fixed(area, 0), Fixed(rooms, 0),
                         random.chance(0.05) ? "999" : Fixed(age, 0), Fixed(distance, 1),
-                        Fixed(garden, 0), Fixed(price, 1)};
+                        Fixed(garden, 0), Fixed(price, 1), Fixed(Commute(std::round(distance * 10) / 10), 2)};
         records.push_back(record);
     }
     WriteTable(directory, "HOUSES", fields, records, "AGE: 999\r\n");
