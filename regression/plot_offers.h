@@ -9,11 +9,11 @@
 namespace qv::regression {
 
 // After "Do you want to see a plot (y/N)" is answered Y, with the plot inputs set: the scatter
-// plot, then the residual question. The charts are not drawn yet: returns as the other answers do.
+// plot, then the residual question.
 void ShowSimpleRegressionPlots(shell::Session& session, ProgramState& state);
 
 // After "Do you want to plot residuals (y/N):" is answered Y: the menu of variables to plot the
-// residuals against. The charts are not drawn yet: returns as the other answers do.
+// residuals against.
 void ShowMultipleResidualPlots(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::regression

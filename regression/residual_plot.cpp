@@ -1,0 +1,116 @@
+#include "regression/residual_plot.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "regression/scatter_plot.h"
+
+namespace qv::regression {
+
+namespace {
+
+// Where the multiple dialog keeps CaseMatrix column 2 in ScratchValues.
+constexpr size_t kSavedColumnOffset = 400;
+
+const std::string& FieldNameOf(shell::Session& session, float fieldNumber) {
+    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
+void PlotResiduals(shell::Session& session, ProgramState& state, const std::string& xLabel, float n) {
+    state.plot.xLabel = xLabel;
+    state.plot.yLabel = "RESIDUALS";
+    state.plot.pointCount = n;
+    state.plot.lineFlag = 1;
+    state.plot.intercept = 0;
+    state.plot.slope = 0;
+    ScatterPlot(session, state);
+}
+
+}  // namespace
+
+void SimpleResidualDialog(shell::Session& session, ProgramState& state) {
+    services::Console& console = session.console;
+    console.print("Do you wish to examine the residuals (y/N)");
+    const std::string answer = console.readAnswer();
+    if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return;
+
+    const long n = core::RoundToInteger(state.caseCount);
+    for (long i = 1; i <= n; ++i) {
+        const size_t c = static_cast<size_t>(i);
+        const float fitted = core::ToSingle(static_cast<double>(state.intercept) +
+                                            static_cast<double>(state.slope) * state.caseMatrix(static_cast<int>(i), 2));
+        state.scratchValues[c] = core::ToSingle(state.yValues[c]);
+        state.yValues[c] = state.yValues[c] - static_cast<double>(fitted);
+    }
+    PlotResiduals(session, state, FieldNameOf(session, state.selectedFields[0]), state.caseCount);
+    const long m = core::RoundToInteger(state.plot.pointCount);
+    for (long i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = state.scratchValues[static_cast<size_t>(i)];
+}
+
+std::optional<float> ResidualMenuChoice(const std::string& answer, int independentCount) {
+    if (answer.empty()) return std::nullopt;
+    const float v = static_cast<float>(core::TextToNumber(answer));
+    if (v == static_cast<float>(independentCount + 3)) return v;
+    if (v < 1.0f || v > static_cast<float>(independentCount + 2)) return std::nullopt;
+    return v;
+}
+
+void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
+    services::Console& console = session.console;
+    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    const long n = core::RoundToInteger(state.caseCount);
+    const std::string& dependentName = FieldNameOf(session, state.dependentField);
+
+    for (;;) {
+        console.clear();
+        console.printLine("Choose which variable to plot against the residuals");
+        console.printLine();
+        console.printLine(" 1)" + dependentName + " (The dependent variable)");
+        for (int j = 1; j <= k; ++j) {
+            console.printLine(core::NumberToText(j + 1) + ")" +
+                              FieldNameOf(session, state.selectedFields[static_cast<size_t>(j - 1)]));
+        }
+        console.printLine(core::NumberToText(k + 2) + ")Residuals by run order");
+        console.printLine(core::NumberToText(k + 3) + ")End this plot procedure");
+
+        std::optional<float> choice;
+        for (;;) {
+            console.printLine();
+            console.print("Choose by number :");
+            choice = ResidualMenuChoice(console.readLine(), k);
+            if (choice) break;
+            console.beep();
+        }
+        const float v = *choice;
+        if (v == static_cast<float>(k + 3)) return;
+
+        const long column = core::RoundToInteger(v);
+        for (long i = 1; i <= n; ++i) {
+            const size_t c = static_cast<size_t>(i);
+            const int row = static_cast<int>(i);
+            state.scratchValues[c] = core::ToSingle(state.yValues[c]);
+            state.scratchValues[c + kSavedColumnOffset] = core::ToSingle(state.caseMatrix(row, 2));
+            state.yValues[c] = state.yValues[c] - state.fittedValues[c];
+            if (v == 1.0f) {
+                state.caseMatrix(row, 2) = state.scratchValues[c];
+            } else if (v == static_cast<float>(k + 2)) {
+                state.caseMatrix(row, 2) = static_cast<double>(i);
+            } else {
+                state.caseMatrix(row, 2) = state.caseMatrix(row, static_cast<int>(column));
+            }
+        }
+        const std::string xLabel = v == 1.0f                        ? dependentName
+                                   : v == static_cast<float>(k + 2) ? std::string("RUN ORDER")
+                                                                    : FieldNameOf(session, state.selectedFields[static_cast<size_t>(column - 2)]);
+        PlotResiduals(session, state, xLabel, state.caseCount);
+        const long m = core::RoundToInteger(state.plot.pointCount);
+        for (long i = 1; i <= m; ++i) {
+            const size_t c = static_cast<size_t>(i);
+            state.yValues[c] = state.scratchValues[c];
+            state.caseMatrix(static_cast<int>(i), 2) = state.scratchValues[c + kSavedColumnOffset];
+        }
+    }
+}
+
+}  // namespace qv::regression

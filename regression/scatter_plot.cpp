@@ -1,0 +1,142 @@
+#include "regression/scatter_plot.h"
+
+#include <vector>
+
+#include "core/number_format.h"
+#include "core/numbers.h"
+#include "regression/scatter_plot_geometry.h"
+#include "shell/services/axis_label_image.h"
+#include "shell/services/colours.h"
+
+namespace qv::regression {
+
+namespace {
+
+constexpr int kPollsBeforeErase = 50;
+
+// "Minimum and Maximum for x-axis (...)": asked until it is kept, or a pair with a comma and the
+// minimum below the maximum is typed. A refused pair is shown the next time.
+void AskRange(shell::Session& session, const char* axis, AxisLimits& limits) {
+    services::Console& console = session.console;
+    for (;;) {
+        console.print(std::string("Minimum and Maximum for ") + axis + "-axis (" + core::FreeNumberForm(limits.minimum) +
+                      "," + core::FreeNumberForm(limits.maximum) + "):");
+        const RangeAnswer answer = ParseRangeAnswer(console.readLine());
+        switch (answer.kind) {
+        case RangeAnswer::Kind::Keep: return;
+        case RangeAnswer::Kind::NoComma:
+            console.beep();
+            console.printLine("PLACE COMMA BETWEEN NUMBERS");
+            break;
+        case RangeAnswer::Kind::Illegal:
+            limits.minimum = answer.minimum;
+            limits.maximum = answer.maximum;
+            console.printLine("ILLEGAL MIN AND MAX SPECIFIED");
+            console.beep();
+            break;
+        case RangeAnswer::Kind::Accepted:
+            limits.minimum = answer.minimum;
+            limits.maximum = answer.maximum;
+            return;
+        }
+    }
+}
+
+enum class PlotKey { Exit, Replot };
+
+PlotKey WaitForExitOrReplot(services::Console& console) {
+    for (;;) {
+        console.locate(25, 1);
+        console.print("Choose    Esc:Exit    R:replot");
+        int polls = 0;
+        bool shown = true;
+        for (;;) {
+            const auto key = console.pollKey();
+            ++polls;
+            console.tone(32767, 2);
+            if (polls > kPollsBeforeErase && shown) {
+                console.locate(25, 1);
+                console.print(std::string(79, ' '));
+                shown = false;
+                continue;
+            }
+            if (!key) continue;
+            if (!key->extended && key->code == 27) return PlotKey::Exit;
+            if (!key->extended && (key->code == 'R' || key->code == 'r')) return PlotKey::Replot;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void ScatterPlot(shell::Session& session, ProgramState& state) {
+    services::Console& console = session.console;
+    services::Graphics& graphics = session.graphics;
+    PlotInputs& plot = state.plot;
+    const bool highResolution = static_cast<float>(session.settings.graphicsMode) == 3.0f;
+
+    for (;;) {
+        shell::ScreenReset(session);
+        const long m = core::RoundToInteger(plot.pointCount);
+        std::vector<double> xs, ys;
+        for (long i = 1; i <= m; ++i) {
+            xs.push_back(state.caseMatrix(static_cast<int>(i), 2));
+            ys.push_back(state.yValues[static_cast<size_t>(i)]);
+        }
+        AxisLimits x = AxisLimitsFromData(xs, plot.xLabel);
+        AxisLimits y = AxisLimitsFromData(ys, plot.yLabel);
+        state.savedXMin = x.minimum;
+        state.savedXMax = x.maximum;
+
+        console.printLine(std::string("Specifications for plot (") + shell::PressEnterText(session.module) +
+                          " to accept default values)");
+        console.print("Label for X-Axis (" + plot.xLabel + "):");
+        if (const std::string answer = console.readLine(); !answer.empty()) plot.xLabel = answer;
+        console.print("Label for Y-Axis (" + plot.yLabel + "):");
+        if (const std::string answer = console.readLine(); !answer.empty()) plot.yLabel = answer;
+        AskRange(session, "x", x);
+        AskRange(session, "y", y);
+
+        console.clear();
+        std::optional<ScatterLineSpec> line;
+        if (plot.lineFlag != 0) line = ScatterLineSpec{plot.intercept, plot.slope};
+        const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, line);
+        graphics.switchMode(session.settings.graphicsMode);
+
+        for (size_t k = 0; k < frame.yLabels.size(); ++k) {
+            const platform::GraphicsImage label =
+                services::AxisLabelImage(session, frame.yLabels[k].value, services::AxisLabelVariant::Regression);
+            graphics.putImage(frame.yLabels[k].x, frame.yLabels[k].y, label);
+            graphics.setPoint(frame.yTicks[k].x, frame.yTicks[k].y);
+            graphics.draw("l3");
+        }
+        for (size_t k = 0; k < frame.xLabels.size(); ++k) {
+            const platform::GraphicsImage label =
+                services::AxisLabelImage(session, frame.xLabels[k].value, services::AxisLabelVariant::Regression);
+            graphics.putImage(frame.xLabels[k].x, frame.xLabels[k].y, label);
+            graphics.setPoint(frame.xTicks[k].x, frame.xTicks[k].y);
+            graphics.draw("d3");
+        }
+        graphics.setPoint(74, 20);
+        graphics.draw("d150r500");
+
+        const int foreground = graphics.mode() == 1 ? 3 : 1;
+        for (const ScreenPoint& p : frame.points) graphics.circle(p.x, p.y, 3, foreground);
+        if (frame.line) graphics.line(frame.line->left.x, frame.line->left.y, frame.line->right.x, frame.line->right.y, 1);
+
+        console.locate(highResolution ? 18 : 24, XTitleColumn(plot.xLabel));
+        console.printLine(plot.xLabel);
+        const std::vector<int> rows = YTitleRows(plot.yLabel, highResolution ? 3 : 2);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            console.locate(rows[i], 1);
+            console.printLine(plot.yLabel.substr(i, 1));
+        }
+        console.play("MF");
+
+        if (WaitForExitOrReplot(console) == PlotKey::Exit) break;
+    }
+    graphics.switchToText();
+}
+
+}  // namespace qv::regression
