@@ -122,10 +122,10 @@ TEST_F(SimpleRegressionDialog, NegativeSlope) {
 
 TEST_F(SimpleRegressionDialog, PlotAnswerGoesOnToThePredictions) {
     useHandExample();
-    const ReplayResult result = run("line 1\nline 4\nline y\nscreen\nline\n");
+    // The plot with its defaults, Esc, no residuals.
+    const ReplayResult result = run("line 1\nline 4\nline y\nline\nline\nline\nline\nkey Esc\nline\nscreen\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.requested(0).contains("Do you want to predict one or more values (y/N):"));
-    EXPECT_FALSE(result.requested(0).contains("Data range for"));  // no plot has set the limits
 }
 
 TEST_F(SimpleRegressionDialog, PredictionTable) {
