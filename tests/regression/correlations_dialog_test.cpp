@@ -78,6 +78,20 @@ TEST_F(CorrelationsDialog, ResultsWithoutACoefficientOrWithoutATest) {
     }
 }
 
+TEST_F(CorrelationsDialog, AFieldTwiceIsCorrelatedWithItselfAndEnterCancels) {
+    // 3,3 gives the list 3, 3: the field against itself, a perfect correlation.
+    useNumbers({"X", "NAME", "Y"}, {{"1", "a", "2"}, {"2", "b", "4"}, {"3", "c", "5"}});
+    const ReplayResult same = run("line 3,3\nscreen\nline\n");
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_TRUE(same.requested(0).contains("Variables used are:Y and Y")) << same.requested(0).text();
+    EXPECT_TRUE(same.requested(0).contains("Pearson's Rho (Correlations Coefficient) =  1.00  R-Square=  1.00"));
+    EXPECT_TRUE(same.requested(0).contains("t cannot be computed: the correlation is perfect"));
+
+    const ReplayResult cancelled = run("line\n");
+    EXPECT_EQ(cancelled.status, 0) << cancelled.err;
+    EXPECT_FALSE(cancelled.finalScreen().contains("data points used"));
+}
+
 TEST_F(CorrelationsDialog, CaseLimitAndTies) {
     // 401 usable cases: the first 400 are used, after the message. x = i mod 7 against y = i mod 5
     // ties in both columns.
