@@ -3,6 +3,8 @@
 # shellcheck shell=bash
 
 QV_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libboost-dev tmux)
+# Only tools/fuzz.sh needs these (libFuzzer comes with clang).
+QV_FUZZ_PACKAGES=(clang)
 
 qv_install_missing() {
     local missing=()

@@ -59,6 +59,7 @@ size_t MemoryByteSource::read(uint64_t offset, char* buffer, size_t count) const
     if (offset >= bytes_.size()) return 0;
     size_t available = bytes_.size() - static_cast<size_t>(offset);
     size_t n = count < available ? count : available;
+    if (n == 0) return 0;  // the buffer may be null then
     std::memcpy(buffer, bytes_.data() + offset, n);
     return n;
 }

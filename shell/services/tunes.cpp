@@ -96,7 +96,7 @@ std::vector<TuneStep> ParseTune(std::string_view tune) {
             const int dots = reader.dots();
             if (n == 0) {
                 addRest(lengthSeconds(defaultLength, dots));
-            } else {
+            } else if (n <= 84) {
                 addNote((n - 1) / 12, (n - 1) % 12, lengthSeconds(defaultLength, dots));
             }
         } else if (c == 'P') {

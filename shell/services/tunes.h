@@ -2,7 +2,7 @@
 //
 //   A-G [#|+|-] [n] [.]   a note, optionally sharp or flat, of length 1/n (default: L), dots
 //                         lengthen it by half each
-//   N n                   note number n (1-84, 0 is a rest)
+//   N n                   note number n (1-84, 0 is a rest; a larger n is passed over)
 //   O n, <, >             octave 0-6 (default 4; A of octave 3 is 440 Hz), down, up
 //   L n                   default length 1/n (default 4)
 //   P n [.]               a rest of 1/n whole note

@@ -33,6 +33,18 @@ TEST(ByteSource, MemoryAndFileReadAlike) {
     ExpectReads(FileByteSource(directory.write("TABLE.DBF", bytes)), bytes);
 }
 
+// A read of nothing may pass no buffer at all (an empty vector's data()); found by fuzzing.
+TEST(ByteSource, ReadingNothingNeedsNoBuffer) {
+    testing::TempDirectory directory;
+    const MemoryByteSource memory("abc");
+    const FileByteSource file(directory.write("T.DBF", "abc"));
+    for (const ByteSource* source : {static_cast<const ByteSource*>(&memory), static_cast<const ByteSource*>(&file)}) {
+        EXPECT_EQ(source->read(0, nullptr, 0), 0u);
+        EXPECT_EQ(source->read(3, nullptr, 0), 0u);
+        EXPECT_EQ(source->read(9, nullptr, 0), 0u);
+    }
+}
+
 TEST(ByteSource, LargeFileRead) {
     std::string bytes(300000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 251);

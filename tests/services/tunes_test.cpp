@@ -41,5 +41,31 @@ TEST(Tunes, NotesFollowOctaveLengthTempoAndDots) {
     EXPECT_EQ(steps[4].hertz, 880);
 }
 
+// Note numbers count semitones from C of octave 0 (N 34 is A of octave 2, 440 / 2 Hz); beyond 84
+// there are no notes, and a larger number plays nothing (found by fuzzing: N 333 gave a frequency
+// beyond the range of int).
+TEST(Tunes, NoteNumbers) {
+    struct Case {
+        const char* tune;
+        std::vector<TuneStep> steps;
+    };
+    const Case cases[] = {
+        {"n34", {{220, 0.5}}},
+        {"n84", {{3951, 0.5}}},  // 440 * 2^(3 + 2/12): B of octave 6
+        {"n0", {{0, 0.5}}},
+        {"n85", {}},
+        {">>>>>>>>>>>n333>", {}},
+        {"n99999999999 n34", {{220, 0.5}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TuneStep> steps = ParseTune(c.tune);
+        ASSERT_EQ(steps.size(), c.steps.size()) << c.tune;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].hertz, c.steps[i].hertz) << c.tune;
+            EXPECT_DOUBLE_EQ(steps[i].seconds, c.steps[i].seconds) << c.tune;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::services
