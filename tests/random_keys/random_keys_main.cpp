@@ -1,0 +1,63 @@
+// random_keys: long random-key runs of the suite's programs (see random_key_run.h).
+//
+// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR
+// Without --program each of the three programs is run with N keys. Prints what each run did;
+// exit status 0 when every run passed, 1 when one failed (its failure printed), 2 on a usage error.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/programs/suite.h"
+#include "tests/random_keys/random_key_run.h"
+
+int main(int argc, char** argv) {
+    using namespace qv::random_keys;
+    RunOptions options;
+    options.keys = 1'000'000;
+    std::vector<std::string> programs;
+    bool trace = false;
+    std::string data;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--keys" && i + 1 < argc) {
+            options.keys = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--program" && i + 1 < argc) {
+            programs.push_back(argv[++i]);
+        } else if (arg == "--trace") {
+            trace = true;
+        } else if (data.empty() && !arg.empty() && arg[0] != '-') {
+            data = arg;
+        } else {
+            std::cerr << "usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR\n";
+            return 2;
+        }
+    }
+    if (data.empty()) {
+        std::cerr << "usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR\n";
+        return 2;
+    }
+    if (programs.empty()) programs = qv::apps::SuiteProgramNames();
+    options.dataDirectory = std::filesystem::absolute(data);
+    if (trace) options.trace = &std::cout;
+
+    int status = 0;
+    for (const std::string& program : programs) {
+        options.program = program;
+        const RunReport report = RunRandomKeys(options);
+        std::cout << program << " seed " << options.seed << ": " << report.keysTyped << " keys, " << report.starts
+                  << " starts, " << report.switches << " switches, " << report.normalEnds << " normal ends, "
+                  << report.errorEnds << " ends through the error handler: " << (report.passed ? "passed" : "FAILED")
+                  << "\n";
+        for (const auto& [line, end] : report.errorLines) {
+            std::cout << "  " << end.count << " x " << line << "\n    first after: " << end.keysBefore << "\n";
+        }
+        if (!report.passed) {
+            std::cout << report.failure;
+            status = 1;
+        }
+    }
+    return status;
+}
