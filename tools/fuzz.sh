@@ -3,12 +3,15 @@
 # UndefinedBehaviorSanitizer into build-fuzz/, and runs each for SECONDS seconds, JOBS at a time.
 # Seed corpora are made from the demo data and a few texts; what a target finds is kept in
 # build-fuzz/artifacts/. Prints the executions of every target; fails when one found something.
+# With KEYS, then builds everything with the sanitizers into build-sanitize/, runs the tests there
+# and random_keys with KEYS keys for each program.
 #
-# Usage: tools/fuzz.sh [SECONDS [JOBS]]    (default 60 seconds, 4 at a time)
+# Usage: tools/fuzz.sh [SECONDS [JOBS [KEYS]]]    (default 60 seconds, 4 at a time, no key run)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 jobs=${2:-4}
+keys=${3:-}
 source "$root/tools/setup.sh"
 qv_install_missing "${QV_PACKAGES[@]}" "${QV_FUZZ_PACKAGES[@]}"
 
@@ -39,9 +42,12 @@ printf '\x01\x06\x1b[1;5C\x00\x01\x1b\x00\x02[D\x00\x02\xc3\xa9\x00\x01\x7f' | s
 for number in "  12.5" "-3E+2x" "1D10" ".5" "*****" "99" "1E400"; do printf '%s' "$number" | seed text_to_number "n$RANDOM"; done
 printf '\x05\x00\x00\x00\x00\x00\x00\xf0?Mean =######.###   N = #####' | seed picture mean
 printf '\x0f\x00\x00\x00\x00\x00\x00\x59\xc0abc\0\\  \\ ##.##^^^^ x' | seed picture mixed
+for picture in "$root"/data/*.IMG; do [ -e "$picture" ] && seed pictograph_image "$(basename "$picture")" <"$picture"; done
+printf '6, 10, 8\r\n16, 4, -1, 255, 4080, 0\r\n' | seed pictograph_image small
 for tune in "MFp1p8" "mfp1p1p1" "o1a16" "o3a c# l8 b- t60 a4. > a n34"; do printf '%s' "$tune" | seed tune "t$RANDOM"; done
 
-targets=(dbase_table missing_values settings_files replay_script key_decoder text_to_number picture tune)
+targets=(dbase_table missing_values settings_files replay_script key_decoder text_to_number picture tune
+         pictograph_image)
 run_target() {
     local target=$1
     mkdir -p "$corpus/$target"
@@ -62,4 +68,21 @@ for target in "${targets[@]}"; do
         echo "$target: ${executions:-?} executions, nothing found"
     fi
 done
+
+if [ -n "$keys" ]; then
+    sanitize="$root/build-sanitize"
+    cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON \
+        -DQV_BENCHMARKS=OFF >/dev/null
+    cmake --build "$sanitize" -j 4
+    ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" || status=1
+    # One program a process, all at once.
+    pids=()
+    for program in QV21AOV1 QV21CROS QV21REG; do
+        "$sanitize/tests/random_keys/random_keys" --keys "$keys" --program "$program" "$root/data" \
+            >"$sanitize/random_keys_$program.log" 2>&1 &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    cat "$sanitize"/random_keys_*.log
+fi
 exit $status
