@@ -21,10 +21,6 @@ using core::FreeNumberForm;
 
 const std::string kHorizontalLine(79, '\xC4');
 
-const std::string& FieldName(shell::Session& session, float fieldNumber) {
-    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
-}
-
 void PrintSelectionError(shell::Session& session) {
     session.console.printLine();
     session.console.printLine("Error in selection, try again");
@@ -93,8 +89,8 @@ void ReadCorrelationCases(shell::Session& session, ProgramState& state) {
 std::string UndefinedReason(shell::Session& session, const ProgramState& state, PearsonGap gap) {
     switch (gap) {
     case PearsonGap::NoCases: return "no data points were read.";
-    case PearsonGap::FirstConstant: return FieldName(session, state.selectedFields[0]) + " does not vary.";
-    case PearsonGap::SecondConstant: return FieldName(session, state.selectedFields[1]) + " does not vary.";
+    case PearsonGap::FirstConstant: return FieldName(session.database, state.selectedFields[0]) + " does not vary.";
+    case PearsonGap::SecondConstant: return FieldName(session.database, state.selectedFields[1]) + " does not vary.";
     default: return {};
     }
 }
@@ -111,8 +107,8 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     shell::UseTextColours(session);
     console.printLine();
     console.printLine("Database:" + session.database.name);
-    console.printLine("Variables used are:" + FieldName(session, state.selectedFields[0]) + " and " +
-                      FieldName(session, state.selectedFields[1]));
+    console.printLine("Variables used are:" + FieldName(session.database, state.selectedFields[0]) + " and " +
+                      FieldName(session.database, state.selectedFields[1]));
     console.printLine();
     console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
     console.printLine();

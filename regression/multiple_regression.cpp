@@ -28,10 +28,6 @@ const std::string kDashes(79, '-');
 
 enum class Outcome { Done, Cancelled };
 
-const std::string& FieldName(shell::Session& session, float fieldNumber) {
-    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
-}
-
 void PrintSelectionError(shell::Session& session, const char* message) {
     session.console.printLine();
     session.console.printLine(message);
@@ -111,12 +107,12 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.printLine();
     console.print("Dependent variable:");
     console.tab(24);
-    console.printLine(FieldName(session, state.dependentField));
+    console.printLine(FieldName(session.database, state.dependentField));
     console.printLine();
     console.print("Independent variables:");
     for (const float f : state.selectedFields) {
         console.tab(24);
-        console.printLine(FieldName(session, f));
+        console.printLine(FieldName(session.database, f));
     }
     console.printLine();
     console.locate(25, 1);
@@ -170,7 +166,7 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     const LeastSquaresResult& fit = state.lastFit;
     const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
     shell::ScreenReset(session);
-    console.printLine("Dependent variable is " + FieldName(session, state.dependentField) + ",  " +
+    console.printLine("Dependent variable is " + FieldName(session.database, state.dependentField) + ",  " +
                       FreeNumberForm(state.selectedCount) + " independent variables," +
                       FreeNumberForm(state.caseCount) + " cases.");
     console.printLine(kDashes);
@@ -188,7 +184,7 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     float width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12.0f : 8.0f;
     PrintCoefficientRow(session, "Intercept", fit.coefficients[1], fit.xtxInverse[1][1], width, fit);
     for (int j = 1; j <= k; ++j) {
-        PrintCoefficientRow(session, FieldName(session, state.selectedFields[static_cast<size_t>(j - 1)]),
+        PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]),
                             fit.coefficients[static_cast<size_t>(j + 1)], fit.xtxInverse[j + 1][j + 1], width, fit);
     }
     console.printLine(kDashes);
@@ -269,7 +265,7 @@ void PrintVarianceTable(shell::Session& session, ProgramState& state) {
     if (p.p < 0.05f) {
         shell::UseBarColours(session);
         console.printLine();
-        console.print("A low p-value suggests dependent var. " + FieldName(session, state.dependentField) +
+        console.print("A low p-value suggests dependent var. " + FieldName(session.database, state.dependentField) +
                       " is related to ind. vars.");
         shell::UseTextColours(session);
     }

@@ -15,10 +15,6 @@ namespace {
 
 using core::FreeNumberForm;
 
-const std::string& FieldName(shell::Session& session, float fieldNumber) {
-    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
-}
-
 bool IsYes(const std::string& answer) { return core::UpperCase(answer) == "Y"; }
 
 }  // namespace
@@ -34,8 +30,8 @@ float MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>
 void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::Prediction);
-    const std::string& xName = FieldName(session, state.selectedFields.at(0));
-    const std::string& yName = FieldName(session, state.selectedFields.at(1));
+    const std::string& xName = FieldName(session.database, state.selectedFields.at(0));
+    const std::string& yName = FieldName(session.database, state.selectedFields.at(1));
     const float a = state.intercept;
     const float b = state.slope;
     for (;;) {
@@ -112,7 +108,7 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
     console.print("Predict Y values for the equation (y/N):");
     if (!IsYes(console.readLine())) return;
     auto prompt = [&](int j) {
-        return FieldName(session, state.selectedFields[static_cast<size_t>(j - 1)]) + "(" +
+        return FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]) + "(" +
                FreeNumberForm(values[static_cast<size_t>(j)]) + "):";
     };
     for (;;) {
@@ -138,7 +134,7 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
         }
         const float prediction = MultiplePrediction(state.lastFit, values, k);
         console.locate(20, 1);
-        console.printLine("Predicted " + std::string(core::TrimBlanks(FieldName(session, state.dependentField))) +
+        console.printLine("Predicted " + std::string(core::TrimBlanks(FieldName(session.database, state.dependentField))) +
                           " for these values = " + FreeNumberForm(prediction));
         console.printLine();
         console.print("Calculate another (y/N)");

@@ -30,10 +30,6 @@ void PrintTitleBar(shell::Session& session, const std::string& title) {
     session.console.printLine();
 }
 
-const std::string& FieldName(shell::Session& session, float fieldNumber) {
-    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
-}
-
 // The X and the Y field; false when either question is cancelled.
 bool ChooseVariables(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
@@ -90,8 +86,8 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     const float n = state.caseCount;
     const long m = core::RoundToInteger(n);
     const LeastSquaresResult& fit = state.lastFit;
-    const std::string& xName = FieldName(session, state.selectedFields[0]);
-    const std::string& yName = FieldName(session, state.selectedFields[1]);
+    const std::string& xName = FieldName(session.database, state.selectedFields[0]);
+    const std::string& yName = FieldName(session.database, state.selectedFields[1]);
 
     // Y first, then X, each through the single-precision work copy.
     for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
@@ -181,8 +177,8 @@ void SimpleRegression(shell::Session& session, ProgramState& state) {
     console.print("Do you want to see a plot (y/N) ");
     if (core::UpperCase(console.readLine()) == "Y") {
         state.plot.pointCount = state.caseCount;
-        state.plot.xLabel = FieldName(session, state.selectedFields[0]);
-        state.plot.yLabel = FieldName(session, state.selectedFields[1]);
+        state.plot.xLabel = FieldName(session.database, state.selectedFields[0]);
+        state.plot.yLabel = FieldName(session.database, state.selectedFields[1]);
         state.plot.lineFlag = 1;
         state.plot.intercept = state.intercept;
         state.plot.slope = state.slope;

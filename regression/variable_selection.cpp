@@ -7,6 +7,10 @@
 
 namespace qv::regression {
 
+const std::string& FieldName(const database::DatabaseState& database, float fieldNumber) {
+    return database.field(core::RoundToInt16(fieldNumber)).fieldName;
+}
+
 float AnswerValue(std::string_view answer) { return core::ToSingle(core::TextToNumber(answer)); }
 
 bool AcceptsFieldNumber(const database::DatabaseState& database, float v) {

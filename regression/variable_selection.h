@@ -2,6 +2,7 @@
 // field numbers typed in one answer (ParseVariableList).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "shell/services/session.h"
 
 namespace qv::regression {
+
+// The name of the field whose number is `fieldNumber` rounded (half to even).
+const std::string& FieldName(const database::DatabaseState& database, float fieldNumber);
 
 // The number value of an answer, held as a single-precision real.
 float AnswerValue(std::string_view answer);
