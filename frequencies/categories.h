@@ -3,9 +3,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "core/numbers.h"
 
 namespace qv::frequencies {
 
@@ -13,8 +17,22 @@ namespace qv::frequencies {
 inline constexpr std::string_view kCombinedMark = "\xFE";
 inline constexpr std::string_view kRestLabel = "~Rest";
 
-// The field text in capitals with every blank removed, written into `key` (its storage is reused).
-void CategoryKey(std::string_view fieldText, std::string& key);
+// Room for the key of the longest field.
+using KeyBuffer = std::array<char, 255>;
+
+// The field text in capitals with every blank removed, written into `buffer`. Without branches, as
+// blanks fall at random places in the texts of a table.
+inline std::string_view CategoryKey(std::string_view fieldText, KeyBuffer& buffer) {
+    char* const start = buffer.data();
+    char* out = start;
+    const size_t length = fieldText.size() < buffer.size() ? fieldText.size() : buffer.size();
+    for (size_t i = 0; i < length; ++i) {
+        const char c = fieldText[i];
+        *out = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        out += c != ' ';
+    }
+    return std::string_view(start, static_cast<size_t>(out - start));
+}
 
 // The categories of one axis of the table (rows or columns), found or added in time independent of
 // their number. The rules are those of a search of labels 1 to n in order:
@@ -30,8 +48,13 @@ public:
     // `labels` indexed from 1, with room for `limit` labels.
     CategoryAxis(std::string* labels, int limit, bool numericField);
 
-    // The category (1 to the limit) of `key`.
-    int FindOrAddCategory(std::string_view key);
+    // The category (1 to the limit) of `key`. The search of the categories there are is inline: it
+    // runs for every record.
+    int FindOrAddCategory(std::string_view key) {
+        const double value = numeric_ ? core::TextToNumber(key) : 0.0;
+        if (const int category = find(key, value)) return category;
+        return add(key);
+    }
 
     int count() const { return count_; }
     bool combined() const { return combined_; }
@@ -41,10 +64,62 @@ public:
 private:
     static constexpr size_t kSlots = 512;  // a power of two, over four times the largest limit
 
-    int find(std::string_view key, double value) const;
+    static uint64_t Mix(uint64_t h) {
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ULL;
+        h ^= h >> 32;
+        return h;
+    }
+    static uint64_t Load8(const char* p) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    // A hash of the key eight bytes at a time; the last word of a key of 8 bytes or more overlaps
+    // the one before it.
+    static uint64_t HashText(std::string_view key) {
+        constexpr uint64_t kMultiplier = 0xFF51AFD7ED558CCDULL;
+        const char* p = key.data();
+        const size_t n = key.size();
+        uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+        if (n < 8) {
+            uint64_t word = 0;
+            for (size_t i = 0; i < n; ++i) word |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
+            return Mix((h ^ word) * kMultiplier);
+        }
+        for (size_t at = 0; at + 8 < n; at += 8) h = (h ^ Load8(p + at)) * kMultiplier;
+        return Mix((h ^ Load8(p + n - 8)) * kMultiplier);
+    }
+    size_t slotOf(std::string_view key, double value) const {
+        const uint64_t h = numeric_ ? Mix(std::bit_cast<uint64_t>(value) * 0xFF51AFD7ED558CCDULL) : HashText(key);
+        return static_cast<size_t>(h) & (kSlots - 1);
+    }
+    // Equal texts, compared eight bytes at a time like the hash.
+    static bool SameText(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (b.size() != n) return false;
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i) {
+                if (a[i] != b[i]) return false;
+            }
+            return true;
+        }
+        for (size_t at = 0; at + 8 < n; at += 8) {
+            if (Load8(a.data() + at) != Load8(b.data() + at)) return false;
+        }
+        return Load8(a.data() + n - 8) == Load8(b.data() + n - 8);
+    }
+    // The category whose label matches, or 0.
+    int find(std::string_view key, double value) const {
+        for (size_t s = slotOf(key, value);; s = (s + 1) & (kSlots - 1)) {
+            const int category = slots_[s];
+            if (category == 0) return 0;
+            if (numeric_ ? values_[static_cast<size_t>(category)] == value : SameText(labels_[category], key)) return category;
+        }
+    }
+    int add(std::string_view key);
     void insert(int category);
     void rebuild();
-    size_t slotOf(std::string_view key, double value) const;
 
     std::string* labels_;
     int limit_;

@@ -1,6 +1,6 @@
 #include "frequencies/table_counting.h"
 
-#include <string>
+#include <string_view>
 
 #include "database/table/case_reader.h"
 #include "frequencies/categories.h"
@@ -9,25 +9,32 @@ namespace qv::frequencies {
 
 namespace {
 
-constexpr size_t kLongestField = 255;
+// This program compares missing-value codes as texts: a case is missing for a field when its key
+// is empty, or when the field has a code and the code equals the key.
+class MissingRule {
+public:
+    MissingRule(const database::DatabaseState& database, int field)
+        : field_(field), hasCode_(database.missing.active() && database.missing.hasCode(field)) {}
+    bool IsMissing(const database::CaseReader& cases, std::string_view key) const {
+        return key.empty() || (hasCode_ && cases.missingText(field_, key));
+    }
 
-// This program compares missing-value codes as texts: an empty key, or the field's code equal to
-// the key.
-bool IsMissing(const database::CaseReader& cases, int field, const std::string& key) {
-    return key.empty() || cases.missingText(field, key);
-}
+private:
+    int field_;
+    bool hasCode_;
+};
 
 }  // namespace
 
 CountingOutcome CountOneField(const database::DatabaseState& database, int field, CountTable& table) {
     CountingOutcome outcome;
     CategoryAxis rows(table.rowLabels.data(), kTableRowLimit, database.isNumeric(field));
-    std::string key;
-    key.reserve(kLongestField);
+    const MissingRule missing(database, field);
+    KeyBuffer buffer;
     database::CaseReader cases(database);
     while (cases.next()) {
-        CategoryKey(cases.text(field), key);
-        if (IsMissing(cases, field, key)) {
+        const std::string_view key = CategoryKey(cases.text(field), buffer);
+        if (missing.IsMissing(cases, key)) {
             ++outcome.missingCount;
             continue;
         }
@@ -44,15 +51,15 @@ CountingOutcome CountTwoFields(const database::DatabaseState& database, int rowF
     CountingOutcome outcome;
     CategoryAxis rows(table.rowLabels.data(), kTableRowLimit, database.isNumeric(rowField));
     CategoryAxis columns(table.columnLabels.data(), kTableColumnLimit, database.isNumeric(columnField));
-    std::string rowKey;
-    std::string columnKey;
-    rowKey.reserve(kLongestField);
-    columnKey.reserve(kLongestField);
+    const MissingRule rowMissing(database, rowField);
+    const MissingRule columnMissing(database, columnField);
+    KeyBuffer rowBuffer;
+    KeyBuffer columnBuffer;
     database::CaseReader cases(database);
     while (cases.next()) {
-        CategoryKey(cases.text(rowField), rowKey);
-        CategoryKey(cases.text(columnField), columnKey);
-        if (IsMissing(cases, rowField, rowKey) || IsMissing(cases, columnField, columnKey)) {
+        const std::string_view rowKey = CategoryKey(cases.text(rowField), rowBuffer);
+        const std::string_view columnKey = CategoryKey(cases.text(columnField), columnBuffer);
+        if (rowMissing.IsMissing(cases, rowKey) || columnMissing.IsMissing(cases, columnKey)) {
             ++outcome.missingCount;
             continue;
         }

@@ -38,12 +38,11 @@ std::vector<DbfRecord> OneFieldRecords(const std::vector<std::string>& texts) {
 }
 
 TEST(CategoryKey, CapitalsWithEveryBlankRemoved) {
-    std::string key;
+    frequencies::KeyBuffer buffer;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"new york  ", "NEWYORK"}, {" NEW YORK", "NEWYORK"}, {"a b", "AB"}, {"    ", ""}, {"x-1.5", "X-1.5"}};
     for (const auto& [text, expected] : cases) {
-        frequencies::CategoryKey(text, key);
-        EXPECT_EQ(key, expected) << text;
+        EXPECT_EQ(frequencies::CategoryKey(text, buffer), expected) << text;
     }
 }
 
