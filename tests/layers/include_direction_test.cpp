@@ -38,7 +38,9 @@ const std::map<std::string, std::vector<std::string>>& Layers() {
         l["apps"] = l["apps/qvreplay/replay"];
         l["apps"].insert(l["apps"].end(), {"apps/qvreplay/replay", "apps/hypview/viewer", "platform/terminal"});
         l["tools"] = {"tools/dbf_writer"};
-        l["bench"] = {"platform", "core", "database/table", "tools/dbf_writer"};
+        // The benchmarks time the table reader and a program's own walks over it.
+        l["bench"] = program;
+        l["bench"].insert(l["bench"].end(), {"frequencies", "tools/dbf_writer"});
         return l;
     }();
     return layers;
