@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frequencies/chart_drawing.h"
+#include "frequencies/bar_graph_3d.h"
 #include "frequencies/pictograph.h"
 #include "frequencies/pie_chart.h"
 #include "frequencies/table_screen.h"
@@ -46,24 +46,26 @@ void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::ChartEntry);
     const std::string pressEnter(session.profile.pressEnterText);
-    AnalysisHeader(session, "Three Dimensional Bar Graph");
-    if (state.table.columnCount > kGraphColumnLimit) {
-        state.table.columnCount = kGraphColumnLimit;
-        console.print("Columns truncated to 12. " + pressEnter + " to acknowledge:");
-        console.readLine();
+    for (;;) {  // R at the graph's prompt starts the item again
+        AnalysisHeader(session, "Three Dimensional Bar Graph");
+        if (state.table.columnCount > kGraphColumnLimit) {
+            state.table.columnCount = kGraphColumnLimit;
+            console.print("Columns truncated to 12. " + pressEnter + " to acknowledge:");
+            console.readLine();
+        }
+        if (state.table.rowCount > kGraphRowLimit) {
+            state.table.rowCount = kGraphRowLimit;
+            console.print("Rows truncated to 10. " + pressEnter + " to acknowledge:");
+            console.readLine();
+        }
+        if (state.table.grandTotal() == 0) {
+            console.beep();
+            console.print("YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLE" + pressEnter);
+            console.readLine();
+            return;
+        }
+        if (BarGraph3d(session, state) == BarGraphEnd::Left) return;
     }
-    if (state.table.rowCount > kGraphRowLimit) {
-        state.table.rowCount = kGraphRowLimit;
-        console.print("Rows truncated to 10. " + pressEnter + " to acknowledge:");
-        console.readLine();
-    }
-    if (state.table.grandTotal() == 0) {
-        console.beep();
-        console.print("YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLE" + pressEnter);
-        console.readLine();
-        return;
-    }
-    DrawThreeDimensionalBarGraph(session, state);
 }
 
 }  // namespace qv::frequencies
