@@ -60,9 +60,9 @@ protected:
         return runDialog(shell::ModuleId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::Pictograph(session, inputs_); });
     }
-    // A picture 8 pixels wide and 4 high, all set, whose step unit is `step`.
+    // The box of the help text's example, 8 pixels wide and 4 high, with the step unit `step`.
     void writePicture(const std::string& name, int step) {
-        writeFile(name, "4, " + std::to_string(step) + ", 4\r\n8, 4, -1, -1\r\n");
+        writeFile(name, "4, " + std::to_string(step) + ", 4\r\n8, 4, -32257, -127\r\n");
     }
     frequencies::PictographInputs inputs_{{46, 0, 23}, {"FIRST", "NONE", "HALF"}, "STUDY.DBF", "GROUP"};
 };
@@ -70,7 +70,7 @@ protected:
 TEST_F(PictographDialog, FrequencyPerImageTooSmallThenTen) {
     writePicture("BAR1.IMG", 20);
     const ReplayResult r = chart("line\nline Y\nline 3\nscreen\nline Y\nline 10\nline\nscreen\n"
-                                 "pixels 80 51 260 51\nkey Esc\n");
+                                 "pixels 80 51 260 51\npixels 80 52 100 52\nkey Esc\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Screen& asked = r.requested(0);
     EXPECT_TRUE(asked.contains("BAR1.IMG"));
@@ -84,11 +84,13 @@ TEST_F(PictographDialog, FrequencyPerImageTooSmallThenTen) {
     EXPECT_EQ(drawn.row(24), "          Each image represents a frequency of 10");
     EXPECT_TRUE(drawn.contains("F I R S")) << drawn.text();
     // G = 4.6: the first bar (y = 1·43 - 2 + 10 = 51 .. 55) shows 4 whole pictures and 0.6 of a
-    // fifth, whose cut at 245 + 24 leaves all 8 pixels of this narrow picture.
+    // fifth, whose cut at 245 + 24 leaves all 8 pixels of this narrow picture; the box's top row.
     std::string expected(181, '.');
     expected[0] = '1';  // the left edge of the frame
     for (int x : {85, 125, 165, 205, 245}) expected.replace(static_cast<size_t>(x - 80), 8, "11111111");
     EXPECT_EQ(r.pixels[0].rows[0], expected);
+    // Its second row is the two sides only.
+    EXPECT_EQ(r.pixels[1].rows[0].substr(5, 8), "1......1");
 }
 
 TEST_F(PictographDialog, TheLongestBarAtStepTwentyShowsElevenAndAHalfPictures) {
