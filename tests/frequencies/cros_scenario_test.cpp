@@ -35,7 +35,7 @@ TEST_F(CrosScenario, WithoutATableItemsBAndDAreRefusedAndCAndERun) {
 TEST_F(CrosScenario, FrequenciesThenACrossTabulationPrintedOnThePrinter) {
     const ReplayResult r = run("QV21CROS", "line poll\nkey B\nline 3\nscreen\nline R\n"
                                            "key D\nline D\nline 1,2\nscreen\nline P\nline P\nline R\n"
-                                           "key E\nscreen\nkey Esc\n");
+                                           "key E\nscreen\nline\nline\nline\nkey Esc\nkey Esc\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Screen& frequencies = r.requested(0);
     EXPECT_EQ(frequencies.row(1), "         FREQUENCIES");
@@ -48,8 +48,8 @@ TEST_F(CrosScenario, FrequenciesThenACrossTabulationPrintedOnThePrinter) {
     EXPECT_EQ(printed.substr(0, 25), " 2-Way Contingency Table\n");
     EXPECT_NE(printed.find("\nCHI SQUARE    =   0.00  with DF=  1      p-value = 1.000\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("FISHER EXACT TEST  (one tail)            p value = 0.709\n\f"), std::string::npos);
-    // The table stays for the bar graph, whose drawing returns to the menu.
-    EXPECT_FALSE(r.requested(2).contains("YOU MUST FIRST"));
+    // The table stays for the bar graph.
+    EXPECT_TRUE(r.requested(2).contains("For the previously defined  2  by  2  table.")) << r.requested(2).text();
 }
 
 }  // namespace
