@@ -1,0 +1,107 @@
+#!/bin/bash
+# Two charts in a real terminal in blocks mode: QV21CROS draws the pie chart of the demo table
+# SURVEY's age groups and QV21REG the scatter plot of HOUSES with its fitted line; the labels of
+# each are read from the screen, Esc returns from each chart and the programs end at their menus.
+# Usage: charts_pie_scatter.sh BUILD_DIR SOURCE_DIR
+BUILD_DIR=$1
+SOURCE_DIR=$2
+source "$(dirname "$0")/e2e_lib.bash"
+
+for program in QV21CROS QV21REG; do
+    [ -x "$BUILD_DIR/apps/$program" ] || { echo "FAIL: $BUILD_DIR/apps/$program not built" >&2; exit 1; }
+done
+
+# Pixels drawn as characters: block elements (U+2580-U+259F, E2 96 80-9F in UTF-8) or braille
+# patterns (U+2800-U+28FF, E2 A0-A3).
+has_blocks() { e2e_screen | LC_ALL=C grep -q -e $'\xe2\x96[\x80-\x9f]' -e $'\xe2[\xa0\xa1\xa2\xa3]'; }
+
+# shows_label TEXT: TEXT stands on a row once the pixel characters and blanks are taken out (a
+# double-width label is drawn over its own pixels).
+shows_label() {
+    e2e_screen | LC_ALL=C sed -e $'s/\xe2\x96[\x80-\x9f]//g' -e $'s/\xe2[\xa0-\xa3][\x80-\xbf]//g' | tr -d ' ' |
+        grep -qF -- "$1"
+}
+
+# run PROGRAM: starts it in the working folder in blocks mode.
+run() {
+    e2e_type "cd '$E2E_WORK' && env QV_GRAPHICS=blocks '$BUILD_DIR/apps/$1'; echo \"EXIT-STATUS=\$?\""
+    e2e_keys Enter
+    E2E_RUNNING=1
+}
+
+# answer TEXT: types an answer and Enter.
+answer() {
+    [ -n "$1" ] && e2e_type "$1"
+    e2e_keys Enter
+}
+
+e2e_start TERM=xterm-256color LANG=C.UTF-8
+
+# 1. The pie chart of AGEGRP, with percent labels.
+run QV21CROS
+e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
+answer survey
+e2e_wait_for "Press Enter"
+answer ""
+e2e_wait_for_menu
+e2e_type "b"
+e2e_wait_for "Enter ONE field to use (ie 3) (Enter cancels):"
+answer 3
+e2e_wait_for "P(I)e Chart:"
+answer i
+# Mode 1 has 40 columns: each character takes two cells of the terminal.
+e2e_wait_for "T i t l e ( A G E G R P : s u r v e y . d b f ) :"
+answer ""
+e2e_wait_for "I n c u d e   p e r c e n t   i n   l a b e l s   ( y / N ) :"
+answer y
+e2e_wait_for "C h o o s e   R : R e d o   o r   E s c : E n d"
+e2e_wait_for "A G E G R P : s u r v e y . d b f"
+e2e_wait_until shows_label "45-5928%"
+e2e_wait_until has_blocks
+e2e_keys Escape
+e2e_wait_for "P(I)e Chart:"
+has_blocks && e2e_fail "blocks left on the text screen"
+answer r
+e2e_wait_for_menu
+e2e_keys Escape
+e2e_wait_for "EXIT-STATUS=0"
+e2e_expect_restored
+
+# 2. The scatter plot of PRICE on AREA with the fitted line, then no residuals, no prediction.
+e2e_keys C-l
+run QV21REG
+e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
+answer houses
+e2e_wait_for "Press Enter"
+answer ""
+e2e_wait_for_menu
+e2e_type "b"
+e2e_wait_for "Enter the INDEPENDENT (X) Variable:"
+answer 3
+e2e_wait_for "DEPENDENT"
+answer 8
+e2e_wait_for "Do you want to see a plot (y/N)"
+answer y
+e2e_wait_for "Label for X-Axis (AREA):"
+answer ""
+e2e_wait_for "Label for Y-Axis (PRICE):"
+answer ""
+e2e_wait_for "Minimum and Maximum for x-axis ( 30 , 230 ):"
+answer ""
+e2e_wait_for "Minimum and Maximum for y-axis ("
+answer ""
+e2e_wait_for "Choose    Esc:Exit    R:replot"
+e2e_wait_for "430.0"
+e2e_wait_for "AREA"
+e2e_wait_until has_blocks
+e2e_keys Escape
+e2e_wait_for "Do you wish to examine the residuals (y/N)"
+has_blocks && e2e_fail "blocks left on the text screen"
+answer ""
+e2e_wait_for "Do you want to predict one or more values (y/N):"
+answer ""
+e2e_wait_for_menu
+e2e_keys Escape
+e2e_wait_for "EXIT-STATUS=0"
+e2e_expect_restored
+echo "pie chart and scatter plot: ok"
