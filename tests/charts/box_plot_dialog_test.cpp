@@ -66,3 +66,22 @@ TEST_F(BoxPlotDialog, EqualValuesGiveAnAxisOneEachWay) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(BoxPlotDialog, HighResolutionModeTakesItsLabelsFromLargerCells) {
+    setGroups({{"ALPHA", {5, 1, 4, 2, 3}}, {"BETA", {11, 3, 6, 4, 5}}});
+    const ReplayResult r = runDialog(shell::ModuleId::GroupComparison, "screen\nkey Esc\n", [&](shell::Session& session) {
+        session.settings.graphicsMode = 3;
+        group_comparison::GroupBoxPlot(session, state_);
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& drawn = r.requested(0);
+    EXPECT_NE(drawn.header.find("graphics 3"), std::string::npos);
+    EXPECT_TRUE(drawn.contains("11.00")) << drawn.text();
+    EXPECT_TRUE(drawn.contains("BETA")) << drawn.text();
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -127,6 +127,16 @@ TEST_F(PictographDialog, PictureFileProblemsReturnToThePrompt) {
     }
 }
 
+TEST_F(PictographDialog, RedoAsksForTheTitleAgain) {
+    writePicture("BAR1.IMG", 20);
+    const ReplayResult r = chart("line\nline\nline\nkey R\nscreen\nline Ages\nscreen\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.requested(0).row(1), "Frequencies from file STUDY.DBF, field GROUP");
+    EXPECT_EQ(r.requested(0).row(2), "Title (Enter=default):");
+    EXPECT_EQ(r.requested(1).row(1), "          Ages");
+    EXPECT_EQ(r.requested(1).row(24), "          Each image represents a frequency of 4");  // the scaling kept
+}
+
 TEST_F(PictographDialog, ElevenCategoriesAreTooManyBars) {
     inputs_ = {std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "S.DBF", "F"};
     const ReplayResult r = chart("screen\nline\n");

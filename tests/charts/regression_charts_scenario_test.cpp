@@ -16,7 +16,7 @@ TEST_F(RegressionChartsScenario, ScatterPlotThenResidualsThenPrediction) {
     const ReplayResult r = run("QV21REG", std::string(kSimpleRegression) +
                                               "line\nline\nline\nline\nscreen\nsnapshot scatter.png\nkey Esc\n"
                                               "screen\nline Y\nline\nline\nline\nline\nscreen\n"
-                                              "key Esc\nscreen\n");
+                                              "snapshot residuals.png\nkey Esc\nscreen\n");
     ASSERT_EQ(r.status, 3) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/scatter_plot_houses.txt");
     ExpectMatchesGoldenPicture(directory_ / "scatter.png", "scatter_plot_houses.png");
@@ -28,6 +28,7 @@ TEST_F(RegressionChartsScenario, ScatterPlotThenResidualsThenPrediction) {
     EXPECT_EQ(residuals.row(18), "S");
     EXPECT_EQ(residuals.row(24), "                                     AREA");
     EXPECT_TRUE(residuals.contains("-80.00"));
+    ExpectMatchesGoldenPicture(directory_ / "residuals.png", "residual_plot_houses.png");
     EXPECT_EQ(r.requested(3).row(1), "Predicted Y Values");
 }
 

@@ -198,3 +198,24 @@ TEST(ResidualMenuChoice, NumbersOfTheMenu) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(ScatterPlotDialog, HighResolutionModeMovesTheTitlesAndLabels) {
+    setPoints({0, 100}, {0, 50});
+    const ReplayResult r = runDialog(shell::ModuleId::Regression, "line\nline\nline\nline\nscreen\nkey Esc\n",
+                                     [&](shell::Session& session) {
+                                         session.settings.graphicsMode = 3;
+                                         regression::ScatterPlot(session, state_);
+                                     });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& drawn = r.requested(0);
+    EXPECT_NE(drawn.header.find("graphics 3"), std::string::npos);
+    EXPECT_EQ(drawn.row(18), "                                       X");  // the x title on row 18
+    EXPECT_EQ(drawn.row(3).substr(0, 1), "Y");                             // the y title from row 3
+    EXPECT_TRUE(drawn.contains("101.0")) << drawn.text();                  // a label image taken in mode 3
+}
+
+}  // namespace
+}  // namespace qv::testing
