@@ -132,6 +132,24 @@ TEST_F(ContingencyDialog, CombinedColumnsAreWarnedAndPrintedOnAWidePrinterPage) 
     EXPECT_EQ(printed.back(), '\f');
 }
 
+TEST_F(ContingencyDialog, AnEmptyAnswerCancelsAnOtherLetterAndAnotherAnalysisStartAgain) {
+    const ReplayResult r = contingency("line X\nscreen\n" + Typed({{"4", "6"}, {"5", "5"}}) + "line a\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.requested(0).row(2), "Contingency Table Analysis" + std::string(40, ' ') + "QUORVENT 2.12");
+    EXPECT_TRUE(r.requested(1).contains("Choose to enter data from (D)atabase or (K)eyboard :"));
+    EXPECT_EQ(state.table.grandTotal(), 0);  // the new start cleared the table
+}
+
+TEST_F(ContingencyDialog, ANegativeStatisticWaitsForALineAndShowsNoPValue) {
+    // Row totals 3 and 1, column totals -1 and 5: chi-square is negative, FProbability refuses it.
+    const ReplayResult r = contingency(Typed({{"-2", "5"}, {"1", "0"}}) + "screen\nline\nscreen\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(r.requested(0).contains("CHI SQUARE"));  // waiting, before the line is printed
+    const std::string& line = r.requested(1).row(21);
+    EXPECT_EQ(line.substr(0, 15), "CHI SQUARE    =");
+    EXPECT_EQ(line.find("p-value"), std::string::npos) << line;
+}
+
 TEST(TypedCellCount, WholeNumbersWithinTheThirtyTwoBitRange) {
     EXPECT_EQ(frequencies::TypedCellCount("12"), 12);
     EXPECT_EQ(frequencies::TypedCellCount("2.5"), 2);  // a half to even
