@@ -48,12 +48,13 @@ void SimpleResidualDialog(shell::Session& session, ProgramState& state) {
     for (long i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = state.scratchValues[static_cast<size_t>(i)];
 }
 
-std::optional<float> ResidualMenuChoice(const std::string& answer, int independentCount) {
+std::optional<int> ResidualMenuChoice(const std::string& answer, int independentCount) {
     if (answer.empty()) return std::nullopt;
     const float v = static_cast<float>(core::TextToNumber(answer));
-    if (v == static_cast<float>(independentCount + 3)) return v;
+    if (v == static_cast<float>(independentCount + 3)) return independentCount + 3;
     if (v < 1.0f || v > static_cast<float>(independentCount + 2)) return std::nullopt;
-    return v;
+    // A fraction names the nearest entry, so that the plot, its values and its title agree.
+    return static_cast<int>(core::RoundToInteger(v));
 }
 
 void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
@@ -74,7 +75,7 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         console.printLine(core::NumberToText(k + 2) + ")Residuals by run order");
         console.printLine(core::NumberToText(k + 3) + ")End this plot procedure");
 
-        std::optional<float> choice;
+        std::optional<int> choice;
         for (;;) {
             console.printLine();
             console.print("Choose by number :");
@@ -82,27 +83,26 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
             if (choice) break;
             console.beep();
         }
-        const float v = *choice;
-        if (v == static_cast<float>(k + 3)) return;
+        const int v = *choice;
+        if (v == k + 3) return;
 
-        const long column = core::RoundToInteger(v);
         for (long i = 1; i <= n; ++i) {
             const size_t c = static_cast<size_t>(i);
             const int row = static_cast<int>(i);
             state.scratchValues[c] = core::ToSingle(state.yValues[c]);
             state.scratchValues[c + kSavedColumnOffset] = core::ToSingle(state.caseMatrix(row, 2));
             state.yValues[c] = state.yValues[c] - state.fittedValues[c];
-            if (v == 1.0f) {
+            if (v == 1) {
                 state.caseMatrix(row, 2) = state.scratchValues[c];
-            } else if (v == static_cast<float>(k + 2)) {
+            } else if (v == k + 2) {
                 state.caseMatrix(row, 2) = static_cast<double>(i);
             } else {
-                state.caseMatrix(row, 2) = state.caseMatrix(row, static_cast<int>(column));
+                state.caseMatrix(row, 2) = state.caseMatrix(row, v);
             }
         }
-        const std::string xLabel = v == 1.0f                        ? dependentName
-                                   : v == static_cast<float>(k + 2) ? std::string("RUN ORDER")
-                                                                    : FieldNameOf(session, state.selectedFields[static_cast<size_t>(column - 2)]);
+        const std::string xLabel = v == 1       ? dependentName
+                                   : v == k + 2 ? std::string("RUN ORDER")
+                                                : FieldNameOf(session, state.selectedFields[static_cast<size_t>(v - 2)]);
         PlotResiduals(session, state, xLabel, state.caseCount);
         const long m = core::RoundToInteger(state.plot.pointCount);
         for (long i = 1; i <= m; ++i) {

@@ -20,7 +20,8 @@ void SimpleResidualDialog(shell::Session& session, ProgramState& state);
 void MultipleResidualMenu(shell::Session& session, ProgramState& state);
 
 // The menu choice typed: the entry's number, or nothing for an empty or out-of-range answer.
-// `independentCount` is k; entries run 1 to k + 3.
-std::optional<float> ResidualMenuChoice(const std::string& answer, int independentCount);
+// `independentCount` is k; entries run 1 to k + 3, the last only when typed exactly. An answer
+// with a fraction inside 1 to k + 2 names the nearest entry.
+std::optional<int> ResidualMenuChoice(const std::string& answer, int independentCount);
 
 }  // namespace qv::regression

@@ -103,6 +103,13 @@ TEST_F(ScatterPlotDialog, LongYTitleIsCutToTwenty) {
     EXPECT_EQ(r.requested(0).row(23).substr(0, 2), "T ");
 }
 
+TEST_F(ScatterPlotDialog, EqualPairTypedAndThenAcceptedIsWidened) {
+    setPoints({1, 9}, {1, 2});
+    const ReplayResult r = plot("line\nline\nline 5,5\nline\nline\nscreen\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.requested(0).row(23), "        4.00           4.50            5.00           5.50            6.00");
+}
+
 TEST_F(ScatterPlotDialog, ConstantVariableGetsAValidFrame) {
     setPoints({3, 3, 3}, {1, 2, 3});
     const ReplayResult r = plot("line\nline\nline\nline\nscreen\nkey Esc\n");
@@ -188,12 +195,12 @@ TEST_F(ResidualMenu, RunOrderThenTheDependentVariableThenEnd) {
 }
 
 TEST(ResidualMenuChoice, NumbersOfTheMenu) {
-    EXPECT_FALSE(regression::ResidualMenuChoice("", 3));
-    EXPECT_FALSE(regression::ResidualMenuChoice("0", 3));
-    EXPECT_FALSE(regression::ResidualMenuChoice("7", 3));
-    EXPECT_FLOAT_EQ(*regression::ResidualMenuChoice("6", 3), 6.0f);
-    EXPECT_FLOAT_EQ(*regression::ResidualMenuChoice("5", 3), 5.0f);
-    EXPECT_FLOAT_EQ(*regression::ResidualMenuChoice("1", 3), 1.0f);
+    const struct { const char* answer; std::optional<int> entry; } cases[] = {
+        {"", std::nullopt},  {"0", std::nullopt}, {"0.9", std::nullopt}, {"7", std::nullopt},
+        {"5.5", std::nullopt},  // above k + 2 and not the last entry exactly
+        {"6", 6}, {"5", 5}, {"1", 1}, {"1.4", 1}, {"2.5", 2}, {"4.6", 5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(regression::ResidualMenuChoice(c.answer, 3), c.entry) << c.answer;
 }
 
 }  // namespace
