@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frequencies/bar_graph_3d.h"
+#include "frequencies/field_choice.h"
 #include "frequencies/pictograph.h"
 #include "frequencies/pie_chart.h"
 #include "frequencies/table_screen.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int kGraphColumnLimit = 12;
 constexpr int kGraphRowLimit = 10;
 
-std::string FieldName(const shell::Session& session, int field) {
-    if (field < 1 || field > session.database.fieldCount()) return {};
-    return session.database.field(field).fieldName;
-}
-
 }  // namespace
 
 void ShowPieChart(shell::Session& session, const ProgramState& state) {
@@ -27,7 +23,7 @@ void ShowPieChart(shell::Session& session, const ProgramState& state) {
         inputs.counts.push_back(static_cast<float>(state.table.at(r, 1)));
         inputs.labels.push_back(state.table.rowLabel(r));
     }
-    inputs.defaultTitle = FieldName(session, state.chosenFields[1]) + ":" + session.database.name;
+    inputs.defaultTitle = ChosenFieldName(session, state, 1) + ":" + session.database.name;
     PieChart(session, inputs);
 }
 
@@ -38,7 +34,7 @@ void ShowPictograph(shell::Session& session, const ProgramState& state) {
         inputs.labels.push_back(state.table.rowLabel(r));
     }
     inputs.databaseName = session.database.name;
-    inputs.fieldName = FieldName(session, state.chosenFields[1]);
+    inputs.fieldName = ChosenFieldName(session, state, 1);
     Pictograph(session, inputs);
 }
 

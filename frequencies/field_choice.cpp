@@ -62,6 +62,12 @@ TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bo
     return result;
 }
 
+std::string ChosenFieldName(const shell::Session& session, const ProgramState& state, int entry) {
+    const int field = state.chosenFields[static_cast<size_t>(entry)];
+    if (field < 1 || field > session.database.fieldCount()) return {};
+    return session.database.field(field).fieldName;
+}
+
 bool ChooseOneField(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::FieldPrompt);

@@ -3,6 +3,7 @@
 // to a line and set ChosenFields.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct TwoFieldAnswer {
     std::vector<int> taken;
 };
 TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bool>& numericFields, bool numericOnly);
+
+// The name of the field of ChosenFields entry 1 or 2; empty when none is picked or the open table has
+// no such field.
+std::string ChosenFieldName(const shell::Session& session, const ProgramState& state, int entry);
 
 // False when cancelled (empty answer); else ChosenFields entry 1 is the field.
 bool ChooseOneField(shell::Session& session, ProgramState& state);

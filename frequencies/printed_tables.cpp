@@ -1,6 +1,7 @@
 #include "frequencies/printed_tables.h"
 
 #include "core/number_format.h"
+#include "frequencies/field_choice.h"
 #include "statistics/report_output.h"
 
 namespace qv::frequencies {
@@ -8,11 +9,6 @@ namespace qv::frequencies {
 namespace {
 
 constexpr uint8_t kControlE = 5;
-
-std::string_view FieldName(const shell::Session& session, int field) {
-    if (field < 1 || field > session.database.fieldCount()) return {};
-    return session.database.field(field).fieldName;
-}
 
 }  // namespace
 
@@ -39,10 +35,12 @@ void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout
     statistics::ChooseReportDestination(session, state.report,
                                         wide ? statistics::kWidePrinterWidth : statistics::kNormalPrinterWidth);
     session.at(core::Ref::TablePrint);
+    const std::string rowField = ChosenFieldName(session, state, 1);
+    const std::string columnField = ChosenFieldName(session, state, 2);
     TableReportFields fields;
     fields.show = !state.keyboardEntry;
-    fields.rowField = FieldName(session, state.chosenFields[1]);
-    fields.columnField = FieldName(session, state.chosenFields[2]);
+    fields.rowField = rowField;
+    fields.columnField = columnField;
     state.report.write(TableReportText(state.table, layout, fields));
     state.reportOpen = true;
 }
