@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/programs/suite.h"
+#include "platform/screen_text.h"
 
 namespace qv::random_keys {
 
@@ -118,12 +119,43 @@ std::string RandomKeyHost::randomText(size_t length, const std::string& alphabet
     return text;
 }
 
+// An answer the question on the cursor's row (and the row above) asks for: one of the letters it offers in
+// parentheses ("(P)rint", "(y/N)"), or field numbers where it asks for them. Empty when the row
+// offers nothing of the kind.
+std::string RandomKeyHost::answerToPrompt() {
+    const int row = screen().cursorRow();
+    const std::string prompt =
+        (row > 1 ? platform::ScreenRowText(screen(), row - 1) + " " : "") + platform::ScreenRowText(screen(), row);
+    std::vector<std::string> offered;
+    for (size_t open = prompt.find('('); open != std::string::npos; open = prompt.find('(', open + 1)) {
+        if (open + 2 < prompt.size() && prompt[open + 2] == ')') offered.push_back(prompt.substr(open + 1, 1));
+        if (open + 4 < prompt.size() && prompt[open + 2] == '/' && prompt[open + 4] == ')') {
+            offered.push_back(prompt.substr(open + 1, 1));
+            offered.push_back(prompt.substr(open + 3, 1));
+        }
+    }
+    const bool asksNumbers = prompt.find("number") != std::string::npos || prompt.find("Choices") != std::string::npos ||
+                             prompt.find("field") != std::string::npos || prompt.find("variable") != std::string::npos;
+    if (asksNumbers && (offered.empty() || random_() % 2 == 0)) {
+        std::string list = std::to_string(1 + random_() % 10);
+        for (unsigned extra = random_() % 5; extra > 0; --extra) list += "," + std::to_string(1 + random_() % 10);
+        return list;
+    }
+    if (offered.empty()) return "";
+    return offered[random_() % offered.size()];
+}
+
 // One answer and its Enter; now and then keys of the line editor among the characters.
 void RandomKeyHost::queueAnswer() {
     std::string text;
     const unsigned choice = random_() % 100;
-    if (choice < 20) {
+    if (choice < 40) text = answerToPrompt();
+    if (!text.empty()) {
+        // the question's own answer
+    } else if (choice < 20) {
         // the empty answer
+    } else if (choice < 40) {
+        text = std::string(1, kLetters[random_() % kLetters.size()]);  // the letter of a question
     } else if (choice < 60) {
         text = answers_[random_() % answers_.size()];
     } else if (choice < 75) {
@@ -147,10 +179,10 @@ void RandomKeyHost::queueAnswer() {
 
 Key RandomKeyHost::randomKey() {
     const unsigned choice = random_() % 100;
-    if (choice < 30) return platform::CharacterKey(static_cast<uint8_t>(kLetters[random_() % kLetters.size()]));
+    if (choice < 36) return platform::CharacterKey(static_cast<uint8_t>(kLetters[random_() % kLetters.size()]));
     if (choice < 42) return platform::CharacterKey(static_cast<uint8_t>('1' + random_() % 4));
     if (choice < 62) return kExtendedKeys[random_() % 8];  // the arrows, Home, End, PgUp, PgDn
-    if (choice < 78) return keys::Enter;
+    if (choice < 80) return keys::Enter;
     if (choice < 82) return keys::Esc;
     if (choice < 85) return keys::F1;
     if (choice < 90) return kExtendedKeys[random_() % std::size(kExtendedKeys)];

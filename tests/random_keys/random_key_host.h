@@ -1,6 +1,7 @@
 // A host that types random keys: letters, digits, Enter, Esc, arrows, function keys, Backspace
-// at the key waits, whole answers of random length (up to 300 characters) at the line waits, from
-// one seeded generator so that a run can be repeated exactly.
+// at the key waits, whole answers of random length (up to 300 characters) at the line waits, often
+// one that the question on the screen offers, from one seeded generator so that a run can be
+// repeated exactly.
 //
 // It also watches the program between its waits: a program that changes the screen without end,
 // or calls the speaker, clock or printer without end, and never waits for a key again, is stopped
@@ -68,6 +69,7 @@ public:
 private:
     platform::Key nextKey(platform::WaitReason reason);
     void queueAnswer();
+    std::string answerToPrompt();
     platform::Key randomKey();
     std::string randomText(size_t length, const std::string& alphabet);
     void keyWait();

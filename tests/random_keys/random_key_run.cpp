@@ -31,11 +31,10 @@ const std::vector<std::string> kAnswers = {
     // tables, among them the damaged ones and names that are none
     "study", "houses", "survey", "STUDY", "empty", "badver", "cut", "noend", "stars", "norecs", "wide", "many",
     "one", "same", "dir", "nothere",
-    // letters of the questions
-    "y", "n", "Y", "N", "c", "C", "e", "E", "p", "P", "f", "F", "a", "b", "s", "x",
     // field lists and numbers
-    "1", "2", "3", "4", "5", "1,2", "2,3", "1,2,3", "1-3", "3,1", "1,,2", "0", "12", "99", "130", "-1", "2.5",
-    "0.05", "1E3", "100000", "1E40", "5,5,5,5,5,5,5,5,5,5,5"};
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "1,2", "2,3", "3,4,5", "1,2,3", "2,8", "3,4,5,6,7", "1-3",
+    "3,1", "1,,2", "0", "12", "99", "130", "-1", "2.5", "0.05", "1E3", "100000", "1E40", "5,5,5,5,5,5,5,5,5,5,5",
+    "bar1", "broken", "nothing"};
 
 std::string Numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
 
@@ -99,6 +98,12 @@ void WriteAwkwardTables(const fs::path& folder) {
         testing::WriteDbf(path("SAME.DBF"), groups, same);
     }
     fs::create_directories(folder / "DIR.DBF");
+    // Picture files of the pictograph beside BAR1: too few numbers, and a picture wider than the
+    // screen.
+    testing::WriteFile(path("BROKEN.IMG"), "3, 10\r\n");
+    std::string wide = "42, 10, 8, 640, 8";
+    for (int i = 0; i < 40; ++i) wide += ", " + std::to_string(i * 811 % 65536 - 32768);
+    testing::WriteFile(path("WIDE.IMG"), wide + "\r\n");
 }
 
 bool IsGuarded(const fs::path& file) {
