@@ -31,9 +31,7 @@ YesNo YesNoKey(shell::Session& session) {
 }
 
 void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout) {
-    const bool wide = TableReportWidth(state.table.columnCount) > statistics::kNormalPrinterWidth;
-    statistics::ChooseReportDestination(session, state.report,
-                                        wide ? statistics::kWidePrinterWidth : statistics::kNormalPrinterWidth);
+    statistics::ChooseReportDestination(session, state.report, PrinterWidthFor(state.table.columnCount));
     session.at(core::Ref::TablePrint);
     const std::string rowField = ChosenFieldName(session, state, 1);
     const std::string columnField = ChosenFieldName(session, state, 2);

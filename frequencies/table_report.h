@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frequencies/count_table.h"
+#include "statistics/report_output.h"
 
 namespace qv::frequencies {
 
@@ -24,5 +25,11 @@ std::string TableReportText(const CountTable& table, TableLayout layout, const T
 
 // Width in characters the printed table needs: 6 per column and 16.
 inline int TableReportWidth(int columnCount) { return 6 * columnCount + 16; }
+
+// The printer's line width for the table: 132 characters when it needs more than 80.
+inline int PrinterWidthFor(int columnCount) {
+    return TableReportWidth(columnCount) > statistics::kNormalPrinterWidth ? statistics::kWidePrinterWidth
+                                                                           : statistics::kNormalPrinterWidth;
+}
 
 }  // namespace qv::frequencies

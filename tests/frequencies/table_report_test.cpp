@@ -67,5 +67,11 @@ TEST(TableReport, CountsWiderThanTheirPictureAndNegativeExpectedCounts) {
     EXPECT_NE(lines.find("         A|   -2|    5|     3\n          |*****|  3.8|\n"), std::string::npos) << lines;
 }
 
+TEST(TableReport, MoreThanTenColumnsGoOnTheWidePrinterPage) {
+    EXPECT_EQ(frequencies::TableReportWidth(8), 64);
+    EXPECT_EQ(frequencies::PrinterWidthFor(10), 80);   // 76 characters
+    EXPECT_EQ(frequencies::PrinterWidthFor(11), 132);  // 82 characters
+}
+
 }  // namespace
 }  // namespace qv::testing
