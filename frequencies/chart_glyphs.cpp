@@ -5,14 +5,10 @@
 
 namespace qv::frequencies {
 
-namespace {
-
-long Wrapped(long value, long size) {
+long WrapCoordinate(long value, long size) {
     const long remainder = value % size;
     return remainder < 0 ? remainder + size : remainder;
 }
-
-}  // namespace
 
 std::vector<LabelPoint> WideGlyphPoints(long x, long y, uint8_t character) {
     std::vector<LabelPoint> points;
@@ -21,24 +17,23 @@ std::vector<LabelPoint> WideGlyphPoints(long x, long y, uint8_t character) {
         const uint8_t bits = platform::GlyphRow(character, k);
         for (int j = 0; j < 8; ++j) {
             if ((bits & (0x80 >> j)) == 0) continue;
-            const long py = Wrapped(y - 7 + k, 200);
-            points.push_back({Wrapped(x + 2 * j, 640), py});
-            points.push_back({Wrapped(x + 2 * j + 1, 640), py});
+            const long py = WrapCoordinate(y - 7 + k, 200);
+            points.push_back({WrapCoordinate(x + 2 * j, 640), py});
+            points.push_back({WrapCoordinate(x + 2 * j + 1, 640), py});
         }
     }
     return points;
 }
 
-std::vector<LabelPoint> DrawLabelPoints(double column, double row, const std::string& text) {
-    std::vector<LabelPoint> points;
+std::vector<LabelLetter> DrawLabelLetters(double column, double row, const std::string& text) {
+    std::vector<LabelLetter> letters;
     long x = core::RoundToInteger(8.0 * column);
     const long y = core::RoundToInteger(8.0 * row);
     for (char c : text) {
         x += 15;
-        const std::vector<LabelPoint> glyph = WideGlyphPoints(x, y, static_cast<uint8_t>(c));
-        points.insert(points.end(), glyph.begin(), glyph.end());
+        letters.push_back({x, y, static_cast<uint8_t>(c)});
     }
-    return points;
+    return letters;
 }
 
 long VideoAddress(long x, long y) { return 8192 * (y % 2) + 80 * (y / 2) + x / 8; }
@@ -46,13 +41,13 @@ long VideoAddress(long x, long y) { return 8192 * (y % 2) + 80 * (y / 2) + x / 8
 std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character) {
     std::vector<VideoByte> bytes;
     if (character > 127) return bytes;
-    const long left = Wrapped(x, 640);
+    const long left = WrapCoordinate(x, 640);
     const int shift = static_cast<int>(left % 8);
     const long byteColumn = left / 8;
     for (int k = 0; k < 8; ++k) {
         const uint8_t bits = platform::GlyphRow(character, k);
         if (bits == 0) continue;
-        const long line = Wrapped(y - 7 + k, 200);
+        const long line = WrapCoordinate(y - 7 + k, 200);
         const long lineStart = VideoAddress(0, line);
         bytes.push_back({lineStart + byteColumn, static_cast<uint8_t>(bits >> shift)});
         if (shift > 0) {
@@ -70,9 +65,9 @@ std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character)
         const uint8_t bits = platform::GlyphRow(character, k);
         for (int b = 7; b >= 0; --b) {
             if ((bits & (1 << b)) == 0) continue;
-            const long line = Wrapped(y - (7 - b), 200);
+            const long line = WrapCoordinate(y - (7 - b), 200);
             for (long column : {x - 15 + 2 * k, x - 14 + 2 * k}) {
-                const long px = Wrapped(column, 640);
+                const long px = WrapCoordinate(column, 640);
                 bytes.push_back({VideoAddress(px, line), static_cast<uint8_t>(0x80 >> (px % 8))});
             }
         }

@@ -15,11 +15,20 @@ struct LabelPoint {
     bool operator==(const LabelPoint&) const = default;
 };
 
-// DrawLabel(column, row, text): each character 15 pixels right of the last (the first 15 right
-// of 8·column), its glyph at double width with the bottom row at 8·row, wrapped into 640 x 200.
-std::vector<LabelPoint> DrawLabelPoints(double column, double row, const std::string& text);
+// A coordinate taken modulo `size`, a negative remainder made positive.
+long WrapCoordinate(long value, long size);
 
-// The double-width glyph of one character with its left edge at x and its bottom row at y.
+// Where DrawLabel(column, row, text) puts each letter: the left edge 15 pixels right of the last
+// (the first 15 right of 8·column), the bottom row at 8·row rounded.
+struct LabelLetter {
+    long x;
+    long y;
+    uint8_t character;
+};
+std::vector<LabelLetter> DrawLabelLetters(double column, double row, const std::string& text);
+
+// The double-width glyph of one character with its left edge at x and its bottom row at y,
+// wrapped into 640 x 200; nothing for a code above 127.
 std::vector<LabelPoint> WideGlyphPoints(long x, long y, uint8_t character);
 
 // A byte to OR into video memory at its address (8192·(y mod 2) + 80·(y \ 2) + x \ 8).

@@ -37,37 +37,36 @@ int LitPixels(uint8_t character) {
     return lit;
 }
 
-TEST(DrawLabel, DoubleWidthLettersFifteenApart) {
-    using frequencies::DrawLabelPoints;
+TEST(DrawLabel, LettersFifteenApartFromEightTimesTheColumn) {
+    using frequencies::DrawLabelLetters;
+    // DrawLabel(2, 3, "AB"): left edges 16 + 15 = 31 and 46, the bottom row at 24.
+    const auto letters = DrawLabelLetters(2, 3, "AB");
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters[0].x, 31);
+    EXPECT_EQ(letters[1].x, 46);
+    EXPECT_EQ(letters[1].y, 24);
+    EXPECT_EQ(letters[1].character, 'B');
+    EXPECT_EQ(DrawLabelLetters(0, 6.625, "A")[0].y, 53);  // 8 · 6.625
+}
+
+TEST(DrawLabel, DoubleWidthGlyphs) {
     using frequencies::LabelPoint;
-    // DrawLabel(2, 3, "AB"): the first glyph's left edge at 16 + 15 = 31, the second at 46, the
-    // bottom row at 24.
-    const std::vector<LabelPoint> points = DrawLabelPoints(2, 3, "AB");
-    ASSERT_EQ(points.size(), static_cast<size_t>(2 * (LitPixels('A') + LitPixels('B'))));
-    long left = 1000, right = 0, top = 1000, bottom = 0;
-    for (const LabelPoint& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    EXPECT_GE(left, 31);
-    EXPECT_LE(right, 46 + 15);
-    EXPECT_GE(top, 17);
-    EXPECT_LE(bottom, 24);
-    // Each set bit gives a pair of neighbouring points.
+    using frequencies::WideGlyphPoints;
+    const std::vector<LabelPoint> points = WideGlyphPoints(31, 24, 'A');
+    ASSERT_EQ(points.size(), static_cast<size_t>(2 * LitPixels('A')));
+    // Glyph row k on pixel row 24 - 7 + k; bit j (from the left) on x = 31 + 2j and 32 + 2j.
     for (size_t i = 0; i < points.size(); i += 2) {
+        const long k = points[i].y - 17;
+        const long j = (points[i].x - 31) / 2;
+        EXPECT_EQ((points[i].x - 31) % 2, 0);
+        EXPECT_NE(platform::GlyphRow('A', static_cast<int>(k)) & (0x80 >> j), 0);
         EXPECT_EQ(points[i + 1].x, points[i].x + 1);
         EXPECT_EQ(points[i + 1].y, points[i].y);
     }
-    EXPECT_TRUE(DrawLabelPoints(0, 1, std::string(1, static_cast<char>(200))).empty());
-    // Beyond the right edge the points wrap to the left: x = 632 + 15 = 647 -> 7.
-    for (const LabelPoint& p : DrawLabelPoints(79, 1, "A")) EXPECT_LT(p.x, 40);
-    // A fractional row is rounded: 8 · 6.625 = 53.
-    long lowest = 0;
-    for (const LabelPoint& p : DrawLabelPoints(0, 6.625, "A")) lowest = std::max(lowest, p.y);
-    EXPECT_LE(lowest, 53);
-    EXPECT_GE(lowest, 46);
+    EXPECT_TRUE(WideGlyphPoints(0, 8, 200).empty());
+    // Beyond the right edge the points wrap to the left: x = 647 -> 7.
+    for (const LabelPoint& p : WideGlyphPoints(647, 8, 'A')) EXPECT_LT(p.x, 30);
+    EXPECT_EQ(frequencies::WrapCoordinate(-3, 200), 197);
 }
 
 TEST(BarGraphGlyphs, VideoAddresses) {
