@@ -46,6 +46,18 @@ TEST_F(PieChartDialog, TwoSlicesWithPercentLabelsThenRedoWithANewTitle) {
     EXPECT_EQ(r.finalScreen().header.find("graphics"), std::string::npos);
 }
 
+TEST_F(PieChartDialog, HighResolutionModeKeepsTheCoordinates) {
+    const frequencies::PieChartInputs inputs{{1, 2}, {"MEN", "WOMEN"}, "T"};
+    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line\nline\nscreen\npixels 150 52 170 52\nkey Esc\n",
+                                     [&](shell::Session& session) {
+                                         session.settings.graphicsMode = 3;
+                                         frequencies::PieChart(session, inputs);
+                                     });
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.requested(0).header.find("graphics 3 720x348"), std::string::npos);
+    EXPECT_EQ(r.pixels[0].rows[0], std::string(21, '1'));  // the top of the circle at y = 52 as in mode 1
+}
+
 TEST_F(PieChartDialog, ElevenCategoriesAreTooManySlices) {
     const frequencies::PieChartInputs inputs{std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "T"};
     const ReplayResult r = chart(inputs, "screen\nline\n");

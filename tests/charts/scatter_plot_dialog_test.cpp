@@ -1,6 +1,6 @@
 // The scatter plot and the residual dialogs on a headless session, with the case arrays filled by
-// the test: the specification dialog with its refusals, the frame, the key loop, and the values
-// put back after a residual plot.
+// the test: the plot questions with their refusals, the frame, the key loop, and the values put
+// back after a residual plot.
 #include <gtest/gtest.h>
 
 #include <cmath>
