@@ -32,33 +32,47 @@ long FloorDivide(long a, long b) {
     return q;
 }
 
-// The nearest whole number of a non-negative value, a half going up.
-int RoundUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Coordinates are kept within a billion pixels of the screen, so that no sum or product of them
+// overflows; nothing that far away would show.
+constexpr long kFarthest = 1000000000L;
+long Near(long v) { return std::clamp(v, -kFarthest, kFarthest); }
 
-// The offsets of an ellipse's outline from its centre: for every column the nearest row and for
-// every row the nearest column, so that steep and flat parts are both closed.
-std::set<std::pair<int, int>> EllipseOutline(double rx, double ry) {
-    std::set<std::pair<int, int>> points;
-    const int columns = RoundUp(rx);
-    const int rows = RoundUp(ry);
-    for (int dx = 0; dx <= columns; ++dx) {
-        const double u = rx > 0 ? std::min(1.0, dx / rx) : 1.0;
-        const int dy = RoundUp(ry * std::sqrt(1.0 - u * u));
-        for (int sx : {-1, 1})
-            for (int sy : {-1, 1}) points.insert({sx * dx, sy * dy});
+// The nearest whole number of a non-negative value, a half going up.
+long RoundUp(double v) { return static_cast<long>(std::floor(v + 0.5)); }
+
+// The offsets d in 0..radius for which centre + d or centre - d lies in 0..size-1.
+std::vector<long> VisibleOffsets(long centre, long radius, long size) {
+    std::vector<long> offsets;
+    for (const auto& [low, high] : {std::pair{std::max(0L, -centre), std::min(radius, size - 1 - centre)},
+                                    std::pair{std::max(0L, centre - (size - 1)), std::min(radius, centre)}}) {
+        for (long d = low; d <= high; ++d) offsets.push_back(d);
     }
-    for (int dy = 0; dy <= rows; ++dy) {
+    return offsets;
+}
+
+// The offsets of an ellipse's outline from its centre (cx, cy): for every column the nearest row
+// and for every row the nearest column, so that steep and flat parts are both closed. Only the
+// columns and rows that can reach the width x height screen are worked out.
+std::set<std::pair<long, long>> EllipseOutline(long cx, long cy, double rx, double ry, long width, long height) {
+    std::set<std::pair<long, long>> points;
+    for (long dx : VisibleOffsets(cx, RoundUp(rx), width)) {
+        const double u = rx > 0 ? std::min(1.0, dx / rx) : 1.0;
+        const long dy = RoundUp(ry * std::sqrt(1.0 - u * u));
+        for (long sx : {-1, 1})
+            for (long sy : {-1, 1}) points.insert({sx * dx, sy * dy});
+    }
+    for (long dy : VisibleOffsets(cy, RoundUp(ry), height)) {
         const double v = ry > 0 ? std::min(1.0, dy / ry) : 1.0;
-        const int dx = RoundUp(rx * std::sqrt(1.0 - v * v));
-        for (int sx : {-1, 1})
-            for (int sy : {-1, 1}) points.insert({sx * dx, sy * dy});
+        const long dx = RoundUp(rx * std::sqrt(1.0 - v * v));
+        for (long sx : {-1, 1})
+            for (long sy : {-1, 1}) points.insert({sx * dx, sy * dy});
     }
     return points;
 }
 
 // The angle t (0 to 2π) of an outline offset, as in (r·cos t, −aspect·r·sin t).
-double ParametricAngle(int dx, int dy, double rx, double ry) {
-    const double t = std::atan2(-dy / std::max(ry, 1e-9), dx / std::max(rx, 1e-9));
+double ParametricAngle(long dx, long dy, double rx, double ry) {
+    const double t = std::atan2(-static_cast<double>(dy) / std::max(ry, 1e-9), static_cast<double>(dx) / std::max(rx, 1e-9));
     return t < 0 ? t + kFullTurn : t;
 }
 
@@ -122,6 +136,10 @@ int GraphicsScreen::pixel(int x, int y) const {
     return (memory_[byteOf(x, y)] >> shiftOf(x)) & mask;
 }
 
+void GraphicsScreen::plotFar(long x, long y, int colour) {
+    if (x >= 0 && y >= 0 && x < info().width && y < info().height) plot(static_cast<int>(x), static_cast<int>(y), colour);
+}
+
 void GraphicsScreen::plot(int x, int y, int colour) {
     if (!inside(x, y)) return;
     const int mask = mode_ == 1 ? 3 : 1;
@@ -142,6 +160,7 @@ void GraphicsScreen::setPoint(int x, int y, std::optional<int> colour) {
 // ideal line (a half going away from the start). Only the steps that can reach the screen are
 // walked, so a line to a point far outside costs no more than one across the screen.
 void GraphicsScreen::rasterLine(long x1, long y1, long x2, long y2, int colour) {
+    x1 = Near(x1), y1 = Near(y1), x2 = Near(x2), y2 = Near(y2);
     const long dx = std::labs(x2 - x1);
     const long dy = std::labs(y2 - y1);
     const long sx = x2 >= x1 ? 1 : -1;
@@ -216,8 +235,8 @@ void GraphicsScreen::penString(std::string_view commands) {
             digits = true;
         }
         if (!digits) count = 1;
-        const int x = static_cast<int>(pen_.x + dx * count);
-        const int y = static_cast<int>(pen_.y + dy * count);
+        const int x = static_cast<int>(Near(pen_.x + dx * count));
+        const int y = static_cast<int>(Near(pen_.y + dy * count));
         rasterLine(pen_.x, pen_.y, x, y, colour);
         pen_ = {x, y};
     }
@@ -229,7 +248,7 @@ void GraphicsScreen::arc(int cx, int cy, int radius, std::optional<int> colour, 
     const GraphicsModeInfo& m = info();
     const int c = colourOf(colour);
     const double a = aspect ? std::fabs(*aspect) : 4.0 / 3.0 * m.height / m.width;
-    const double rx = std::abs(radius);
+    const double rx = static_cast<double>(std::min(std::labs(radius), kFarthest));
     const double ry = rx * a;
     const bool partial = start.has_value() || end.has_value();
     double from = start.value_or(0.0);
@@ -239,22 +258,23 @@ void GraphicsScreen::arc(int cx, int cy, int radius, std::optional<int> colour, 
     from = std::min(std::fabs(from), kFullTurn);
     to = std::min(std::fabs(to), kFullTurn);
 
-    for (const auto& [dx, dy] : EllipseOutline(rx, ry)) {
-        if (!partial || WithinArc(ParametricAngle(dx, dy, rx, ry), from, to)) plot(cx + dx, cy + dy, c);
+    for (const auto& [dx, dy] : EllipseOutline(cx, cy, rx, ry, m.width, m.height)) {
+        if (!partial || WithinArc(ParametricAngle(dx, dy, rx, ry), from, to)) plotFar(cx + dx, cy + dy, c);
     }
     if (partial) {
         for (const auto& [angle, withLine] : {std::pair{from, lineAtStart}, std::pair{to, lineAtEnd}}) {
-            const int ex = cx + static_cast<int>(std::lround(rx * std::cos(angle)));
-            const int ey = cy - static_cast<int>(std::lround(ry * std::sin(angle)));
-            plot(ex, ey, c);
+            const long ex = cx + std::lround(rx * std::cos(angle));
+            const long ey = cy - std::lround(ry * std::sin(angle));
+            plotFar(ex, ey, c);
             if (withLine) rasterLine(cx, cy, ex, ey, c);
         }
     }
     pen_ = {cx, cy};
     if (c == 0) {
-        const int w = RoundUp(rx) + 1;
-        const int h = RoundUp(ry) + 1;
-        dropTextOfBlankCells(cx - w, cy - h, cx + w, cy + h);
+        const long w = RoundUp(rx) + 1;
+        const long h = RoundUp(ry) + 1;
+        dropTextOfBlankCells(static_cast<int>(Near(cx - w)), static_cast<int>(Near(cy - h)), static_cast<int>(Near(cx + w)),
+                             static_cast<int>(Near(cy + h)));
     }
     changed();
 }

@@ -141,6 +141,7 @@ private:
     int colourOf(std::optional<int> colour) const;
     bool inside(int x, int y) const;
     void plot(int x, int y, int colour);  // clipped
+    void plotFar(long x, long y, int colour);
     void rasterLine(long x1, long y1, long x2, long y2, int colour);
     // Text cells in the pixel rectangle whose pixels are all 0 lose their character.
     void dropTextOfBlankCells(int x1, int y1, int x2, int y2);

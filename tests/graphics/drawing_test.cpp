@@ -90,6 +90,15 @@ TEST_F(Drawing, EverythingOutsideTheScreenIsClipped) {
     g.setPoint(-1, 500, 1);
     EXPECT_EQ(g.pen(), (PixelPoint{-1, 500}));  // the pen goes there all the same
     EXPECT_EQ(setPixelCount(), 6);
+    // A circle of a billion pixels round a far centre: only its columns and rows that reach the
+    // screen are worked out. Its right edge, 10^9 - 100^2 / (2·10^9) from the centre, is x = 300.
+    g.reset(2);
+    g.arc(-999999700, 100, 1000000000, 1, 1.0);
+    EXPECT_EQ(setPixelCount(), 200);
+    EXPECT_EQ(pixels(299, 0, 301, 1), Picture({".1.", ".1."}));
+    g.reset(2);
+    g.arc(320, 100, 1000000000, 1, 1.0);  // round the screen: nothing of it on it
+    EXPECT_EQ(setPixelCount(), 0);
 }
 
 TEST_F(Drawing, FilledBoxesTakeTheirCornersInAnyOrder) {
@@ -199,7 +208,9 @@ TEST_F(Drawing, ArcsDrawTheirPartAndNegativeAnglesAddRadiusLines) {
     for (int y = 10; y <= 20; ++y) EXPECT_EQ(g.pixel(20, y), 1) << "radius line upward, y " << y;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if (x < 20 || y > 20) EXPECT_EQ(g.pixel(x, y), 0) << "outside the quarter: " << x << "," << y;
+            if (x < 20 || y > 20) {
+                EXPECT_EQ(g.pixel(x, y), 0) << "outside the quarter: " << x << "," << y;
+            }
     EXPECT_EQ(g.pixel(27, 13), 1);  // 45 degrees: 10·0.707 = 7.07
     // Positive angles: the arc alone, no radius lines.
     g.reset(2);

@@ -200,7 +200,9 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
         const std::string chunk = sequence.substr(at + 3, end - at - 3);
         const size_t semicolon = chunk.find(';');
         const std::string keys = chunk.substr(0, semicolon);
-        if (chunks == 0) EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,m=1");
+        if (chunks == 0) {
+            EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,m=1");
+        }
         const bool last = end + 2 == sequence.size();
         EXPECT_NE(keys.find(last ? "m=0" : "m=1"), std::string::npos);
         payload += chunk.substr(semicolon + 1);
