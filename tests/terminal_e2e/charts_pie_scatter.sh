@@ -24,7 +24,7 @@ shows_label() {
 
 # run PROGRAM: starts it in the working folder in blocks mode.
 run() {
-    e2e_type "cd '$E2E_WORK' && env QV_GRAPHICS=blocks '$BUILD_DIR/apps/$1'; echo \"EXIT-STATUS=\$?\""
+    e2e_type "cd '$E2E_WORK' && env QV_GRAPHICS=blocks '$BUILD_DIR/apps/$1'; echo \"EXIT-STATUS\"\"=\$?\""
     e2e_keys Enter
     E2E_RUNNING=1
 }

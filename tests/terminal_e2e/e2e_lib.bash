@@ -110,9 +110,11 @@ e2e_highlighted_row_shows() {
 # be lost; one sent after the box (its quit line) is on the screen is taken.
 e2e_wait_for_menu() { e2e_wait_for "Esc) QUIT:End the program"; }
 
-# Runs QV21AOV1 in the working folder; its exit status appears on the screen after it ends.
+# Runs QV21AOV1 in the working folder; its exit status appears on the screen after it ends. The
+# marker is typed quoted in two pieces, so a command line wrapped at the edge never shows it at
+# the start of a row before the program has ended.
 e2e_run_program() {
-    e2e_type "cd '$E2E_WORK' && '$BUILD_DIR/apps/QV21AOV1'; echo \"EXIT-STATUS=\$?\""
+    e2e_type "cd '$E2E_WORK' && '$BUILD_DIR/apps/QV21AOV1'; echo \"EXIT-STATUS\"\"=\$?\""
     e2e_keys Enter
     E2E_RUNNING=1
 }

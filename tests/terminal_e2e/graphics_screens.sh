@@ -13,7 +13,7 @@ DEMO="$BUILD_DIR/tests/graphics_demo"
 
 # run_demo [VAR=VALUE...]: starts the demonstration with that environment.
 run_demo() {
-    e2e_type "cd '$E2E_WORK' && env $* '$DEMO'; echo \"EXIT-STATUS=\$?\""
+    e2e_type "cd '$E2E_WORK' && env $* '$DEMO'; echo \"EXIT-STATUS\"\"=\$?\""
     e2e_keys Enter
     E2E_RUNNING=1
     e2e_wait_for "Press a key for the graphics screens, Esc to end."
@@ -82,7 +82,7 @@ e2e_wait_for "Mode 2: lines"
 e2e_keys C-c
 E2E_RUNNING=0
 e2e_wait_for_prompt
-e2e_type 'echo "EXIT-STATUS=$?"'
+e2e_type 'echo "EXIT-STATUS""=$?"'
 e2e_keys Enter
 e2e_wait_for "EXIT-STATUS=130"
 e2e_expect_restored

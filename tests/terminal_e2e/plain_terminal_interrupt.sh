@@ -27,7 +27,7 @@ e2e_wait_until e2e_row_is_highlighted "$REVERSE" $((first + 1))
 e2e_keys C-c
 E2E_RUNNING=0
 e2e_wait_for_prompt
-e2e_type 'echo "EXIT-STATUS=$?"'
+e2e_type 'echo "EXIT-STATUS""=$?"'
 e2e_keys Enter
 e2e_wait_for "EXIT-STATUS=130"
 e2e_expect_restored
