@@ -112,7 +112,8 @@ std::vector<BarGraphBar> LayOutBars(const CountGrid& counts, float countScale, d
             bar.front = {bar.left.x + 22, bar.left.y + 4};
             bar.right = {bar.left.x + 48, bar.left.y};
             bar.back = {bar.left.x + 26, bar.left.y - 4};
-            bar.height = core::RoundToInteger(static_cast<double>(count) / static_cast<double>(countScale) * heightUnit);
+            // count / M in single precision, times the double-precision H.
+            bar.height = core::RoundToInteger(static_cast<double>(count / countScale) * heightUnit);
             const long h = bar.height;
 
             for (long x = bar.left.x; x <= bar.right.x; ++x) {

@@ -118,10 +118,12 @@ ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const s
         const auto left = WalkIntoRange(frame.xMinimum * x.scale, step, *line, y.scale, frame.yMinimum, frame.yMaximum);
         const auto right = WalkIntoRange(frame.xMaximum * x.scale, -step, *line, y.scale, frame.yMinimum, frame.yMaximum);
         if (left && right) {
+            // The ends in axis units, in single precision, then scaled by the double-precision factors.
             auto place = [&](std::pair<float, float> end) {
-                return ScreenPoint{
-                    core::RoundToInteger(kFrameLeft + (static_cast<double>(end.first / x.scale) - frame.xMinimum) * frame.xFactor),
-                    core::RoundToInteger(kFrameBottom - (static_cast<double>(end.second) - frame.yMinimum) * frame.yFactor)};
+                const float xOffset = end.first / x.scale - frame.xMinimum;
+                const float yOffset = end.second - frame.yMinimum;
+                return ScreenPoint{core::RoundToInteger(kFrameLeft + static_cast<double>(xOffset) * frame.xFactor),
+                                   core::RoundToInteger(kFrameBottom - static_cast<double>(yOffset) * frame.yFactor)};
             };
             frame.line = ScatterLine{place(*left), place(*right)};
         }
