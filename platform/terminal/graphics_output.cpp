@@ -10,8 +10,9 @@ namespace qv::platform {
 
 namespace {
 
-constexpr int kAreaColumns = 80;
-constexpr int kAreaRows = 25;
+// The cell area of the text screen, which graphics screens are shown over.
+constexpr int kAreaColumns = TextScreen::kColumns;
+constexpr int kAreaRows = TextScreen::kRows;
 constexpr size_t kKittyChunk = 4096;
 
 std::string Base64(std::string_view bytes) {
