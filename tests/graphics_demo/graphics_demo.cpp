@@ -116,15 +116,17 @@ void ModeOnePage(services::Console& console, services::Graphics& g) {
 void ModeThreePage(services::Console& console, services::Graphics& g) {
     g.switchMode(3);
     console.print("Mode 3: 720 x 348, text in cells of 9 x 14");
-    g.circle(360, 170, 100, 1);
-    g.setPoint(81, 60, 1);
-    g.draw("d150r500");
+    // The label first, as the scatter plot makes its labels before its axes: the blanks that
+    // clear the label's cells clear whatever else stands in them.
     console.locate(10, 10);
     console.print("   -1.5");
     const platform::GraphicsImage label = g.takeImage(81, 126, 144, 136);
     console.locate(10, 10);
     console.print("       ");
     g.putImage(10, 200, label);
+    g.circle(360, 170, 100, 1);
+    g.setPoint(81, 60, 1);
+    g.draw("d150r500");
     console.locate(25, 1);
     console.print("Press a key for the text screen (row 25 is cut at the edge)");
 }
