@@ -260,7 +260,8 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     std::string out;
     if (!shown_ || !valid_) out += "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
     const PictureArea area = PictureAreaFor(cell_);
-    out += "\x1b[1;1H";
+    // Centred across the 80 columns.
+    out += "\x1b[1;" + std::to_string(std::max(0, (kAreaColumns - area.columns) / 2) + 1) + "H";
     if (means_ == GraphicsMeans::Kitty) {
         // The last frame goes first: a kitty terminal need not replace a picture shown.
         if (shown_) out += kKittyDelete;

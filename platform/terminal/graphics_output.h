@@ -1,9 +1,9 @@
 // Shows a graphics screen in the terminal, by the means chosen at start-up
 // (graphics_detection.h), and takes it away again.
 //
-// - kitty: the screen as a PNG picture, transmitted and placed over the 80 x 25 cell area at
-//   its top-left corner (image 1, placement 1), replaced by each new frame and deleted on the way
-//   back to the text screen;
+// - kitty: the screen as a PNG picture, transmitted and placed over the 80 x 25 cell area, at its
+//   top and centred across it (image 1, placement 1), replaced by each new frame and deleted on
+//   the way back to the text screen;
 // - sixel: the screen as a sixel image of up to four colours at the same place;
 // - blocks: braille characters for the lines and areas (2 x 4 dots a cell; in a terminal that is
 //   not UTF-8, '.', '+' and '#' by how many dots are set), with the text layer drawn over them as

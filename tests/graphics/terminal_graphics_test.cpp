@@ -303,7 +303,8 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     EXPECT_NE(kitty.render(display, size, false).find("\x1b_Ga=T,f=100"), std::string::npos);
     EXPECT_EQ(kitty.render(display, size, true), "");
     display.graphics().setPoint(1, 1);  // the next frame deletes the last one first
-    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;1H") + std::string(kKittyDelete), 0), 0u);
+    // The 67 columns of a picture in cells of 10 x 20 are centred: column 7.
+    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;7H") + std::string(kKittyDelete), 0), 0u);
     EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
 }
 
