@@ -33,6 +33,17 @@ enum class Ref : int {
     ReportPrinter = 420,
     ReportWrite = 430,
     ReportClose = 440,
+    // Group-comparison program.
+    SingleSample = 1000,
+    SingleSampleReading = 1010,
+    IndependentGroups = 1100,
+    GroupReading = 1110,
+    GroupResults = 1120,
+    MultipleComparisons = 1200,
+    RepeatedMeasures = 1300,
+    RepeatedReading = 1310,
+    RankTests = 1400,
+    GroupReport = 1500,
     // Frequencies program.
     Frequencies = 2000,
     FrequencyReading = 2010,

@@ -44,6 +44,7 @@ bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, v
 
 void ReadGroupedCases(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
+    session.at(core::Ref::GroupReading);
     state.groupCount = 0;
     state.caseCount = 0;
     state.moreThanTenGroups = false;

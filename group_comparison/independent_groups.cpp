@@ -199,6 +199,7 @@ bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
 
 void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
+    session.at(core::Ref::IndependentGroups);
     state.multipleComparisonsDone = false;
     if (state.summaryDataMode) {
         PrintTitle(session);
@@ -207,6 +208,7 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
         return;
     }
 
+    session.at(core::Ref::GroupResults);
     PrintGroupListing(session, state);
     const std::string problem = GroupsProblem(state);
     if (!problem.empty()) {

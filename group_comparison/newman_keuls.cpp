@@ -162,6 +162,7 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
 NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInput& input,
                                   const std::vector<std::string>& legendNames) {
     auto& console = session.console;
+    session.at(core::Ref::MultipleComparisons);
     const NewmanKeulsResult result = NewmanKeuls(input);
     console.printLine();
     console.tab(61);

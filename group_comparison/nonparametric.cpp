@@ -42,8 +42,10 @@ std::vector<double> RankSums(const ProgramState& state) {
 
 void RunNonParametric(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
+    session.at(core::Ref::RankTests);
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return;
     ReadGroupedCases(session, state);
+    session.at(core::Ref::RankTests);
     SortCasesByValue(state);
     const int k = state.groupCount;
     const int n = state.caseCount;
@@ -119,6 +121,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         }
         ShowNewmanKeuls(session, input, names);
     }
+    session.at(core::Ref::RankTests);
     console.printLine();
     console.print("Press Enter");
     console.readLine();

@@ -124,6 +124,7 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
 void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const std::string title = "Repeated or Paired Data Analysis, t-tests and ANOVA";
+    session.at(core::Ref::RepeatedMeasures);
     shell::ScreenReset(session);
     state.multipleComparisonsDone = false;
     shell::UseBarColours(session);
@@ -140,7 +141,9 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     state.chosenFields = choice.fields;
     const int m = static_cast<int>(state.chosenFields.size());
 
+    session.at(core::Ref::RepeatedReading);
     ReadSubjects(session, state);
+    session.at(core::Ref::RepeatedMeasures);
     const int n = state.caseCount;
     if (n < 2) {
         PrintCounts(session, state);
@@ -198,6 +201,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         }
     }
 
+    session.at(core::Ref::RepeatedMeasures);
     // The graph shows one group per field, labelled by the field's name.
     for (int f = 1; f <= m; ++f) {
         state.groups[f].count = static_cast<int16_t>(n);

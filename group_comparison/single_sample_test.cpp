@@ -61,6 +61,7 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     const database::FieldChoice choice = database::ChooseDataField(session);
     if (choice.cancelled) return figures;
     const int field = choice.fieldNumber();
+    session.at(core::Ref::SingleSampleReading);
     console.locate(25, 1);
     console.print("Reading data...");
     int16_t cases = 0;
@@ -89,6 +90,7 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     const std::string& name = session.database.field(field).fieldName;
     figures.population = name;
     figures.cancelled = false;
+    session.at(core::Ref::SingleSample);
     PrintTitleRow(session, "Single sample t-test : Using field:" + name + "  Database:" + session.database.name);
     return figures;
 }
@@ -106,6 +108,7 @@ SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n
 
 void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
+    session.at(core::Ref::SingleSample);
     shell::ScreenReset(session);
     console.printLine("Single Sample t-test");
     console.printLine();

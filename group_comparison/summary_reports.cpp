@@ -28,6 +28,7 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
 void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::ChooseReportDestination(session, out);
+    session.at(core::Ref::GroupReport);
     statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryDataMode);
     std::string groupingName;
     if (!state.summaryDataMode) {
@@ -78,6 +79,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
 void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::ChooseReportDestination(session, out);
+    session.at(core::Ref::GroupReport);
     statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
     const int m = static_cast<int>(state.chosenFields.size());
     const int n = state.caseCount;
