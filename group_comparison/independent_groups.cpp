@@ -38,11 +38,13 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
     if (answer.empty()) return false;
     state.caseCount = 0;
     state.missingCount = 0;
-    const long k = core::RoundToInteger(core::TextToNumber(answer));
-    if (k < 2 || k > kMostGroups) {
+    // 1.5 to 10.5 round (half to even) to 2 to 10; anything else, however large, is refused before rounding.
+    const double typed = core::TextToNumber(answer);
+    if (!(typed >= 1.5 && typed <= 10.5)) {
         console.beep();
         return false;
     }
+    const long k = core::RoundToInteger(typed);
     state.groupCount = static_cast<int16_t>(k);
     for (int g = 1; g <= k;) {
         Group& group = state.groups[g];

@@ -132,7 +132,7 @@ TEST_F(IndependentGroupsDialog, SummaryDataEntryPaths) {
         const char* script;
         bool results;
     };
-    for (const Case& c : {Case{"line 1\n", false}, Case{"line 11\n", false}, Case{"line\n", false},
+    for (const Case& c : {Case{"line 1\n", false}, Case{"line 11\n", false}, Case{"line 1E9\n", false}, Case{"line 1.5\nline 1,1,3\nline 2,1,3\nline\n", true}, Case{"line\n", false},
                           Case{"line 2\nline 1 2\nline e\n", false},
                           Case{"line 2\nline 1;2;3\nline R\nline 1,1,3\nline 2,1,3\nline\n", true}}) {
         const ReplayResult r = runD(c.script);
