@@ -38,7 +38,7 @@ const std::vector<std::pair<std::string, std::string>> kThreeGroups = {
 
 TEST_F(IndependentGroupsDialog, ThreeGroupsWithComparisonsPrintedToAFile) {
     useGroups(kThreeGroups);
-    const ReplayResult r = runB("line 1\nline 2\nscreen\nline M\nline\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
+    const ReplayResult r = runB("line 1\nline 2\ncolours\nline M\nline\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/anova_table.txt", true);
     ExpectGoldenScreen(r.requested(1), "group_comparison/anova_newman_keuls.txt");

@@ -98,7 +98,7 @@ protected:
 TEST_F(RankTestsDialog, TwoGroupsMannWhitney) {
     // {1, 2, 3} against {4, 5, 6}, the second group appearing first: R = 15 and 6, U = 9, z = 1.746.
     useGroups({{"hi", "5"}, {"lo", "2"}, {"hi", "4"}, {"lo", "1"}, {"lo", "3"}, {"hi", "6"}});
-    const ReplayResult r = runF("line 1\nline 2\nscreen\nline\n");
+    const ReplayResult r = runF("line 1\nline 2\ncolours\nline\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/mann_whitney.txt", true);
 }

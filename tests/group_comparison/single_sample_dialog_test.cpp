@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(SingleSampleDialog, FromTheDatabase) {
-    const ReplayResult r = runTest("line d\nline 2\nline 5\nscreen\nline\n");
+    const ReplayResult r = runTest("line d\nline 2\nline 5\ncolours\nline\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/single_sample_database.txt", true);
 }
