@@ -95,6 +95,7 @@ void GraphicsScreen::reset(int mode) {
         const GraphicsModeInfo& m = GraphicsModeOf(mode);
         mode_ = mode;
         memory_.assign(static_cast<size_t>(m.memoryBytes), 0);
+        clearedCells_.assign(static_cast<size_t>(m.textColumns) * text_.rows(), false);
         pen_ = {m.width / 2, m.height / 2};
     }
     changed();
@@ -143,6 +144,11 @@ void GraphicsScreen::plotFar(long x, long y, int colour) {
 void GraphicsScreen::plot(int x, int y, int colour) {
     if (!inside(x, y)) return;
     const int mask = mode_ == 1 ? 3 : 1;
+    if ((colour & mask) == 0 && trackClears_) {
+        const GraphicsModeInfo& m = info();
+        const int row = y / m.cellHeight;
+        if (row < text_.rows()) clearedCells_[static_cast<size_t>(row * m.textColumns + x / m.cellWidth)] = true;
+    }
     uint8_t& byte = memory_[byteOf(x, y)];
     const int shift = shiftOf(x);
     byte = static_cast<uint8_t>((byte & ~(mask << shift)) | ((colour & mask) << shift));
@@ -152,7 +158,7 @@ void GraphicsScreen::setPoint(int x, int y, std::optional<int> colour) {
     const int c = colourOf(colour);
     plot(x, y, c);
     pen_ = {x, y};
-    if (c == 0) dropTextOfBlankCells(x, y, x, y);
+    dropTextOfClearedCells();
     changed();
 }
 
@@ -193,7 +199,7 @@ void GraphicsScreen::line(int x1, int y1, int x2, int y2, std::optional<int> col
     const int c = colourOf(colour);
     rasterLine(x1, y1, x2, y2, c);
     pen_ = {x2, y2};
-    if (c == 0) dropTextOfBlankCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    dropTextOfClearedCells();
     changed();
 }
 
@@ -208,7 +214,7 @@ void GraphicsScreen::filledBox(int x1, int y1, int x2, int y2, std::optional<int
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) plot(x, y, c);
     pen_ = {x2, y2};
-    if (c == 0) dropTextOfBlankCells(left, top, right, bottom);
+    dropTextOfClearedCells();
     changed();
 }
 
@@ -270,12 +276,7 @@ void GraphicsScreen::arc(int cx, int cy, int radius, std::optional<int> colour, 
         }
     }
     pen_ = {cx, cy};
-    if (c == 0) {
-        const long w = RoundUp(rx) + 1;
-        const long h = RoundUp(ry) + 1;
-        dropTextOfBlankCells(static_cast<int>(Near(cx - w)), static_cast<int>(Near(cy - h)), static_cast<int>(Near(cx + w)),
-                             static_cast<int>(Near(cy + h)));
-    }
+    dropTextOfClearedCells();
     changed();
 }
 
@@ -317,7 +318,7 @@ void GraphicsScreen::fill(int x, int y, std::string_view tile, int border) {
             plot(px, py, (pattern >> shiftOf(px)) & mask);
         }
     }
-    dropTextOfBlankCells(left, top, right, bottom);
+    dropTextOfClearedCells();
     changed();
 }
 
@@ -415,6 +416,8 @@ void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
     const int left = (cell.column - 1) * m.cellWidth;
     const int top = (cell.row - 1) * m.cellHeight;
     const int colour = foregroundColour();
+    // The cell's character is the one printed, whatever its pixels.
+    trackClears_ = false;
     for (int row = 0; row < m.cellHeight; ++row) {
         const unsigned bits = mode_ == 3 ? TallGlyphRow(character, row) : GlyphRow(character, row);
         for (int column = 0; column < m.cellWidth; ++column) {
@@ -422,33 +425,37 @@ void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
             plot(left + column, top + row, set ? colour : 0);
         }
     }
+    trackClears_ = true;
     changed();
 }
 
 void GraphicsScreen::scrollTextRow() {
     const GraphicsModeInfo& m = info();
+    // The text layer scrolls by itself.
+    trackClears_ = false;
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) plot(x, y, y + m.cellHeight < m.height ? pixel(x, y + m.cellHeight) : 0);
     // The last row of cells starts 24 cells down, also in mode 3 where it is cut short.
     const int lastRowTop = (text_.rows() - 1) * m.cellHeight;
     for (int y = std::min(lastRowTop, m.height); y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) plot(x, y, 0);
+    trackClears_ = true;
     changed();
 }
 
-void GraphicsScreen::dropTextOfBlankCells(int x1, int y1, int x2, int y2) {
+void GraphicsScreen::dropTextOfClearedCells() {
     const GraphicsModeInfo& m = info();
-    const int firstColumn = std::max(x1, 0) / m.cellWidth + 1;
-    const int lastColumn = std::min(std::max(x2, 0) / m.cellWidth + 1, text_.columns());
-    const int firstRow = std::max(y1, 0) / m.cellHeight + 1;
-    const int lastRow = std::min(std::max(y2, 0) / m.cellHeight + 1, text_.rows());
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            bool blank = true;
-            for (int y = (row - 1) * m.cellHeight; blank && y < row * m.cellHeight; ++y)
-                for (int x = (column - 1) * m.cellWidth; blank && x < column * m.cellWidth; ++x) blank = pixel(x, y) == 0;
-            if (blank) text_.setCharacter({row, column}, ' ');
-        }
+    for (size_t i = 0; i < clearedCells_.size(); ++i) {
+        if (!clearedCells_[i]) continue;
+        clearedCells_[i] = false;
+        const int row = static_cast<int>(i) / m.textColumns + 1;
+        const int column = static_cast<int>(i) % m.textColumns + 1;
+        bool blank = true;
+        const int bottom = std::min(row * m.cellHeight, m.height);
+        for (int y = (row - 1) * m.cellHeight; blank && y < bottom; ++y)
+            for (int x = (column - 1) * m.cellWidth; blank && x < column * m.cellWidth; ++x) blank = pixel(x, y) == 0;
+        if (blank) text_.setCharacter({row, column}, ' ');
+    }
 }
 
 }  // namespace qv::platform

@@ -25,7 +25,8 @@
 // The text layer: text printed on a graphics screen goes through display.h, which draws each
 // character's glyph in its cell (8 x 8; 9 x 14 in mode 3, whose row 25 is cut at the bottom
 // edge) and keeps the character in the text plane, whose cells are the text layer. A cell keeps
-// its character until it is printed over or an operation leaves all its pixels at colour 0; an
+// its character until it is printed over or an operation that sets pixels of it to colour 0
+// leaves all of them at 0; an
 // image taken from cells that hold text carries it, and putting the image down puts the text in
 // the cells nearest to where it lands. A program that draws characters itself, pixel by pixel,
 // tells the layer with noteCharacter.
@@ -143,8 +144,9 @@ private:
     void plot(int x, int y, int colour);  // clipped
     void plotFar(long x, long y, int colour);
     void rasterLine(long x1, long y1, long x2, long y2, int colour);
-    // Text cells in the pixel rectangle whose pixels are all 0 lose their character.
-    void dropTextOfBlankCells(int x1, int y1, int x2, int y2);
+    // The text cells where the operation set pixels to 0 lose their character when all their
+    // pixels are 0 now.
+    void dropTextOfClearedCells();
     size_t byteOf(int x, int y) const;
     int shiftOf(int x) const;
     void changed() { ++version_; }
@@ -154,6 +156,8 @@ private:
     std::vector<uint8_t> memory_;
     PixelPoint pen_;
     uint64_t version_ = 0;
+    std::vector<bool> clearedCells_;  // a flag per text cell, row by row
+    bool trackClears_ = true;
 };
 
 }  // namespace qv::platform

@@ -400,6 +400,14 @@ TEST_F(Drawing, TheTextLayerKeepsWhatWasPrintedUntilItsCellIsClearedOrOverprinte
     // A character the program drew itself at pixel positions: the cell holding its centre.
     g.noteCharacter(100, 40, 16, 8, 'Q');  // centre (108, 44): column 14, row 6
     EXPECT_EQ(display_.text().cell(6, 14).character, 'Q');
+    // Only the cells where an operation cleared pixels are looked at: a line in colour 0 whose
+    // corners enclose the cell but which passes below it leaves its character, even though the
+    // cell has no pixels; one through it takes the character away.
+    g.noteCharacter(80, 40, 8, 8, 'Z');  // row 6, column 11: x 80-87, y 40-47
+    g.line(0, 100, 200, 0, 0);           // at x 80-87, y 60-56
+    EXPECT_EQ(display_.text().cell(6, 11).character, 'Z');
+    g.line(0, 0, 200, 100, 0);           // at x 80-87, y 40-44
+    EXPECT_EQ(display_.text().cell(6, 11).character, ' ');
 }
 
 TEST_F(Drawing, AnImageCarriesItsTextToTheCellsNearestWhereItIsPut) {
