@@ -26,10 +26,9 @@
 // character's glyph in its cell (8 x 8; 9 x 14 in mode 3, whose row 25 is cut at the bottom
 // edge) and keeps the character in the text plane, whose cells are the text layer. A cell keeps
 // its character until it is printed over or an operation that sets pixels of it to colour 0
-// leaves all of them at 0; an
-// image taken from cells that hold text carries it, and putting the image down puts the text in
-// the cells nearest to where it lands. A program that draws characters itself, pixel by pixel,
-// tells the layer with noteCharacter.
+// leaves all of them at 0; an image taken from cells that hold text carries it, and putting the
+// image down puts the text in the cells nearest to where it lands. A program that draws
+// characters itself, pixel by pixel, tells the layer with noteCharacter.
 //
 // Drawing on the text screen (mode 0) is an illegal function call, as are pen strings that do
 // not parse and images whose array is shorter than its size says.
