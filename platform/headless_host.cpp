@@ -145,7 +145,7 @@ void HeadlessHost::tone(int hertz, double ticks) {
 
 void HeadlessHost::silence(double seconds) {
     out_ << "--- silence " << EventNumber(seconds) << " s\n";
-    ticks_ += seconds * 18.2;
+    ticks_ += seconds * kTicksPerSecond;
     runScript(Wait::Silence);
 }
 

@@ -23,6 +23,9 @@ struct Date {
     int day = 1;
 };
 
+// The clock of the PC ticks 18.2 times a second; tones are measured in its ticks.
+inline constexpr double kTicksPerSecond = 18.2;
+
 // What the program is waiting for when it asks for a key.
 enum class WaitReason { Key, Line };
 
@@ -52,7 +55,7 @@ public:
     virtual std::optional<Key> pollKey() = 0;
     virtual Key waitKey(WaitReason reason) = 0;
 
-    // Speaker. A tone lasts `ticks` clock ticks (18.2 a second); a silence waits.
+    // Speaker. A tone lasts `ticks` clock ticks (kTicksPerSecond); a silence waits.
     virtual void beep() = 0;
     virtual void tone(int hertz, double ticks) = 0;
     virtual void silence(double seconds) = 0;

@@ -107,7 +107,6 @@ MenuFileContents ParseMenuFile(const std::string& text) {
         auto description = reader.textItem();
         if (!description) {
             contents.readError = true;
-            contents.lastEntryIncomplete = true;
             contents.entries.push_back(entry);
             break;
         }

@@ -26,7 +26,6 @@ SettingsFileContents ParseSettingsFile(const std::string& text, bool colourLimit
 struct MenuFileContents {
     std::vector<MenuFileEntry> entries;  // at most 10
     bool readError = false;              // an item could not be read (the file ended inside an entry)
-    bool lastEntryIncomplete = false;    // the last entry lacks its description
 };
 MenuFileContents ParseMenuFile(const std::string& text);
 

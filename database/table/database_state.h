@@ -37,7 +37,7 @@ struct DatabaseState {
     int64_t recordCount() const { return table ? table->recordCount() : 0; }
     int fieldCount() const { return table ? table->fieldCount() : 0; }
     const Field& field(int f) const { return table->field(f); }
-    bool isNumeric(int f) const { return field(f).fieldType == 'N'; }
+    bool isNumeric(int f) const { return IsNumericField(field(f)); }
 
 
     // Closes the file; no table, no definitions.

@@ -44,8 +44,8 @@ void DbaseTable::ReadHeader() {
         status_ = TableStatus::TooShort;
         return;
     }
-    versionByte_ = static_cast<uint8_t>(header[0]);
-    if (versionByte_ != 3 && versionByte_ != 131) {
+    const auto versionByte = static_cast<uint8_t>(header[0]);
+    if (versionByte != 3 && versionByte != 131) {
         status_ = TableStatus::UnknownVersion;
         return;
     }

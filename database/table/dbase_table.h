@@ -51,7 +51,6 @@ public:
 
     TableStatus status() const { return status_; }
     bool isTable() const { return status_ == TableStatus::Table; }
-    uint8_t versionByte() const { return versionByte_; }
 
     // The count of bytes 4-7, and how many complete records the file holds of them; the two
     // differ only for a file shorter than its header says. Records 1 to recordCount() can be read.
@@ -95,7 +94,6 @@ private:
 
     std::unique_ptr<ByteSource> source_;
     TableStatus status_ = TableStatus::TooShort;
-    uint8_t versionByte_ = 0;
     int64_t declaredRecordCount_ = 0;
     int64_t recordCount_ = 0;
     int headerLength_ = 0;

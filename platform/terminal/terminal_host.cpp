@@ -31,7 +31,6 @@ using Clock = KeyDecoder::Clock;
 constexpr int kPollWaitMilliseconds = 10;
 // How long a terminal is given to act on the request to grow to 80 x 25.
 constexpr auto kGrowWait = std::chrono::milliseconds(300);
-constexpr double kTicksPerSecond = 18.2;
 
 bool Fits(const TerminalSize& size) {
     // A terminal that does not tell its size is taken to be large enough.

@@ -187,8 +187,6 @@ void TerminalSession::setLeavePrefix(std::string_view bytes) {
     t.leavePrefixLength = length;
 }
 
-bool TerminalSession::entered() const { return gTerminal.entered != 0; }
-
 void TerminalSession::write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(gTerminal.fd, bytes.data(), bytes.size());

@@ -34,7 +34,6 @@ public:
     void enter();
     // Gives the terminal back as it was found; the handlers stay, ready for enter().
     void leave();
-    bool entered() const;
     // Bytes sent first on every way back, signals included (at most 64): what the terminal must
     // be told to forget, such as pictures it keeps.
     void setLeavePrefix(std::string_view bytes);

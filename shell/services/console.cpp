@@ -74,7 +74,7 @@ void Console::discardWaitingKeys() {
 
 void Console::tone(int hertz, double ticks) {
     if (hertz == kSilenceFrequency) {
-        host_.silence(ticks / kTicksPerSecond);
+        host_.silence(ticks / platform::kTicksPerSecond);
     } else {
         host_.tone(hertz, ticks);
     }
@@ -85,7 +85,7 @@ void Console::play(std::string_view tune) {
         if (step.hertz == 0) {
             host_.silence(step.seconds);
         } else {
-            host_.tone(step.hertz, step.seconds * kTicksPerSecond);
+            host_.tone(step.hertz, step.seconds * platform::kTicksPerSecond);
         }
     }
 }

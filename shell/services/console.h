@@ -48,7 +48,7 @@ public:
 
     // Sound.
     void beep() { host_.beep(); }
-    // A tone of `hertz` for `ticks` clock ticks (18.2 a second); 32767 Hz is a silence.
+    // A tone of `hertz` for `ticks` clock ticks; 32767 Hz is a silence.
     void tone(int hertz, double ticks);
     // Plays a tune in the music language (see tunes.h).
     void play(std::string_view tune);

@@ -18,8 +18,6 @@
 
 namespace qv::services {
 
-inline constexpr double kTicksPerSecond = 18.2;
-
 struct TuneStep {
     int hertz = 0;         // 0: a silence
     double seconds = 0.0;  // consecutive rests are joined into one silence
