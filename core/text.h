@@ -1,14 +1,19 @@
 // Small text rules shared by the dialogs. Upper-casing changes the letters a to z only, as every
 // comparison of answers and names in the suite does; other characters (code page 437 letters
-// among them) stay as they are.
+// among them) stay as they are (platform/letter_case.h holds the rule).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/letter_case.h"
+
 namespace qv::core {
 
-constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char UpperCase(char c) { return platform::UpperCaseLetter(c); }
+
+// Equal when upper-cased.
+using platform::SameIgnoringCase;
 
 inline std::string UpperCase(std::string text) {
     for (char& c : text) c = UpperCase(c);

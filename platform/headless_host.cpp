@@ -1,11 +1,11 @@
 #include "platform/headless_host.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <utility>
 
+#include "platform/letter_case.h"
 #include "platform/run_time_error.h"
 #include "platform/pixels_text.h"
 #include "platform/screen_text.h"
@@ -23,12 +23,6 @@ std::string EventNumber(double value) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 class FilePrinterJob : public PrinterJob {

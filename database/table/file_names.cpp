@@ -4,21 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text.h"
+
 namespace qv::database {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-    }
-    return true;
-}
 
 bool IsExistingNonDirectory(const fs::path& path) {
     std::error_code error;
@@ -75,7 +67,7 @@ std::optional<std::string> ResolveExisting(const std::string& name) {
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     if (file.empty()) return std::nullopt;
     for (const std::string& entry : FileNamesIn(directory.empty() ? "." : directory)) {
-        if (EqualIgnoringCase(entry, file)) return directory + entry;
+        if (core::SameIgnoringCase(entry, file)) return directory + entry;
     }
     return std::nullopt;
 }

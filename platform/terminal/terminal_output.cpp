@@ -1,10 +1,10 @@
 #include "platform/terminal/terminal_output.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "platform/code_page_437.h"
+#include "platform/letter_case.h"
 
 namespace qv::platform {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kLongestBridgedGap = 4;
 
 bool NamesUtf8(const char* locale) {
     std::string upper;
-    for (const char* p = locale; *p != '\0'; ++p) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    for (const char* p = locale; *p != '\0'; ++p) upper += UpperCaseLetter(*p);
     return upper.find("UTF-8") != std::string::npos || upper.find("UTF8") != std::string::npos;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/text.h"
+
 namespace qv::services {
 
 namespace {
 
 constexpr int kColumnWidth = 20;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 }  // namespace
 
@@ -17,7 +17,7 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative match with backtracking to the last "*".
     size_t p = 0, n = 0, star = std::string::npos, resume = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || core::UpperCase(pattern[p]) == core::UpperCase(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {

@@ -1,8 +1,9 @@
 #include "shell/services/tunes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+
+#include "core/text.h"
 
 namespace qv::services {
 
@@ -13,9 +14,9 @@ public:
     explicit TuneReader(std::string_view text) : text_(text) {}
 
     bool atEnd() const { return position_ >= text_.size(); }
-    char next() { return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[position_++]))); }
+    char next() { return core::UpperCase(text_[position_++]); }
     bool peekIs(char c) const {
-        return !atEnd() && std::toupper(static_cast<unsigned char>(text_[position_])) == c;
+        return !atEnd() && core::UpperCase(text_[position_]) == c;
     }
     int number(int fallback) {
         if (atEnd() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) return fallback;
