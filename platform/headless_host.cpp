@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/letter_case.h"
+#include "platform/program_name_match.h"
 #include "platform/run_time_error.h"
 #include "platform/pixels_text.h"
 #include "platform/screen_text.h"
@@ -150,12 +150,8 @@ std::unique_ptr<PrinterJob> HeadlessHost::openPrinter(int /*lineWidth*/) {
 }
 
 bool HeadlessHost::startProgram(const std::string& name) {
-    auto found = std::find(options_.programs.begin(), options_.programs.end(), name);
-    if (found == options_.programs.end()) {
-        found = std::find_if(options_.programs.begin(), options_.programs.end(),
-                             [&](const std::string& program) { return SameIgnoringCase(program, name); });
-    }
-    if (found == options_.programs.end()) return false;
+    const std::optional<std::string> found = MatchProgramName(options_.programs, name);
+    if (!found) return false;
     startedProgram_ = *found;
     out_ << "--- start " << *found << "\n";
     return true;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/letter_case.h"
+#include "platform/program_name_match.h"
 
 namespace qv::platform {
 namespace {
@@ -78,15 +78,15 @@ std::optional<std::string> FindProgram(const std::string& name, const std::vecto
     for (const std::string& directory : directories) {
         const fs::path exact = fs::path(directory) / name;
         if (IsExecutableFile(exact)) return exact.string();
-        // Without regard to case: the first matching name in sorted order, so the choice does
-        // not depend on the order of the folder's entries.
-        std::vector<std::string> matches;
+        std::vector<std::string> programs;
         std::error_code error;
         for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
             const std::string entry = it->path().filename().string();
-            if (SameIgnoringCase(entry, name) && IsExecutableFile(it->path())) matches.push_back(it->path().string());
+            if (SameIgnoringCase(entry, name) && IsExecutableFile(it->path())) programs.push_back(entry);
         }
-        if (!matches.empty()) return *std::min_element(matches.begin(), matches.end());
+        if (const std::optional<std::string> match = MatchProgramName(programs, name)) {
+            return (fs::path(directory) / *match).string();
+        }
     }
     return std::nullopt;
 }

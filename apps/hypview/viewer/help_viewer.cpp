@@ -69,8 +69,7 @@ void AppendWrapped(std::vector<HelpLine>& lines, std::string text) {
         std::string piece;
         std::string rest;
         if (cut != std::string::npos && cut > 0) {
-            piece = std::string(text.substr(0, cut));
-            while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+            piece = std::string(core::TrimTrailingBlanks(text.substr(0, cut)));
             std::size_t restStart = text.find_first_not_of(' ', cut);
             rest = restStart == std::string::npos ? std::string() : text.substr(restStart);
         }
@@ -181,15 +180,12 @@ HelpDocument ParseHelpText(std::string_view bytes) {
         if (line.starts_with("@@")) {
             AppendWrapped(document.lines, ExpandTabs(line.substr(1)));
         } else if (line.starts_with("@")) {
-            std::string title = ExpandTabs(line.substr(1));
-            while (!title.empty() && title.back() == ' ') title.pop_back();
+            std::string title(core::TrimTrailingBlanks(ExpandTabs(line.substr(1))));
             if (title.size() > static_cast<std::size_t>(kColumns)) title.resize(kColumns);
             document.sections.push_back(document.lines.size());
             document.lines.push_back({std::move(title), true});
         } else {
-            std::string text = ExpandTabs(line);
-            while (!text.empty() && text.back() == ' ') text.pop_back();
-            AppendWrapped(document.lines, std::move(text));
+            AppendWrapped(document.lines, std::string(core::TrimTrailingBlanks(ExpandTabs(line))));
         }
     }
     return document;
