@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
 
@@ -117,7 +119,13 @@ void ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
     if (answer == "F" || answer == "f") {
         if (ownScreen) console.printLine();
         console.print(session.profile.reportFilePrompt);
-        const std::string name = console.readLine();
+        std::string name = console.readLine();
+        while (IsProtectedInputFile(name, session.database.open ? session.database.name : std::string())) {
+            console.printLine();
+            console.printLine("That file holds a table; a report is never written over it.");
+            console.print(session.profile.reportFilePrompt);
+            name = console.readLine();
+        }
         output.openFile(name);
     } else {
         output.openPrinter(session.host, printerWidth);
@@ -129,6 +137,15 @@ void ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
         console.locate(25, 1);
         console.print("Printing...");
     }
+}
+
+bool IsProtectedInputFile(const std::string& name, const std::string& database) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (name.empty() || !fs::exists(name, error)) return false;
+    const std::string extension = core::UpperCase(fs::path(name).extension().string());
+    if (extension == ".DBF" || extension == ".MV") return true;
+    return !database.empty() && fs::equivalent(name, database, error);
 }
 
 std::string ReportDate(const platform::Date& date) {

@@ -68,6 +68,10 @@ private:
 // Group comparison: a screen reset first, an empty line before "Enter name of output file :",
 // and, once the output is open, "Printing..." on a blanked row 25. The other programs ask
 // "Enter name of output file:" with no empty line before it and print nothing after.
+//
+// A report is never written over the suite's input: a name that is an existing table (.dbf), a
+// missing-value file (.mv) or the open database is refused with one line, and the name asked
+// for again.
 void ChooseReportDestination(shell::Session& session, ReportOutput& output,
                              int printerWidth = kNormalPrinterWidth);
 
@@ -81,6 +85,10 @@ void ReportHeader(shell::Session& session, ReportOutput& output, std::string_vie
 // most 77 characters); otherwise it follows the title after one blank and the line runs past
 // column 78 rather than losing any of the title or the name.
 std::string ReportTitleLine(std::string_view title, std::string_view databaseName);
+
+// Whether a report file of that name would replace a table or a missing-value file: the file
+// exists and ends in .dbf or .mv in any case of letters, or it is the open database `database`.
+bool IsProtectedInputFile(const std::string& name, const std::string& database);
 
 // The date as month-day-year, 10 characters with hyphens.
 std::string ReportDate(const platform::Date& date);

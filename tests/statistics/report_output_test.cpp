@@ -109,6 +109,32 @@ TEST_F(ReportOutputTest, FileIsCreatedUnderTheExactNameAndReplacesAnOldOne) {
     EXPECT_EQ(FilesHere(), (std::vector<std::string>{"REPORT", "Summary"}));
 }
 
+// A report never replaces a table, a missing-value file or the open database: the name is
+// asked for again. A new file of such a name, or another existing file, is written as before.
+TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
+    writeFile("STUDY.DBF", "table bytes");
+    writeFile("study.mv", "AGE: 99\n");
+    writeFile("PEOPLE", "the open database, without an extension");
+    writeFile("OLD.TXT", "old report");
+    Program program(ModuleId::GroupComparison, "line f\nline STUDY.DBF\nline study.mv\nline PEOPLE\nline NEW.DBF\n");
+    program.session.database.open = true;
+    program.session.database.name = "PEOPLE";
+    ChooseReportDestination(program.session, program.output);
+    program.output.writeLine("report");
+    program.output.close();
+    EXPECT_EQ(readFile("STUDY.DBF"), "table bytes");
+    EXPECT_EQ(readFile("study.mv"), "AGE: 99\n");
+    EXPECT_EQ(readFile("PEOPLE"), "the open database, without an extension");
+    EXPECT_EQ(readFile("NEW.DBF"), "report\n");
+    int refusals = 0;
+    for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
+    EXPECT_EQ(refusals, 3);
+
+    EXPECT_FALSE(statistics::IsProtectedInputFile("OLD.TXT", "PEOPLE"));
+    EXPECT_FALSE(statistics::IsProtectedInputFile("MISSING.DBF", ""));
+    EXPECT_TRUE(statistics::IsProtectedInputFile("./STUDY.DBF", ""));
+}
+
 // The whole heading and a body line, to the printer and to a file: the form feed ends only the
 // printer report.
 TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinterOnly) {
