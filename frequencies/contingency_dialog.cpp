@@ -105,7 +105,9 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
         }
     }
     PrintGridTotals(session, table);
-    if (table.hasEmptyRowOrColumn()) return TableTooSparse(session);
+    // Typed counts may be negative; a table whose counts cancel to a grand total of 0 has nothing
+    // to divide the expected values by, and is as sparse as one with an empty row.
+    if (table.hasEmptyRowOrColumn() || table.grandTotal() == 0) return TableTooSparse(session);
     return Next::Analyse;
 }
 

@@ -73,9 +73,11 @@ TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIs
     EXPECT_EQ(state.table.at(1, 1), 5);
 }
 
-TEST_F(ContingencyDialog, NegativeTypedCountsThatCancelAreARunTimeError) {
-    const ReplayResult r = contingency(Typed({{"2", "-1"}, {"-3", "2"}}));
-    EXPECT_EQ(r.status, 1);  // division by zero, for the general error handler
+TEST_F(ContingencyDialog, NegativeTypedCountsThatCancelAreTooSparse) {
+    // Row totals 1 and -1, column totals -1 and 1: every total is there, the grand total is 0.
+    const ReplayResult r = contingency(Typed({{"2", "-1"}, {"-3", "2"}}) + "screen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.requested(0).contains("TABLE TOO SPARSE TO ANALYSE, Press Enter"));
 }
 
 TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAFile) {
