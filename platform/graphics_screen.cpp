@@ -91,11 +91,13 @@ void GraphicsScreen::reset(int mode) {
     if (mode == 0) {
         mode_ = 0;
         memory_.clear();
+        glyphBoxes_.clear();
     } else {
         const GraphicsModeInfo& m = GraphicsModeOf(mode);
         mode_ = mode;
         memory_.assign(static_cast<size_t>(m.memoryBytes), 0);
         clearedCells_.assign(static_cast<size_t>(m.textColumns) * text_.rows(), false);
+        glyphBoxes_.assign(static_cast<size_t>(m.textColumns) * text_.rows(), std::nullopt);
         pen_ = {m.width / 2, m.height / 2};
     }
     changed();
@@ -386,7 +388,8 @@ void GraphicsScreen::putImage(int x, int y, const GraphicsImage& image) {
         const long column = FloorDivide(2L * (x + carried.x) + m.cellWidth, 2L * m.cellWidth) + 1;
         const long row = FloorDivide(2L * (y + carried.y) + m.cellHeight, 2L * m.cellHeight) + 1;
         if (column >= 1 && column <= text_.columns() && row >= 1 && row <= text_.rows()) {
-            text_.setCharacter({static_cast<int>(row), static_cast<int>(column)}, carried.character);
+            const GlyphBox landed{x + carried.x, y + carried.y, m.cellWidth, m.cellHeight};
+            setTextCharacter({static_cast<int>(row), static_cast<int>(column)}, carried.character, landed);
         }
     }
     pen_ = {x, y};
@@ -408,7 +411,19 @@ void GraphicsScreen::noteCharacter(int left, int top, int width, int height, uin
     const long column = centreX / m.cellWidth + 1;
     const long row = centreY / m.cellHeight + 1;
     if (column > text_.columns() || row > text_.rows()) return;
-    text_.setCharacter({static_cast<int>(row), static_cast<int>(column)}, character);
+    setTextCharacter({static_cast<int>(row), static_cast<int>(column)}, character, GlyphBox{left, top, width, height});
+}
+
+GlyphBox GraphicsScreen::glyphBox(CellPosition cell) const {
+    const GraphicsModeInfo& m = info();
+    const std::optional<GlyphBox>& noted = glyphBoxes_[static_cast<size_t>((cell.row - 1) * m.textColumns + cell.column - 1)];
+    if (noted) return *noted;
+    return {(cell.column - 1) * m.cellWidth, (cell.row - 1) * m.cellHeight, m.cellWidth, m.cellHeight};
+}
+
+void GraphicsScreen::setTextCharacter(CellPosition cell, uint8_t character, std::optional<GlyphBox> box) {
+    text_.setCharacter(cell, character);
+    glyphBoxes_[static_cast<size_t>((cell.row - 1) * info().textColumns + cell.column - 1)] = box;
 }
 
 void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
@@ -416,6 +431,7 @@ void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
     const int left = (cell.column - 1) * m.cellWidth;
     const int top = (cell.row - 1) * m.cellHeight;
     const int colour = foregroundColour();
+    glyphBoxes_[static_cast<size_t>((cell.row - 1) * m.textColumns + cell.column - 1)] = std::nullopt;
     // The cell's character is the one printed, whatever its pixels.
     trackClears_ = false;
     for (int row = 0; row < m.cellHeight; ++row) {
@@ -439,6 +455,12 @@ void GraphicsScreen::scrollTextRow() {
     const int lastRowTop = (text_.rows() - 1) * m.cellHeight;
     for (int y = std::min(lastRowTop, m.height); y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) plot(x, y, 0);
+    // The glyph boxes go up with their characters.
+    const auto rowCells = static_cast<std::ptrdiff_t>(m.textColumns);
+    std::move(glyphBoxes_.begin() + rowCells, glyphBoxes_.end(), glyphBoxes_.begin());
+    std::fill(glyphBoxes_.end() - rowCells, glyphBoxes_.end(), std::nullopt);
+    for (std::optional<GlyphBox>& box : glyphBoxes_)
+        if (box) box->top -= m.cellHeight;
     trackClears_ = true;
     changed();
 }
@@ -454,7 +476,7 @@ void GraphicsScreen::dropTextOfClearedCells() {
         const int bottom = std::min(row * m.cellHeight, m.height);
         for (int y = (row - 1) * m.cellHeight; blank && y < bottom; ++y)
             for (int x = (column - 1) * m.cellWidth; blank && x < column * m.cellWidth; ++x) blank = pixel(x, y) == 0;
-        if (blank) text_.setCharacter({row, column}, ' ');
+        if (blank) setTextCharacter({row, column}, ' ', std::nullopt);
     }
 }
 

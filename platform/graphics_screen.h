@@ -28,7 +28,9 @@
 // its character until it is printed over or an operation that sets pixels of it to colour 0
 // leaves all of them at 0; an image taken from cells that hold text carries it, and putting the
 // image down puts the text in the cells nearest to where it lands. A program that draws
-// characters itself, pixel by pixel, tells the layer with noteCharacter.
+// characters itself, pixel by pixel, tells the layer with noteCharacter. Each character of the
+// layer also has the pixel box of the glyph that put it there (glyphBox), so that a host that
+// shows the characters as real ones can hide the glyph's own pixels.
 //
 // Drawing on the text screen (mode 0) is an illegal function call, as are pen strings that do
 // not parse and images whose array is shorter than its size says.
@@ -57,6 +59,15 @@ struct GraphicsModeInfo {
 
 // Mode 1, 2 or 3; any other number is an illegal function call.
 const GraphicsModeInfo& GraphicsModeOf(int mode);
+
+// A rectangle of pixels: its top-left corner and its size.
+struct GlyphBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const GlyphBox&) const = default;
+};
 
 struct PixelPoint {
     int x = 0;
@@ -131,6 +142,11 @@ public:
     // it enters the text layer at the cell that holds the box's centre.
     void noteCharacter(int left, int top, int width, int height, uint8_t character);
 
+    // The box of the glyph that put the character of a text cell there: the box noted with
+    // noteCharacter; for a character carried by an image, its cell's box where the image was
+    // put; otherwise (a printed character) the cell itself. An illegal function call in mode 0.
+    GlyphBox glyphBox(CellPosition cell) const;
+
     // For the display: the glyph of `character` in text cell (row, column), its clear pixels
     // set to 0; and the scroll of the text by one row of cells.
     void drawCharacterCell(CellPosition cell, uint8_t character);
@@ -146,6 +162,8 @@ private:
     // The text cells where the operation set pixels to 0 lose their character when all their
     // pixels are 0 now.
     void dropTextOfClearedCells();
+    // The text cell's character with the glyph box it came from (nothing: the cell's own).
+    void setTextCharacter(CellPosition cell, uint8_t character, std::optional<GlyphBox> box);
     size_t byteOf(int x, int y) const;
     int shiftOf(int x) const;
     void changed() { ++version_; }
@@ -156,6 +174,8 @@ private:
     PixelPoint pen_;
     uint64_t version_ = 0;
     std::vector<bool> clearedCells_;  // a flag per text cell, row by row
+    // Per text cell, row by row, the glyph box when it is not the cell's own.
+    std::vector<std::optional<GlyphBox>> glyphBoxes_;
     bool trackClears_ = true;
 };
 

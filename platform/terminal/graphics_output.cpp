@@ -66,6 +66,31 @@ std::pair<int, int> Span(int part, int parts, int size) {
     return {first, std::min(last, size)};
 }
 
+// The pixels [start, end) of each row and column of cells of a character picture: the pixels of
+// their braille dots.
+struct CellSpans {
+    std::vector<int> rowStarts, rowEnds, columnStarts, columnEnds;
+};
+
+CellSpans CellSpansOf(CharacterArea area, int width, int height) {
+    CellSpans spans;
+    for (int row = 0; row < area.rows; ++row) {
+        spans.rowStarts.push_back(Span(row * 4, area.rows * 4, height).first);
+        spans.rowEnds.push_back(Span(row * 4 + 3, area.rows * 4, height).second);
+    }
+    for (int column = 0; column < area.columns; ++column) {
+        spans.columnStarts.push_back(Span(column * 2, area.columns * 2, width).first);
+        spans.columnEnds.push_back(Span(column * 2 + 1, area.columns * 2, width).second);
+    }
+    return spans;
+}
+
+// The first row or column of cells whose pixels reach beyond pixel `at`.
+int CellOf(int at, const std::vector<int>& ends) {
+    const auto found = std::upper_bound(ends.begin(), ends.end(), at);
+    return static_cast<int>(found == ends.end() ? ends.size() - 1 : found - ends.begin());
+}
+
 bool IsBlankCharacter(uint8_t c) { return c == ' ' || c == 0 || c == 255; }
 
 std::string SgrOf(int colour, bool withColour) {
@@ -185,24 +210,63 @@ CharacterArea CharacterAreaFor(TerminalSize size) {
 std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
     std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
     const GraphicsScreen& screen = display.graphics();
+    const TextScreen& text = display.text();
     const int mode = screen.mode();
-    if (withPixels) {
-        const int dotColumns = area.columns * 2;
-        const int dotRows = area.rows * 4;
+    // The pixels behind the picture: the screen's, or on the text screen a plane of 8 x 8 cells.
+    const int width = mode == 0 ? text.columns() * 8 : screen.width();
+    const int height = mode == 0 ? text.rows() * 8 : screen.height();
+    const CellSpans spans = CellSpansOf(area, width, height);
+
+    // The characters of the text layer and the pixels their glyphs cover, which they hide.
+    struct Placed {
+        int row;
+        int column;
+        uint8_t character;
+    };
+    std::vector<Placed> placed;
+    std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int column = 1; column <= text.columns(); ++column) {
+            const uint8_t character = text.cell(row, column).character;
+            if (IsBlankCharacter(character)) continue;
+            const GlyphBox box = mode == 0 ? GlyphBox{(column - 1) * 8, (row - 1) * 8, 8, 8} : screen.glyphBox({row, column});
+            const int left = std::clamp(box.left, 0, width);
+            const int right = std::clamp(box.left + box.width, 0, width);
+            const int top = std::clamp(box.top, 0, height);
+            const int bottom = std::clamp(box.top + box.height, 0, height);
+            for (int y = top; y < bottom; ++y)
+                std::fill_n(hidden.begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
+            // The character stands in the cell of its glyph's middle pixel (the upper left one of
+            // the middle four when the sizes are even).
+            const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
+            const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
+            placed.push_back({CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds), character});
+        }
+
+    if (withPixels && mode != 0) {
         for (int row = 0; row < area.rows; ++row)
             for (int column = 0; column < area.columns; ++column) {
+                // A cell mostly covered by glyphs of the text layer stays blank.
+                int covered = 0;
+                int all = 0;
+                for (int y = spans.rowStarts[row]; y < spans.rowEnds[row]; ++y)
+                    for (int x = spans.columnStarts[column]; x < spans.columnEnds[column]; ++x) {
+                        covered += hidden[static_cast<size_t>(y) * width + x] ? 1 : 0;
+                        ++all;
+                    }
+                if (2 * covered > all) continue;
                 int bits = 0;
                 int dots = 0;
                 std::array<int, 4> counts{};
                 for (int dx = 0; dx < 2; ++dx)
                     for (int dy = 0; dy < 4; ++dy) {
-                        const auto [left, right] = Span(column * 2 + dx, dotColumns, screen.width());
-                        const auto [top, bottom] = Span(row * 4 + dy, dotRows, screen.height());
+                        const auto [left, right] = Span(column * 2 + dx, area.columns * 2, width);
+                        const auto [top, bottom] = Span(row * 4 + dy, area.rows * 4, height);
                         bool set = false;
                         for (int y = top; y < bottom; ++y)
                             for (int x = left; x < right; ++x) {
                                 const int colour = screen.pixel(x, y);
-                                if (colour != 0) {
+                                if (colour != 0 && !hidden[static_cast<size_t>(y) * width + x]) {
                                     set = true;
                                     ++counts[colour & 3];
                                 }
@@ -224,25 +288,16 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
                 cell.colour = AnsiColourOfPixel(mode, colour);
             }
     }
-    // The text layer over the pixels: each character in the first of the cells its text cell
-    // covers, the others blank.
-    const TextScreen& text = display.text();
-    for (int row = 1; row <= text.rows(); ++row)
-        for (int column = 1; column <= text.columns(); ++column) {
-            const uint8_t character = text.cell(row, column).character;
-            if (IsBlankCharacter(character)) continue;
-            const auto [top, bottom] = Span(row - 1, text.rows(), area.rows);
-            const auto [left, right] = Span(column - 1, text.columns(), area.columns);
-            for (int r = top; r < bottom; ++r)
-                for (int c = left; c < right; ++c) cells[static_cast<size_t>(r) * area.columns + c] = CharacterCell{};
-            CharacterCell& cell = cells[static_cast<size_t>(top) * area.columns + left];
-            cell.text.clear();
-            if (unicode) {
-                AppendScreenCharacterUtf8(cell.text, character);
-            } else {
-                cell.text = std::string(1, AsciiStandIn(character));
-            }
+    for (const Placed& p : placed) {
+        CharacterCell& cell = cells[static_cast<size_t>(p.row) * area.columns + p.column];
+        cell = CharacterCell{};
+        cell.text.clear();
+        if (unicode) {
+            AppendScreenCharacterUtf8(cell.text, p.character);
+        } else {
+            cell.text = std::string(1, AsciiStandIn(p.character));
         }
+    }
     return cells;
 }
 
