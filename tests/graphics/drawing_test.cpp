@@ -437,6 +437,36 @@ TEST_F(Drawing, AnImageCarriesItsTextToTheCellsNearestWhereItIsPut) {
     EXPECT_EQ(display_.text().cell(1, 7).character, '5');
 }
 
+TEST_F(Drawing, EachTextLayerCharacterKeepsTheBoxOfTheGlyphThatPutItThere) {
+    GraphicsScreen& g = screen(2);
+    // Printed: the cell itself (row 2, column 3 is x 16-23, y 8-15).
+    display_.locate(2, 3);
+    display_.write("P");
+    EXPECT_EQ(g.glyphBox({2, 3}), (GlyphBox{16, 8, 8, 8}));
+    // Noted: the box given, kept in the cell holding its centre (108, 44): row 6, column 14.
+    g.noteCharacter(100, 40, 16, 8, 'Q');
+    EXPECT_EQ(g.glyphBox({6, 14}), (GlyphBox{100, 40, 16, 8}));
+    // Carried by an image: its cell's box where the image put it. "P" taken from (16, 8) and put
+    // at (35, 61) lands nearest the cell corner (32, 64), row 9, column 5.
+    g.putImage(35, 61, g.takeImage(16, 8, 23, 15));
+    EXPECT_EQ(display_.text().cell(9, 5).character, 'P');
+    EXPECT_EQ(g.glyphBox({9, 5}), (GlyphBox{35, 61, 8, 8}));
+    // A scroll of the text moves the boxes up with their characters and pixels.
+    display_.locate(25, 1);
+    display_.newLine();
+    EXPECT_EQ(display_.text().cell(5, 14).character, 'Q');
+    EXPECT_EQ(g.glyphBox({5, 14}), (GlyphBox{100, 32, 16, 8}));
+    EXPECT_EQ(g.glyphBox({8, 5}), (GlyphBox{35, 53, 8, 8}));
+    // Printed over, the cell is its own box again; so is every cell of a new screen.
+    display_.locate(5, 14);
+    display_.write("R");
+    EXPECT_EQ(g.glyphBox({5, 14}), (GlyphBox{104, 32, 8, 8}));
+    display_.clear();
+    EXPECT_EQ(g.glyphBox({8, 5}), (GlyphBox{32, 56, 8, 8}));
+    // Mode 3 cells are 9 x 14.
+    EXPECT_EQ(screen(3).glyphBox({2, 3}), (GlyphBox{18, 14, 9, 14}));
+}
+
 TEST_F(Drawing, SwitchingModesClearsAndResizesTheTextLayer) {
     display_.write("text");
     display_.setMode(0);  // already the text screen: nothing happens

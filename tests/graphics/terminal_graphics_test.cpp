@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/display.h"
+#include "platform/font_8x8.h"
 #include "platform/png_image.h"
 #include "platform/screen_picture.h"
 #include "platform/terminal/graphics_detection.h"
@@ -258,6 +260,69 @@ TEST(CharacterPictures, BrailleWithTheTextLayerOverIt) {
     display.locate(1, 1);
     display.write("Hi");
     EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"H i"}));
+}
+
+// A glyph drawn the way the charts draw their labels: each font pixel as two screen pixels side
+// by side, the box of 16 x 8 with its top-left corner at (left, top) told to the text layer.
+void DrawWideGlyph(GraphicsScreen& g, int left, int top, uint8_t character) {
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column)
+            if ((GlyphRow(character, row) >> (7 - column)) & 1) {
+                g.setPoint(left + 2 * column, top + row);
+                g.setPoint(left + 2 * column + 1, top + row);
+            }
+    g.noteCharacter(left, top, 16, 8, character);
+}
+
+// On 80 x 25 cells a cell is 8 x 8 pixels of mode 2 and 4 x 8 of mode 1; its braille dots are a
+// quarter of it across and an eighth down (4 x 2 and 2 x 2 pixels).
+TEST(CharacterPictures, TextLayerCharactersHideThePixelsOfTheirGlyphs) {
+    struct Case {
+        const char* frame;
+        int mode;
+        std::function<void(Display&)> draw;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // An 'H' of 16 x 8 at (24, 2): x 24-39, y 2-9. Cells 3 and 4 of row 0 are 6/8 inside,
+        // so blank, the letter in cell 3 (its middle pixel (31, 5)); the line along y = 0 shows
+        // outside them. Row 1 is 2/8 inside: the glyph's two lower rows there are hidden, the
+        // line at x = 38 shows below them (dot column 1, dot rows 1-3: ⢰).
+        {"a double-width glyph off the cell grid", 2,
+         [](Display& d) {
+             d.graphics().line(0, 0, 63, 0);
+             d.graphics().line(38, 0, 38, 15);
+             DrawWideGlyph(d.graphics(), 24, 2, 'H');
+         },
+         {"⠉⠉⠉H ⠉⠉⠉", "    ⢰"}},
+        // "AB" printed in row 1, taken and put at (4, 12): the glyphs cover x 4-19, y 12-19, half
+        // of the cells they touch; their pixels are hidden, the letters stand in the cells of
+        // their middle pixels (7, 15) and (15, 15).
+        {"text carried by an image", 2,
+         [](Display& d) {
+             d.write("AB");
+             d.graphics().putImage(4, 12, d.graphics().takeImage(0, 0, 15, 7));
+         },
+         {"AB", "AB", ""}},
+        // Mode 1: the letters of a label 15 pixels apart from x = 3, y 8-15, a cell of 4 pixels
+        // across. The glyph of 'T' covers cells 0-4 of row 1, cell 0 only at x = 3, so the box
+        // at x 0-3 still shows there (x 0-2: both dot columns); 'O' covers cells 4-8. The letters
+        // stand in the cells of x = 10 and x = 25.
+        {"a mode 1 label beside a box", 1,
+         [](Display& d) {
+             d.graphics().filledBox(0, 8, 3, 15, 1);
+             DrawWideGlyph(d.graphics(), 3, 8, 'T');
+             DrawWideGlyph(d.graphics(), 18, 8, 'O');
+         },
+         {"", "⣿ T   O"}},
+    };
+    const CharacterArea area{25, 80};
+    for (const Case& c : cases) {
+        Display display;
+        display.setMode(c.mode);
+        c.draw(display);
+        EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, static_cast<int>(c.rows.size())), c.rows) << c.frame;
+    }
 }
 
 TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {
