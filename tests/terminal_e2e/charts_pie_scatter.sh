@@ -15,12 +15,9 @@ done
 # patterns (U+2800-U+28FF, E2 A0-A3).
 has_blocks() { e2e_screen | LC_ALL=C grep -q -e $'\xe2\x96[\x80-\x9f]' -e $'\xe2[\xa0\xa1\xa2\xa3]'; }
 
-# shows_label TEXT: TEXT stands on a row once the pixel characters and blanks are taken out (a
-# double-width label is drawn over its own pixels).
-shows_label() {
-    e2e_screen | LC_ALL=C sed -e $'s/\xe2\x96[\x80-\x9f]//g' -e $'s/\xe2[\xa0-\xa3][\x80-\xbf]//g' | tr -d ' ' |
-        grep -qF -- "$1"
-}
+# shows_label TEXT: TEXT stands on a row once the blanks are taken out (the letters of a
+# double-width label stand a few cells apart, with no pixels of their own glyphs between them).
+shows_label() { e2e_screen | tr -d ' ' | grep -qF -- "$1"; }
 
 # run PROGRAM: starts it in the working folder in blocks mode.
 run() {
