@@ -38,10 +38,31 @@ std::vector<LabelLetter> DrawLabelLetters(double column, double row, const std::
 
 long VideoAddress(long x, long y) { return 8192 * (y % 2) + 80 * (y / 2) + x / 8; }
 
-std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character) {
+namespace {
+
+constexpr long kModeOneWidth = 320;
+
+// Pixel (x, y) of mode 1 in colour 3; nothing right of the screen.
+void AddModeOnePixel(std::vector<VideoByte>& bytes, long x, long y) {
+    if (x >= kModeOneWidth) return;
+    bytes.push_back({8192 * (y % 2) + 80 * (y / 2) + x / 4, static_cast<uint8_t>(0xC0 >> (2 * (x % 4)))});
+}
+
+}  // namespace
+
+std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character, int mode) {
     std::vector<VideoByte> bytes;
     if (character > 127) return bytes;
     const long left = WrapCoordinate(x, 640);
+    if (mode == 1) {
+        for (int k = 0; k < 8; ++k) {
+            const uint8_t bits = platform::GlyphRow(character, k);
+            const long line = WrapCoordinate(y - 7 + k, 200);
+            for (int j = 0; j < 8; ++j)
+                if (bits & (0x80 >> j)) AddModeOnePixel(bytes, left + j, line);
+        }
+        return bytes;
+    }
     const int shift = static_cast<int>(left % 8);
     const long byteColumn = left / 8;
     for (int k = 0; k < 8; ++k) {
@@ -58,7 +79,7 @@ std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character) {
     return bytes;
 }
 
-std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character) {
+std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character, int mode) {
     std::vector<VideoByte> bytes;
     if (character > 127) return bytes;
     for (int k = 0; k < 8; ++k) {
@@ -68,7 +89,11 @@ std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character)
             const long line = WrapCoordinate(y - (7 - b), 200);
             for (long column : {x - 15 + 2 * k, x - 14 + 2 * k}) {
                 const long px = WrapCoordinate(column, 640);
-                bytes.push_back({VideoAddress(px, line), static_cast<uint8_t>(0x80 >> (px % 8))});
+                if (mode == 1) {
+                    AddModeOnePixel(bytes, px, line);
+                } else {
+                    bytes.push_back({VideoAddress(px, line), static_cast<uint8_t>(0x80 >> (px % 8))});
+                }
             }
         }
     }

@@ -16,12 +16,12 @@ void DrawLabel(shell::Session& session, double column, double row, const std::st
 }
 
 void DrawGlyph(shell::Session& session, long x, long y, uint8_t character) {
-    for (const VideoByte& b : GlyphVideoBytes(x, y, character)) session.graphics.orVideoByte(b.address, b.bits);
+    for (const VideoByte& b : GlyphVideoBytes(x, y, character, session.graphics.mode())) session.graphics.orVideoByte(b.address, b.bits);
     if (character <= 127) session.graphics.noteCharacter(WrapCoordinate(x, 640), WrapCoordinate(y, 200) - 7, 8, 8, character);
 }
 
 void DrawVerticalChar(shell::Session& session, long x, long y, uint8_t character) {
-    for (const VideoByte& b : VerticalCharVideoBytes(x, y, character)) session.graphics.orVideoByte(b.address, b.bits);
+    for (const VideoByte& b : VerticalCharVideoBytes(x, y, character, session.graphics.mode())) session.graphics.orVideoByte(b.address, b.bits);
     if (character <= 127) session.graphics.noteCharacter(WrapCoordinate(x - 15, 640), WrapCoordinate(y - 7, 200), 16, 8, character);
 }
 

@@ -1,10 +1,13 @@
 // The label helpers of the charts: the axis-label pictures of both variants, DrawLabel's
-// double-width points, and the bytes of the bar graph's glyphs in mode-2 video memory.
+// double-width points, and the bytes of the bar graph's glyphs in the video memory of modes 2 and 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "frequencies/chart_glyphs.h"
+#include "platform/display.h"
 #include "platform/font_8x8.h"
 #include "shell/services/axis_label_image.h"
 
@@ -121,6 +124,47 @@ TEST(BarGraphGlyphs, VerticalCharIsTurnedCounterClockwise) {
         }
         EXPECT_TRUE(left && right) << "bit " << b;
     }
+}
+
+// The colours of the left 320 x 200 pixels once the bytes are OR-ed into a cleared screen of `mode`.
+std::vector<int> PixelsWith(int mode, const std::vector<frequencies::VideoByte>& bytes) {
+    platform::Display display;
+    display.setMode(mode);
+    for (const auto& b : bytes) display.graphics().orVideoByte(b.address, b.bits);
+    std::vector<int> pixels;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) pixels.push_back(display.graphics().pixel(x, y));
+    return pixels;
+}
+
+// In mode 1 the glyphs are the pixels they are in mode 2 (whose bytes the tests above check),
+// in colour 3, through mode 1's own layout of two bits a pixel; right of x = 319 nothing.
+TEST(BarGraphGlyphs, InModeOneTheSamePixelsThroughThatModesLayout) {
+    struct Case {
+        const char* glyph;
+        std::vector<frequencies::VideoByte> mode2;
+        std::vector<frequencies::VideoByte> mode1;
+    };
+    const Case cases[] = {
+        {"normal width, off the byte grid", frequencies::GlyphVideoBytes(83, 20, 'A'), frequencies::GlyphVideoBytes(83, 20, 'A', 1)},
+        {"at the right edge of mode 1", frequencies::GlyphVideoBytes(316, 120, 'W'), frequencies::GlyphVideoBytes(316, 120, 'W', 1)},
+        {"upright", frequencies::VerticalCharVideoBytes(104, 104, 'C'), frequencies::VerticalCharVideoBytes(104, 104, 'C', 1)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> two = PixelsWith(2, c.mode2);
+        const std::vector<int> one = PixelsWith(1, c.mode1);
+        for (size_t i = 0; i < one.size(); ++i) {
+            ASSERT_EQ(one[i], two[i] == 1 ? 3 : 0) << c.glyph << " at " << i % 320 << ", " << i / 320;
+        }
+        EXPECT_GT(std::count(one.begin(), one.end(), 3), 0) << c.glyph;
+    }
+    // 'W' from x = 316: its columns 4-7 fall right of the screen (in mode 2 they are pixels 320-323).
+    const std::vector<int> edge = PixelsWith(1, frequencies::GlyphVideoBytes(316, 120, 'W', 1));
+    int lit = 0, expected = 0;
+    for (int y = 113; y <= 120; ++y)
+        for (int x = 316; x < 320; ++x) lit += edge[static_cast<size_t>(y) * 320 + x] != 0;
+    for (int k = 0; k < 8; ++k) expected += std::popcount(static_cast<unsigned>(platform::GlyphRow('W', k) & 0xF0));
+    EXPECT_EQ(lit, expected);
 }
 
 }  // namespace
