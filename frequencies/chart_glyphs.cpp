@@ -42,11 +42,17 @@ namespace {
 
 constexpr long kModeOneWidth = 320;
 
-// Pixel (x, y) of mode 1 in colour 3; nothing right of the screen.
-void AddModeOnePixel(std::vector<VideoByte>& bytes, long x, long y) {
-    if (x >= kModeOneWidth) return;
-    bytes.push_back({8192 * (y % 2) + 80 * (y / 2) + x / 4, static_cast<uint8_t>(0xC0 >> (2 * (x % 4)))});
+// Pixel (x, y) (x below 640, y below 200) in the foreground colour of mode 1 (nothing right of
+// its 320 columns) or mode 3.
+void AddPixel(std::vector<VideoByte>& bytes, int mode, long x, long y) {
+    if (mode == 3) {
+        bytes.push_back({8192 * (y % 4) + 90 * (y / 4) + x / 8, static_cast<uint8_t>(0x80 >> (x % 8))});
+    } else if (x < kModeOneWidth) {
+        bytes.push_back({8192 * (y % 2) + 80 * (y / 2) + x / 4, static_cast<uint8_t>(0xC0 >> (2 * (x % 4)))});
+    }
 }
+
+bool HasOwnLayout(int mode) { return mode == 1 || mode == 3; }
 
 }  // namespace
 
@@ -54,12 +60,12 @@ std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character, int mo
     std::vector<VideoByte> bytes;
     if (character > 127) return bytes;
     const long left = WrapCoordinate(x, 640);
-    if (mode == 1) {
+    if (HasOwnLayout(mode)) {
         for (int k = 0; k < 8; ++k) {
             const uint8_t bits = platform::GlyphRow(character, k);
             const long line = WrapCoordinate(y - 7 + k, 200);
             for (int j = 0; j < 8; ++j)
-                if (bits & (0x80 >> j)) AddModeOnePixel(bytes, left + j, line);
+                if (bits & (0x80 >> j)) AddPixel(bytes, mode, (left + j) % 640, line);
         }
         return bytes;
     }
@@ -89,8 +95,8 @@ std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character,
             const long line = WrapCoordinate(y - (7 - b), 200);
             for (long column : {x - 15 + 2 * k, x - 14 + 2 * k}) {
                 const long px = WrapCoordinate(column, 640);
-                if (mode == 1) {
-                    AddModeOnePixel(bytes, px, line);
+                if (HasOwnLayout(mode)) {
+                    AddPixel(bytes, mode, px, line);
                 } else {
                     bytes.push_back({VideoAddress(px, line), static_cast<uint8_t>(0x80 >> (px % 8))});
                 }

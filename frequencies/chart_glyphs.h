@@ -1,6 +1,6 @@
 // Characters the frequency charts draw themselves at pixel positions: DrawLabel's double-width
 // letters (as points), and the normal-width and upright glyphs of the bar graph (as bytes OR-ed
-// into the video memory of mode 2, or of mode 1 when the bar graph is drawn there). Plain
+// into the video memory of mode 2, or of mode 1 or 3 when the bar graph is drawn there). Plain
 // functions; the charts hand the result to the screen.
 #pragma once
 
@@ -43,11 +43,12 @@ long VideoAddress(long x, long y);
 
 // DrawGlyph: the glyph at normal width, left edge x, bottom row y. In `mode` 1 (320 x 200, two
 // bits a pixel: byte 8192·(y mod 2) + 80·(y \ 2) + x \ 4) the same pixels in colour 3, those
-// right of x = 319 left out as everything beyond that screen; any other mode is mode 2's layout.
+// right of x = 319 left out as everything beyond that screen; in mode 3 (720 x 348: byte
+// 8192·(y mod 4) + 90·(y \ 4) + x \ 8) the same pixels; any other mode is mode 2's layout.
 std::vector<VideoByte> GlyphVideoBytes(long x, long y, uint8_t character, int mode = 2);
 // DrawVerticalChar: the glyph a quarter turn counter-clockwise at double width; glyph row k on
 // the pixel columns x − 15 + 2k and x − 14 + 2k, its bit 7 on row y and bit 0 on row y − 7. In
-// `mode` 1 through that mode's layout, as for GlyphVideoBytes.
+// `mode` 1 or 3 through that mode's layout, as for GlyphVideoBytes.
 std::vector<VideoByte> VerticalCharVideoBytes(long x, long y, uint8_t character, int mode = 2);
 
 }  // namespace qv::frequencies

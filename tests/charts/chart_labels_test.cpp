@@ -126,14 +126,15 @@ TEST(BarGraphGlyphs, VerticalCharIsTurnedCounterClockwise) {
     }
 }
 
-// The colours of the left 320 x 200 pixels once the bytes are OR-ed into a cleared screen of `mode`.
-std::vector<int> PixelsWith(int mode, const std::vector<frequencies::VideoByte>& bytes) {
+// The colours of the top-left `width` x 200 pixels once the bytes are OR-ed into a cleared
+// screen of `mode`.
+std::vector<int> PixelsWith(int mode, const std::vector<frequencies::VideoByte>& bytes, int width = 320) {
     platform::Display display;
     display.setMode(mode);
     for (const auto& b : bytes) display.graphics().orVideoByte(b.address, b.bits);
     std::vector<int> pixels;
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) pixels.push_back(display.graphics().pixel(x, y));
+        for (int x = 0; x < width; ++x) pixels.push_back(display.graphics().pixel(x, y));
     return pixels;
 }
 
@@ -165,6 +166,18 @@ TEST(BarGraphGlyphs, InModeOneTheSamePixelsThroughThatModesLayout) {
         for (int x = 316; x < 320; ++x) lit += edge[static_cast<size_t>(y) * 320 + x] != 0;
     for (int k = 0; k < 8; ++k) expected += std::popcount(static_cast<unsigned>(platform::GlyphRow('W', k) & 0xF0));
     EXPECT_EQ(lit, expected);
+}
+
+// Mode 3 (720 x 348) has its own layout too: the pixels of mode 2, wrap at x = 640 included.
+TEST(BarGraphGlyphs, InModeThreeTheSamePixelsThroughThatModesLayout) {
+    using frequencies::GlyphVideoBytes;
+    using frequencies::VerticalCharVideoBytes;
+    const std::vector<int> upright = PixelsWith(3, VerticalCharVideoBytes(104, 104, 'C', 3), 640);
+    EXPECT_EQ(upright, PixelsWith(2, VerticalCharVideoBytes(104, 104, 'C'), 640));
+    EXPECT_EQ(std::count(upright.begin(), upright.end(), 1), 2 * LitPixels('C'));
+    const std::vector<int> wrapped = PixelsWith(3, GlyphVideoBytes(636, 20, 'H', 3), 640);
+    EXPECT_EQ(wrapped, PixelsWith(2, GlyphVideoBytes(636, 20, 'H'), 640));
+    EXPECT_EQ(std::count(wrapped.begin(), wrapped.end(), 1), LitPixels('H'));
 }
 
 }  // namespace
