@@ -7,7 +7,9 @@
 // - sixel: the screen as a sixel image of up to four colours at the same place;
 // - blocks: braille characters for the lines and areas (2 x 4 dots a cell; in a terminal that is
 //   not UTF-8, '.', '+' and '#' by how many dots are set), with the text layer drawn over them as
-//   real characters;
+//   real characters: each character hides the pixels of its glyph box (GraphicsScreen::glyphBox),
+//   stands in the cell of the box's middle pixel, and the cells mostly inside such boxes are
+//   blank, so labels drawn at any pixel position read as clean text;
 // - text: the text layer alone.
 //
 // The pixel pictures have the 4:3 shape of the display the layouts were drawn for, as large as
