@@ -13,6 +13,9 @@ char32_t UnicodeOf(uint8_t character);
 // The code page 437 character of a Unicode code point, if it has one (é -> 130, │ -> 179).
 std::optional<uint8_t> CodePage437Of(char32_t codePoint);
 
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Appends a screen cell's character as UTF-8: 0 and 255 become a blank, the others their glyph.
 void AppendScreenCharacterUtf8(std::string& out, uint8_t character);
 

@@ -46,19 +46,6 @@ int AnsiColourOfPixel(int mode, int colour) {
 // Braille dot bits by (column, row) of the 2 x 4 dots of a cell.
 constexpr std::array<std::array<int, 4>, 2> kBrailleBits{{{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The source pixels [first, last) that one of `parts` equal parts of `size` pixels covers.
 std::pair<int, int> Span(int part, int parts, int size) {
     const int first = static_cast<int>(static_cast<long>(part) * size / parts);
