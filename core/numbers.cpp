@@ -29,13 +29,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // an integer; anything near the cap is far outside the double range anyway.
 constexpr long kExponentCap = 1'000'000;
 
+bool FitsInt16(double x) {
+    if (!std::isfinite(x)) return false;
+    const double rounded = RoundHalfToEven(x);
+    return rounded >= -32768.0 && rounded <= 32767.0;
+}
+
+// The midpoint between the largest float (2^128 - 2^104) and 2^128: from there on the nearest
+// float would be infinity, and converting such a double to float is undefined.
+constexpr double kFirstOverflowingSingle = 0x1.ffffffp+127;
+
+bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) < kFirstOverflowingSingle; }
+
 }  // namespace
 
 int16_t RoundToInt16(double x) {
-    if (!std::isfinite(x)) throw RunTimeError(ErrorCode::Overflow);
-    double rounded = RoundHalfToEven(x);
-    if (rounded < -32768.0 || rounded > 32767.0) throw RunTimeError(ErrorCode::Overflow);
-    return static_cast<int16_t>(rounded);
+    if (!FitsInt16(x)) throw RunTimeError(ErrorCode::Overflow);
+    return static_cast<int16_t>(RoundHalfToEven(x));
 }
 
 long RoundToInteger(double x) {
@@ -48,11 +58,7 @@ long RoundToInteger(double x) {
 }
 
 float ToSingle(double x) {
-    if (!std::isfinite(x)) throw RunTimeError(ErrorCode::Overflow);
-    // The midpoint between the largest float (2^128 - 2^104) and 2^128: from there on the nearest
-    // float would be infinity, and converting such a double to float is undefined.
-    constexpr double kFirstOverflowing = 0x1.ffffffp+127;
-    if (std::fabs(x) >= kFirstOverflowing) throw RunTimeError(ErrorCode::Overflow);
+    if (!FitsSingle(x)) throw RunTimeError(ErrorCode::Overflow);
     return static_cast<float>(x);
 }
 
@@ -212,6 +218,25 @@ double TextToNumber(std::string_view text) {
     }
     if (!std::isfinite(value)) throw RunTimeError(ErrorCode::Overflow);
     if (value == 0.0) return 0.0;  // no negative zero
+    return value;
+}
+
+std::optional<double> TypedNumber(std::string_view text, NumberRange range) {
+    double value = 0.0;
+    try {
+        value = TextToNumber(text);
+    } catch (const RunTimeError& error) {
+        if (error.code() == ErrorCode::Overflow) return std::nullopt;
+        throw;
+    }
+    bool fits = true;
+    switch (range) {
+        case NumberRange::Double: break;
+        case NumberRange::Single: fits = FitsSingle(value); break;
+        case NumberRange::Int16: fits = FitsInt16(value); break;
+        case NumberRange::SingleInt16: fits = FitsSingle(value) && FitsInt16(static_cast<float>(value)); break;
+    }
+    if (!fits) return std::nullopt;
     return value;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qv::core {
@@ -34,5 +35,16 @@ double TextToNumber(std::string_view text);
 // How many characters of `text` TextToNumber reads: the leading blanks and the number after them;
 // 0 when the text starts with no number. A text is wholly a number when this is its length.
 size_t NumberLength(std::string_view text);
+
+// The ranges a typed number may have to fit: any double; a single-precision real (ToSingle gives
+// it); a 16-bit integer after rounding (RoundToInt16 gives it); a single-precision real that then
+// rounds to a 16-bit integer (RoundToInt16(ToSingle(x)) gives it).
+enum class NumberRange { Double, Single, Int16, SingleInt16 };
+
+// The number a typed answer spells (TextToNumber), or nothing when it is beyond the double range
+// or beyond `range`: an answer out of range at the prompt that asked, never a run-time error. The
+// value is returned unconverted; the caller converts it with the rule the range names, which then
+// cannot fail.
+std::optional<double> TypedNumber(std::string_view text, NumberRange range = NumberRange::Double);
 
 }  // namespace qv::core

@@ -1,5 +1,6 @@
 #include "database/field_prompts.h"
 
+#include <optional>
 #include <string>
 
 #include "core/number_format.h"
@@ -12,8 +13,13 @@ constexpr int kSecondColumn = 20;
 constexpr size_t kMostListFields = 10;
 constexpr size_t kFewestListFields = 2;
 
-// The number value of an answer or a piece, held as a single-precision real.
-float NumberValue(std::string_view text) { return core::ToSingle(core::TextToNumber(text)); }
+// The number value of an answer or a piece, held as a single-precision real; nothing when it
+// cannot be a field number, being beyond the single or the 16-bit range.
+std::optional<float> FieldNumberValue(std::string_view text) {
+    const std::optional<double> value = core::TypedNumber(text, core::NumberRange::SingleInt16);
+    if (!value) return std::nullopt;
+    return core::ToSingle(*value);
+}
 
 std::vector<bool> NumericFields(const DatabaseState& database) {
     std::vector<bool> numeric;
@@ -68,11 +74,11 @@ bool DigitsAndCommasCheck(std::string_view text) {
     return false;
 }
 
-std::vector<float> ListPieceValues(std::string_view answer) {
-    std::vector<float> values;
+std::vector<std::optional<float>> ListPieceValues(std::string_view answer) {
+    std::vector<std::optional<float>> values;
     for (;;) {
         const size_t comma = answer.find(',');
-        values.push_back(NumberValue(answer.substr(0, comma)));
+        values.push_back(FieldNumberValue(answer.substr(0, comma)));
         if (comma == std::string_view::npos) return values;
         answer.remove_prefix(comma + 1);
     }
@@ -82,16 +88,18 @@ FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<
     FieldListCheck check;
     if (DigitsAndCommasCheck(answer)) return check;
     const int fieldCount = static_cast<int>(numericFields.size());
-    // The piece is rounded to a field number first, as the list holds 16-bit numbers.
-    auto namesNumericField = [&](float value) {
-        const int16_t v = core::RoundToInt16(value);
+    // The piece is rounded to a field number first, as the list holds 16-bit numbers; a piece
+    // beyond them names no field.
+    auto namesNumericField = [&](std::optional<float> value) {
+        if (!value) return false;
+        const int16_t v = core::RoundToInt16(*value);
         return v > 0 && v <= fieldCount && numericFields[static_cast<size_t>(v - 1)];
     };
-    const std::vector<float> pieces = ListPieceValues(answer);
+    const std::vector<std::optional<float>> pieces = ListPieceValues(answer);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();
         if (namesNumericField(pieces[i])) {
-            check.fields.push_back(core::RoundToInt16(pieces[i]));
+            check.fields.push_back(core::RoundToInt16(*pieces[i]));
         } else if (last) {
             check.fields.clear();
             return check;
@@ -114,8 +122,8 @@ FieldChoice ChooseGroupingField(shell::Session& session) {
         console.print("Enter number of GROUPING variable to use (Enter cancels):");
         const std::string answer = console.readLine();
         if (answer.empty()) return {};
-        const float g = NumberValue(answer);
-        if (g >= 1 && g <= session.database.fieldCount()) return {false, g};
+        const std::optional<float> g = FieldNumberValue(answer);
+        if (g && *g >= 1 && *g <= session.database.fieldCount()) return {false, *g};
         PrintError(session, "ERROR in  selection, please try again");
     }
 }
@@ -128,10 +136,10 @@ FieldChoice ChooseDataField(shell::Session& session) {
         console.print("Enter number of DATA field to use (Enter cancels):");
         const std::string answer = console.readLine();
         if (answer.empty()) return {};
-        const float d = NumberValue(answer);
-        if (d >= 1 && d <= session.database.fieldCount() &&
-            session.database.isNumeric(core::RoundToInt16(d))) {
-            return {false, d};
+        const std::optional<float> d = FieldNumberValue(answer);
+        if (d && *d >= 1 && *d <= session.database.fieldCount() &&
+            session.database.isNumeric(core::RoundToInt16(*d))) {
+            return {false, *d};
         }
         PrintError(session, "Error in selection, please try again");
     }

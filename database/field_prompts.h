@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,15 +39,17 @@ bool DigitsAndCommasCheck(std::string_view text);
 
 // The pieces of a list answer between its commas, in order, each as its number value (the
 // text-to-number rule) held as a single-precision real. An empty piece is 0: "1,,3" gives 1, 0, 3
-// and "1,3," gives 1, 3, 0. An answer without commas is one piece.
-std::vector<float> ListPieceValues(std::string_view answer);
+// and "1,3," gives 1, 3, 0. An answer without commas is one piece. A piece that cannot be a field
+// number, its value being beyond the single range or rounding to beyond 16 bits ("99999"), is
+// nothing: it names no field.
+std::vector<std::optional<float>> ListPieceValues(std::string_view answer);
 
 // The list answer of ChooseFieldList checked against the fields of a table, `numericFields[f - 1]`
 // telling whether field f is numeric (its size is the field count). Valid when the answer passes
 // the list check, its last piece names a numeric field, and at least two pieces do; pieces before
-// the last that name no numeric field (0, beyond the count, not numeric) are passed over. Each piece
-// is rounded to a 16-bit field number before it is compared, so a piece beyond 32767 is an Overflow
-// run-time error. Of more than ten valid pieces the first ten are kept.
+// the last that name no numeric field (0, beyond the count or beyond 16 bits, not numeric) are
+// passed over. Each piece is rounded to a field number before it is compared. Of more than ten
+// valid pieces the first ten are kept.
 struct FieldListCheck {
     bool valid = false;
     std::vector<int16_t> fields;

@@ -143,8 +143,10 @@ std::vector<BarGraphBar> LayOutBars(const CountGrid& counts, float countScale, d
 std::optional<DetailPair> ParseDetailPair(const std::string& answer) {
     const size_t comma = answer.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    DetailPair pair{static_cast<float>(core::TextToNumber(answer.substr(0, comma))),
-                    static_cast<float>(core::TextToNumber(answer.substr(comma + 1)))};
+    const std::optional<double> first = core::TypedNumber(answer.substr(0, comma), core::NumberRange::Single);
+    const std::optional<double> last = core::TypedNumber(answer.substr(comma + 1), core::NumberRange::Single);
+    if (!first || !last) return std::nullopt;  // refused as an answer without a comma is
+    DetailPair pair{core::ToSingle(*first), core::ToSingle(*last)};
     if (pair.first > pair.last) std::swap(pair.first, pair.last);
     return pair;
 }

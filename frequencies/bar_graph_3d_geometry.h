@@ -88,7 +88,8 @@ CountAxis LayOutCountAxis(int rows, double heightUnit, float countScale, double 
 std::vector<BarGraphBar> LayOutBars(const CountGrid& counts, float countScale, double heightUnit,
                                     const DetailRange& range);
 
-// The answer to a detail question, "first,last": nothing without a comma; the pair in order.
+// The answer to a detail question, "first,last": nothing without a comma or with a number beyond
+// the single range; the pair in order.
 struct DetailPair {
     float first;
     float last;

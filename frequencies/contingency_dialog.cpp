@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/number_format.h"
@@ -78,10 +79,15 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
     state.keyboardEntry = true;
     console.printLine();
     console.print("Enter number of rows (2-7):");
-    table.rowCount = core::RoundToInt16(core::TextToNumber(console.readLine()));
+    // A count beyond 16 bits is refused as one outside 2-7 is.
+    const std::optional<double> rows = core::TypedNumber(console.readLine(), core::NumberRange::Int16);
+    if (!rows) return EntryError(session);
+    table.rowCount = core::RoundToInt16(*rows);
     if (table.rowCount < kFewestCategories || table.rowCount > kMostTypedRows) return EntryError(session);
     console.print("Enter number of columns (2-10):");
-    table.columnCount = core::RoundToInt16(core::TextToNumber(console.readLine()));
+    const std::optional<double> columns = core::TypedNumber(console.readLine(), core::NumberRange::Int16);
+    if (!columns) return EntryError(session);
+    table.columnCount = core::RoundToInt16(*columns);
     if (table.columnCount < kFewestCategories || table.columnCount > kMostTypedColumns) return EntryError(session);
 
     shell::ScreenReset(session);
@@ -248,12 +254,9 @@ Next Analyse(shell::Session& session, ProgramState& state) {
 }  // namespace
 
 std::optional<int64_t> TypedCellCount(std::string_view answer) {
-    double value = 0;
-    try {
-        value = core::TextToNumber(answer);
-    } catch (const platform::RunTimeError&) {
-        return std::nullopt;  // beyond the double range
-    }
+    const std::optional<double> typed = core::TypedNumber(answer);
+    if (!typed) return std::nullopt;
+    const double value = *typed;
     if (!(value >= INT32_MIN - 0.5 && value <= INT32_MAX + 0.5)) return std::nullopt;
     const long count = core::RoundToInteger(value);
     if (count < INT32_MIN || count > INT32_MAX) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "frequencies/field_choice.h"
 
+#include <optional>
 #include <string>
 
 #include "core/number_format.h"
@@ -48,11 +49,11 @@ std::vector<bool> NumericFields(const database::DatabaseState& database) {
 TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bool>& numericFields, bool numericOnly) {
     TwoFieldAnswer result;
     const int fieldCount = static_cast<int>(numericFields.size());
-    const std::vector<float> pieces = database::ListPieceValues(answer);
+    const std::vector<std::optional<float>> pieces = database::ListPieceValues(answer);
     bool lastTaken = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();
-        const int field = core::RoundToInt16(pieces[i]);
+        const int field = pieces[i] ? core::RoundToInt16(*pieces[i]) : 0;  // beyond 16 bits: no field
         bool take = field >= 1 && field <= fieldCount;
         if (take && last && numericOnly) take = numericFields[static_cast<size_t>(field - 1)];
         if (take) result.taken.push_back(field);
@@ -78,7 +79,8 @@ bool ChooseOneField(shell::Session& session, ProgramState& state) {
         const std::string answer = console.readLine();
         if (answer.empty()) return false;
         if (!database::DigitsAndCommasCheck(answer)) {
-            const int n = core::RoundToInt16(core::ToSingle(core::TextToNumber(answer)));
+            const std::optional<double> typed = core::TypedNumber(answer, core::NumberRange::SingleInt16);
+            const int n = typed ? core::RoundToInt16(core::ToSingle(*typed)) : 0;  // beyond 16 bits: no field
             if (n >= 1 && n <= session.database.fieldCount()) {
                 state.chosenFields[1] = n;
                 return true;

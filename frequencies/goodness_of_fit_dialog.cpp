@@ -1,6 +1,7 @@
 #include "frequencies/goodness_of_fit_dialog.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/number_format.h"
@@ -32,7 +33,8 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
     float expectedTotal = 0.0f;
 
     console.print("Enter number of cells (2-7):");
-    const int n = core::RoundToInt16(core::TextToNumber(console.readLine()));
+    const std::optional<double> cells = core::TypedNumber(console.readLine(), core::NumberRange::Int16);
+    const int n = cells ? core::RoundToInt16(*cells) : 0;  // beyond 16 bits: refused as outside 2-7
     if (n < kFewestCells || n > kMostCells) {
         console.beep();
         return;
@@ -54,9 +56,13 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
             float value = 0.0f;
             for (;;) {
                 console.locate(CellRow(j), CellColumn(i));
-                value = core::ToSingle(core::TextToNumber(console.readLine()));
-                // An expected value must be above 0: it divides the cell's term.
-                if (i == kObserved || value > 0.0f) break;
+                const std::optional<double> typed = core::TypedNumber(console.readLine(), core::NumberRange::Single);
+                // A value beyond the single range is asked for again; so is an expected value
+                // that is not above 0: it divides the cell's term.
+                if (typed) {
+                    value = core::ToSingle(*typed);
+                    if (i == kObserved || value > 0.0f) break;
+                }
                 console.beep();
                 console.locate(CellRow(j), CellColumn(i));
                 console.print(core::Blanks(9));

@@ -1,6 +1,7 @@
 #include "frequencies/pictograph.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -73,7 +74,13 @@ PictographScale AskFrequencyPerImage(shell::Session& session, PictographScale sc
         console.print("Enter frequency per image:");
         const std::string answer = console.readLine();
         if (answer.empty()) continue;
-        const auto rescaled = RescalePictograph(scale, static_cast<float>(core::TextToNumber(answer)));
+        const std::optional<double> frequency = core::TypedNumber(answer, core::NumberRange::Single);
+        if (!frequency) {
+            // Beyond the single range: asked for again.
+            console.beep();
+            continue;
+        }
+        const auto rescaled = RescalePictograph(scale, core::ToSingle(*frequency));
         if (!rescaled) {
             console.beep();
             console.printLine("TOO SMALL");

@@ -1,5 +1,6 @@
 #include "group_comparison/independent_groups.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,12 +40,12 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
     state.caseCount = 0;
     state.missingCount = 0;
     // 1.5 to 10.5 round (half to even) to 2 to 10; anything else, however large, is refused before rounding.
-    const double typed = core::TextToNumber(answer);
-    if (!(typed >= 1.5 && typed <= 10.5)) {
+    const std::optional<double> typed = core::TypedNumber(answer);
+    if (!typed || !(*typed >= 1.5 && *typed <= 10.5)) {
         console.beep();
         return false;
     }
-    const long k = core::RoundToInteger(typed);
+    const long k = core::RoundToInteger(*typed);
     state.groupCount = static_cast<int16_t>(k);
     for (int g = 1; g <= k;) {
         Group& group = state.groups[g];
@@ -54,17 +55,24 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
         const std::string line = console.readLine();
         const size_t c1 = line.find(',');
         const size_t c2 = c1 == std::string::npos ? std::string::npos : line.find(',', c1 + 1);
-        if (c2 == std::string::npos) {
+        // A figure beyond the range of what holds it (single-precision mean and deviation, a
+        // 16-bit size) is refused as a line without its two commas is.
+        std::optional<double> mean, deviation, size;
+        if (c2 != std::string::npos) {
+            mean = core::TypedNumber(line.substr(0, c1), core::NumberRange::Single);
+            deviation = core::TypedNumber(line.substr(c1 + 1, c2 - c1 - 1), core::NumberRange::Single);
+            size = core::TypedNumber(line.substr(c2 + 1), core::NumberRange::Int16);
+        }
+        if (!mean || !deviation || !size) {
             console.beep();
             console.print("Choose (R)e-enter or (E)nd procedure:");
             if (core::UpperCase(console.readLine()) != "R") return false;
             continue;
         }
-        const float mean = core::ToSingle(core::TextToNumber(line.substr(0, c1)));
-        group.standardDeviation = core::ToSingle(core::TextToNumber(line.substr(c1 + 1, c2 - c1 - 1)));
-        group.count = core::RoundToInt16(core::TextToNumber(line.substr(c2 + 1)));
+        group.standardDeviation = core::ToSingle(*deviation);
+        group.count = core::RoundToInt16(*size);
         state.caseCount = static_cast<int16_t>(state.caseCount + group.count);
-        group.sum = mean * static_cast<float>(group.count);
+        group.sum = core::ToSingle(*mean) * static_cast<float>(group.count);
         ++g;
     }
     return true;

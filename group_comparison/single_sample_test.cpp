@@ -1,6 +1,7 @@
 #include "group_comparison/single_sample_test.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,6 +18,18 @@
 namespace qv::group_comparison {
 
 namespace {
+
+// Asks `question` until the answer is empty (nothing) or its number is within `range`; a number
+// beyond it is refused with a beep and the question is asked again.
+std::optional<double> AskNumber(services::Console& console, std::string_view question, core::NumberRange range) {
+    for (;;) {
+        console.print(question);
+        const std::string answer = console.readLine();
+        if (answer.empty()) return std::nullopt;
+        if (const std::optional<double> value = core::TypedNumber(answer, range)) return value;
+        console.beep();
+    }
+}
 
 struct SampleFigures {
     bool cancelled = true;
@@ -37,18 +50,17 @@ SampleFigures SummaryFigures(shell::Session& session) {
     SampleFigures figures;
     console.printLine();
     console.printLine("Enter Summary Data:");
-    console.print("Enter the mean (average) for the data:");
-    const std::string mean = console.readLine();
-    if (mean.empty()) return figures;
-    console.print("Enter the standard deviation for the data:");
-    const std::string sd = console.readLine();
-    if (sd.empty()) return figures;
-    console.print("Enter the Sample Size for the data:");
-    const std::string n = console.readLine();
-    if (n.empty()) return figures;
-    figures.mean = core::ToSingle(core::TextToNumber(mean));
-    figures.standardDeviation = core::TextToNumber(sd);
-    figures.n = core::RoundToInt16(core::TextToNumber(n));
+    const std::optional<double> mean =
+        AskNumber(console, "Enter the mean (average) for the data:", core::NumberRange::Single);
+    if (!mean) return figures;
+    const std::optional<double> sd =
+        AskNumber(console, "Enter the standard deviation for the data:", core::NumberRange::Double);
+    if (!sd) return figures;
+    const std::optional<double> n = AskNumber(console, "Enter the Sample Size for the data:", core::NumberRange::Int16);
+    if (!n) return figures;
+    figures.mean = core::ToSingle(*mean);
+    figures.standardDeviation = *sd;
+    figures.n = core::RoundToInt16(*n);
     figures.population = "POPULATION";
     figures.cancelled = false;
     PrintTitleRow(session, "Single sample t-test from Summary Data");
@@ -131,10 +143,8 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
         return;
     }
     console.printLine();
-    console.print("Enter hypothesized value of mean (0 default):");
-    std::string answer = console.readLine();
-    if (answer.empty()) answer = "0";
-    const double hypothesized = core::TextToNumber(answer);
+    const double hypothesized =
+        AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double).value_or(0.0);
     console.printLine();
     console.printLine("Null Hypothesis: Mean(" + figures.population + ") = " + core::FreeNumberForm(hypothesized));
     console.printLine();

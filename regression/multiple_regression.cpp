@@ -88,14 +88,14 @@ Outcome ChooseDependentVariable(shell::Session& session, ProgramState& state) {
         console.print(" (Enter cancels):");
         const std::string answer = console.readLine();
         if (answer.empty()) return Outcome::Cancelled;
-        const float v = AnswerValue(answer);
+        const std::optional<float> v = AnswerValue(answer);
         bool chosen = false;
-        for (const float f : state.selectedFields) chosen = chosen || f == v;
-        if (!AcceptsFieldNumber(session.database, v) || chosen) {
+        for (const float f : state.selectedFields) chosen = chosen || (v && f == *v);
+        if (!v || !AcceptsFieldNumber(session.database, *v) || chosen) {
             PrintSelectionError(session, "ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.dependentField = v;
+        state.dependentField = *v;
         return Outcome::Done;
     }
 }

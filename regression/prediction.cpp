@@ -1,5 +1,6 @@
 #include "regression/prediction.h"
 
+#include <optional>
 #include <string>
 
 #include "core/number_format.h"
@@ -55,17 +56,28 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             console.printLine();
         }
 
-        console.print("Enter single value or range (e.q. 100,140) to predict for " + xName + ":");
-        const std::string range = console.readLine();
+        std::string range;
+        std::optional<float> first, second;
+        size_t comma = std::string::npos;
+        for (;;) {
+            console.print("Enter single value or range (e.q. 100,140) to predict for " + xName + ":");
+            range = console.readLine();
+            if (range.empty()) break;
+            comma = range.find(',');
+            first = AnswerValue(range);
+            second = comma == std::string::npos ? first : AnswerValue(std::string_view(range).substr(comma + 1));
+            if (first && second) break;
+            // A value beyond the single range is asked for again.
+            console.beep();
+        }
         if (range.empty()) continue;
         float lo, hi, increment;
-        const size_t comma = range.find(',');
         if (comma == std::string::npos) {
-            lo = hi = AnswerValue(range);
+            lo = hi = *first;
             increment = 1;
         } else {
-            lo = AnswerValue(range);
-            hi = AnswerValue(std::string_view(range).substr(comma + 1));
+            lo = *first;
+            hi = *second;
             if (lo > hi) std::swap(lo, hi);
             increment = (hi - lo) / 10;
             console.printLine(xName + " minimum, maximum is:" + FreeNumberForm(lo) + "," + FreeNumberForm(hi));
@@ -73,9 +85,13 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             for (;;) {
                 console.print("Enter an increment to use (" + FreeNumberForm(defaultIncrement) + " default):");
                 const std::string answer = console.readLine();
-                increment = answer.empty() ? defaultIncrement : AnswerValue(answer);
-                if (IncrementWalksRange(lo, hi, increment)) break;
-                // An increment that cannot reach the end of the range is asked for again.
+                const std::optional<float> typed = answer.empty() ? defaultIncrement : AnswerValue(answer);
+                if (typed && IncrementWalksRange(lo, hi, *typed)) {
+                    increment = *typed;
+                    break;
+                }
+                // An increment beyond the single range or one that cannot reach the end of the
+                // range is asked for again.
                 console.beep();
             }
         }
@@ -125,7 +141,16 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
             console.print(shown);
             const std::string answer = console.readLine();
             if (!answer.empty()) {
-                values[static_cast<size_t>(j)] = AnswerValue(answer);
+                const std::optional<float> typed = AnswerValue(answer);
+                if (!typed) {
+                    // A value beyond the single range: the same value is asked for again.
+                    console.beep();
+                    console.locate(j + 1, 1);
+                    console.print(shown + core::Blanks(answer.size()));
+                    --j;
+                    continue;
+                }
+                values[static_cast<size_t>(j)] = *typed;
             } else {
                 // The kept value stands where an answer would.
                 console.locate(j + 1, 1);

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "regression/scatter_plot.h"
+#include "regression/variable_selection.h"
 
 namespace qv::regression {
 
@@ -50,7 +51,9 @@ void SimpleResidualDialog(shell::Session& session, ProgramState& state) {
 
 std::optional<int> ResidualMenuChoice(const std::string& answer, int independentCount) {
     if (answer.empty()) return std::nullopt;
-    const float v = static_cast<float>(core::TextToNumber(answer));
+    const std::optional<float> typed = AnswerValue(answer);
+    if (!typed) return std::nullopt;  // beyond the single range: no entry
+    const float v = *typed;
     if (v == static_cast<float>(independentCount + 3)) return independentCount + 3;
     if (v < 1.0f || v > static_cast<float>(independentCount + 2)) return std::nullopt;
     // A fraction names the nearest entry, so that the plot, its values and its title agree.

@@ -34,6 +34,11 @@ void AskRange(shell::Session& session, const char* axis, AxisLimits& limits) {
             console.printLine("ILLEGAL MIN AND MAX SPECIFIED");
             console.beep();
             break;
+        case RangeAnswer::Kind::BeyondRange:
+            // The limits stay as they were: no single-precision value can hold the answer.
+            console.printLine("ILLEGAL MIN AND MAX SPECIFIED");
+            console.beep();
+            break;
         case RangeAnswer::Kind::Accepted:
             limits.minimum = answer.minimum;
             limits.maximum = answer.maximum;

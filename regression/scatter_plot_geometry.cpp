@@ -1,6 +1,7 @@
 #include "regression/scatter_plot_geometry.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/numbers.h"
 
@@ -73,8 +74,10 @@ RangeAnswer ParseRangeAnswer(const std::string& answer) {
     if (answer.empty()) return {RangeAnswer::Kind::Keep};
     const size_t comma = answer.find(',');
     if (comma == std::string::npos) return {RangeAnswer::Kind::NoComma};
-    RangeAnswer range{RangeAnswer::Kind::Accepted, static_cast<float>(core::TextToNumber(answer)),
-                      static_cast<float>(core::TextToNumber(answer.substr(comma + 1)))};
+    const std::optional<double> minimum = core::TypedNumber(answer, core::NumberRange::Single);
+    const std::optional<double> maximum = core::TypedNumber(answer.substr(comma + 1), core::NumberRange::Single);
+    if (!minimum || !maximum) return {RangeAnswer::Kind::BeyondRange};
+    RangeAnswer range{RangeAnswer::Kind::Accepted, core::ToSingle(*minimum), core::ToSingle(*maximum)};
     if (range.minimum >= range.maximum) range.kind = RangeAnswer::Kind::Illegal;
     return range;
 }

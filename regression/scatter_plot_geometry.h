@@ -22,10 +22,10 @@ struct AxisLimits {
 // it ends with it already.
 AxisLimits AxisLimitsFromData(const std::vector<double>& values, std::string& title);
 
-// The answer to "Minimum and Maximum for ... axis": kept (empty), refused (no comma, or a
-// minimum not below the maximum), or the new pair.
+// The answer to "Minimum and Maximum for ... axis": kept (empty), refused (no comma, a minimum
+// not below the maximum, or a number beyond the single range), or the new pair.
 struct RangeAnswer {
-    enum class Kind { Keep, NoComma, Illegal, Accepted } kind;
+    enum class Kind { Keep, NoComma, Illegal, BeyondRange, Accepted } kind;
     float minimum = 0;
     float maximum = 0;
 };

@@ -41,25 +41,25 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
         console.print("Enter the INDEPENDENT (X) Variable:");
         std::string answer = console.readLine();
         if (answer.empty()) return false;
-        const float x = AnswerValue(answer);
-        if (!AcceptsFieldNumber(session.database, x)) {
+        const std::optional<float> x = AnswerValue(answer);
+        if (!x || !AcceptsFieldNumber(session.database, *x)) {
             console.printLine();
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields = {x};
+        state.selectedFields = {*x};
         state.selectedCount = 1;
 
         console.print("Enter the DEPENDENT (Y) Variable:");
         answer = console.readLine();
         if (answer.empty()) return false;
-        const float y = AnswerValue(answer);
-        if (!AcceptsFieldNumber(session.database, y) || y == x) {
+        const std::optional<float> y = AnswerValue(answer);
+        if (!y || !AcceptsFieldNumber(session.database, *y) || *y == *x) {
             console.printLine();
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields.push_back(y);
+        state.selectedFields.push_back(*y);
         state.selectedCount = 2;
         return true;
     }

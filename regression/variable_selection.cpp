@@ -11,7 +11,11 @@ const std::string& FieldName(const database::DatabaseState& database, float fiel
     return database.field(core::RoundToInt16(fieldNumber)).fieldName;
 }
 
-float AnswerValue(std::string_view answer) { return core::ToSingle(core::TextToNumber(answer)); }
+std::optional<float> AnswerValue(std::string_view answer) {
+    const std::optional<double> value = core::TypedNumber(answer, core::NumberRange::Single);
+    if (!value) return std::nullopt;
+    return core::ToSingle(*value);
+}
 
 bool AcceptsFieldNumber(const database::DatabaseState& database, float v) {
     // The range is tested first, so that only a field number in range is rounded.
@@ -21,10 +25,10 @@ bool AcceptsFieldNumber(const database::DatabaseState& database, float v) {
 VariableList ParseVariableList(std::string_view answer, const database::DatabaseState& database) {
     VariableList list;
     if (database::DigitsAndCommasCheck(answer)) return list;
-    auto validItem = [&](float v) { return v > 0 && AcceptsFieldNumber(database, v); };
+    auto validItem = [&](std::optional<float> v) { return v && *v > 0 && AcceptsFieldNumber(database, *v); };
     for (;;) {
         const size_t comma = answer.find(',');
-        const float v = AnswerValue(answer.substr(0, comma));
+        const std::optional<float> v = AnswerValue(answer.substr(0, comma));
         const bool valid = validItem(v);
         if (comma == std::string_view::npos && !valid) return list;
         if (valid) {
@@ -33,7 +37,7 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
                 list.valid = true;
                 return list;
             }
-            list.fields.push_back(v);
+            list.fields.push_back(*v);
         }
         if (comma == std::string_view::npos) {
             list.valid = true;

@@ -2,6 +2,7 @@
 // field numbers typed in one answer (ParseVariableList).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ namespace qv::regression {
 // The name of the field whose number is `fieldNumber` rounded (half to even).
 const std::string& FieldName(const database::DatabaseState& database, float fieldNumber);
 
-// The number value of an answer, held as a single-precision real.
-float AnswerValue(std::string_view answer);
+// The number value of an answer, held as a single-precision real; nothing when it is beyond the
+// single range, an answer out of range wherever it was typed.
+std::optional<float> AnswerValue(std::string_view answer);
 
 // A field number v is accepted when 1 <= v <= the field count and the field numbered v rounded
 // (half to even) has the type "N".

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/run_time_error.h"
@@ -179,6 +180,29 @@ TEST(TextToNumberRounding, AgreesWithCorrectRoundingOnRandomTexts) {
         double expected = std::strtod(text.c_str(), nullptr);
         if (expected == 0.0) expected = 0.0;
         ASSERT_EQ(TextToNumber(text), expected) << "'" << text << "'";
+    }
+}
+
+TEST(TypedNumber, NothingBeyondTheRangeAndTheValueUnconvertedWithin) {
+    using R = NumberRange;
+    // The largest float is 0x1.fffffep+127 = 3.40282347E38; up to the midpoint to 2^128
+    // (3.40282357E38) a value still rounds to it. 16 bits: -32768.5 rounds (to even) to -32768,
+    // 32767.5 to 32768; as a single 32767.4995 is 32767.5 and 32767.49 is 32767.490234375.
+    const struct { const char* text; R range; std::optional<double> value; } cases[] = {
+        {"1E40", R::Double, 1e40},         {"1E400", R::Double, std::nullopt},
+        {"-1E400", R::Double, std::nullopt}, {"1E-400", R::Double, 0.0},
+        {"abc", R::Double, 0.0},           {"2.5", R::Single, 2.5},
+        {"3.4028235E38", R::Single, 3.4028235e38}, {"3.40282356E38", R::Single, 3.40282356e38},
+        {"3.4028236E38", R::Single, std::nullopt}, {"1E40", R::Single, std::nullopt},
+        {"-1E40", R::Single, std::nullopt}, {"1E400", R::Single, std::nullopt},
+        {"32767.4", R::Int16, 32767.4},    {"32767.5", R::Int16, std::nullopt},
+        {"-32768.5", R::Int16, -32768.5},  {"-32768.6", R::Int16, std::nullopt},
+        {"99999", R::Int16, std::nullopt}, {"1E40", R::Int16, std::nullopt},
+        {"32767.49", R::SingleInt16, 32767.49}, {"32767.4995", R::SingleInt16, std::nullopt}, {"32767.4995", R::Int16, 32767.4995},
+        {"99999", R::SingleInt16, std::nullopt}, {"-1E40", R::SingleInt16, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedNumber(c.text, c.range), c.value) << c.text << " range " << static_cast<int>(c.range);
     }
 }
 

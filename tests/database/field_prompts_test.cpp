@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,7 +83,7 @@ TEST(DigitsAndCommasCheck, FailsOnEmptyTextAndOnAnyOtherCharacter) {
 }
 
 TEST(ListPieceValues, SplitsAtEveryCommaAndTakesEachPiecesNumberValue) {
-    const struct { const char* answer; std::vector<float> values; } cases[] = {
+    const struct { const char* answer; std::vector<std::optional<float>> values; } cases[] = {
         {"12", {12}},
         {"1,3,4", {1, 3, 4}},
         {"1,,3", {1, 0, 3}},
@@ -92,6 +93,11 @@ TEST(ListPieceValues, SplitsAtEveryCommaAndTakesEachPiecesNumberValue) {
         {"007,10", {7, 10}},
         // The pieces follow the text-to-number rule, for the prompts that do not check first.
         {" 2.5,3x,abc", {2.5f, 3, 0}},
+        // A piece that cannot be a field number is nothing: beyond 16 bits once rounded, beyond
+        // the single or the double range.
+        {"32767,32767.5,99999", {32767, std::nullopt, std::nullopt}},
+        {"-32768.5,-32769", {-32768.5f, std::nullopt}},
+        {"1E40,1E400,-1E40,2", {std::nullopt, std::nullopt, std::nullopt, 2}},
     };
     for (const auto& c : cases) EXPECT_EQ(ListPieceValues(c.answer), c.values) << c.answer;
 }
@@ -134,15 +140,24 @@ TEST(CheckNumericFieldList, WithNoFieldsEveryListIsInvalid) {
     for (const char* answer : {"1,2", "0,0", "1,,3"}) EXPECT_FALSE(CheckNumericFieldList(answer, {}).valid) << answer;
 }
 
-TEST(CheckNumericFieldList, APieceBeyondSixteenBitsIsAnOverflow) {
-    // The piece is rounded to a 16-bit field number before the range test.
-    try {
-        CheckNumericFieldList("32768,1,3", {true, true, true});
-        FAIL() << "no run-time error";
-    } catch (const platform::RunTimeError& error) {
-        EXPECT_EQ(error.code(), platform::ErrorCode::Overflow);
+TEST(CheckNumericFieldList, APieceBeyondSixteenBitsNamesNoField) {
+    // Before the last it is passed over like a piece beyond the field count; as the last it makes
+    // the answer invalid. A run of 400 digits is beyond the double range.
+    const std::string digits400(400, '9');
+    const struct { std::string answer; bool valid; std::vector<int16_t> fields; } cases[] = {
+        {"32768,1,3", true, {1, 3}},
+        {"99999,1,3", true, {1, 3}},
+        {"1,3,99999", false, {}},
+        {"1,99256,3", true, {1, 3}},
+        {digits400 + ",1,3", true, {1, 3}},
+        {"1,3," + digits400, false, {}},
+        {"32767,1,3", true, {1, 3}},
+    };
+    for (const auto& c : cases) {
+        const FieldListCheck check = CheckNumericFieldList(c.answer, {true, true, true});
+        EXPECT_EQ(check.valid, c.valid) << c.answer.substr(0, 20);
+        EXPECT_EQ(check.fields, c.fields) << c.answer.substr(0, 20);
     }
-    EXPECT_TRUE(CheckNumericFieldList("32767,1,3", {true, true, true}).valid);
 }
 
 TEST_F(FieldPromptTest, GroupingPromptListsEveryFieldAndStartsAgainAfterAnError) {
@@ -183,6 +198,8 @@ TEST_F(FieldPromptTest, GroupingPromptAnswers) {
         {"1", true, 1},   {"5", true, 5},     {"2", true, 2},     {"3.5", true, 3.5f}, {" 4", true, 4},
         {"4x", true, 4},  {"1.0", true, 1},   {"5.0", true, 5},   {"0", false, 0},     {"6", false, 0},
         {"5.5", false, 0}, {"0.9", false, 0}, {"-1", false, 0},   {"abc", false, 0},   {" ", false, 0},
+        // Beyond the single, the double or the 16-bit range: refused like any number out of range.
+        {"1E40", false, 0}, {"1E400", false, 0}, {"-1E40", false, 0}, {"99999", false, 0},
     };
     for (const auto& c : cases) {
         start({c.answer, ""});
@@ -229,6 +246,7 @@ TEST_F(FieldPromptTest, DataPromptAnswers) {
         {"0.5", false, 0},  {"1.5", false, 0},  {"2.5", false, 0},   // 1.5 and 2.5 round to 2, text
         {"2", false, 0},    {"5", false, 0},    {"0", false, 0},     {"6", false, 0},
         {"x", false, 0},
+        {"1E40", false, 0}, {"1E400", false, 0}, {"-1E40", false, 0}, {"99999", false, 0},
     };
     for (const auto& c : cases) {
         start({c.answer, ""});
@@ -285,6 +303,10 @@ TEST_F(FieldPromptTest, ListPromptAnswers) {
         {"3", {}},
         {"2,3", {}},
         {"x", {}},
+        // A piece beyond 16 bits names no field: passed over before the last, refused as the last.
+        {"99999,1,3", {1, 3}},
+        {"1,3,99999", {}},
+        {"1E40", {}},
     };
     for (const auto& c : cases) {
         start({c.answer, ""});

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "database/table/byte_source.h"
 #include "database/table/database_state.h"
@@ -35,13 +37,24 @@ TEST(FieldNumberEntry, RangeTypeAndHalfToEven) {
     } cases[] = {{"1", true}, {"2", false}, {"3", true}, {"4", true}, {"5", false}, {"0", false},
                  {"0.9", false}, {"2.5", false /* field 2 */}, {"3.5", true /* field 4 */}, {"4.4", false},
                  {"1.5", false /* field 2 */}, {"x", false}, {" 3", true}, {"3abc", true}};
-    for (const auto& c : cases) EXPECT_EQ(AcceptsFieldNumber(database, AnswerValue(c.answer)), c.accepted) << c.answer;
+    for (const auto& c : cases) EXPECT_EQ(AcceptsFieldNumber(database, *AnswerValue(c.answer)), c.accepted) << c.answer;
+}
+
+TEST(AnswerValue, NothingBeyondTheSingleRange) {
+    // The largest float is 3.40282347E38; up to the midpoint to 2^128 (3.40282357E38) a value
+    // still rounds to it.
+    const struct { const char* answer; std::optional<float> value; } cases[] = {
+        {"2.5", 2.5f},           {"3.40282356E38", 3.4028235e38f}, {"99999", 99999.0f},
+        {"1E40", std::nullopt},  {"-1E40", std::nullopt},          {"3.4028236E38", std::nullopt},
+        {"1E400", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerValue(c.answer), c.value) << c.answer;
 }
 
 TEST(ParseVariableList, ListRules) {
     const database::DatabaseState database = Table();
     const struct {
-        const char* answer;
+        std::string answer;
         bool valid;
         std::vector<float> fields;
         bool maximum;
@@ -58,6 +71,8 @@ TEST(ParseVariableList, ListRules) {
         {"1,3,4,1,3,4,1,3,4,1,3,4", true, {1, 3, 4, 1, 3, 4, 1, 3, 4, 1}, true},
         {"1,3,4,1,3,4,1,3,4,1,2,2", false, {}, false},  // an invalid last item decides before the maximum
         {"1,3,4,1,3,4,1,3,4,1,2,3", true, {1, 3, 4, 1, 3, 4, 1, 3, 4, 1}, true},
+        {"99999,1", true, {1}, false},        // beyond the field count, however large
+        {"1," + std::string(400, '9'), false, {}, false},  // beyond the double range
     };
     for (const auto& c : cases) {
         const VariableList list = ParseVariableList(c.answer, database);
