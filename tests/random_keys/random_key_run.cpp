@@ -210,7 +210,7 @@ RunReport RunRandomKeys(const RunOptions& options) {
     TemporaryWorkingFolder folder;
     fs::copy(options.dataDirectory, folder.path(), fs::copy_options::recursive);
     fs::remove(folder.path() / "pass.qvx");
-    WriteAwkwardTables(folder.path());
+    if (options.awkwardTables) WriteAwkwardTables(folder.path());
     const auto guarded = GuardedFiles(folder.path());
 
     const std::string context = options.program + " seed " + std::to_string(options.seed);

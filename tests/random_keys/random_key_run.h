@@ -1,5 +1,5 @@
 // Random-key runs: a program of the suite on the random-key host, in a working folder holding the
-// demo tables and a few damaged ones, followed through its switches to the other programs and
+// demo tables and (unless left out) a few damaged ones, followed through its switches to the other programs and
 // started again whenever it ends, until its keys are spent. The run fails on a fault that escapes
 // the program, on a program that stops coming back to its key waits, on a switch to a program the
 // suite does not have, and on any table or missing-value file that is not byte for byte as before.
@@ -21,6 +21,7 @@ struct RunOptions {
     uint64_t seed = 1;
     uint64_t keys = 5000;
     std::filesystem::path dataDirectory;  // the demo data to copy into the working folder
+    bool awkwardTables = true;            // the damaged and awkward tables beside it
     WatchBounds bounds;
     std::chrono::seconds secondsWithoutHostCall{60};  // then the process ends: a hang
     std::ostream* trace = nullptr;        // every key and event, when given

@@ -1,7 +1,9 @@
 // random_keys: long random-key runs of the suite's programs (see random_key_run.h).
 //
-// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR
-// Without --program each of the three programs is run with N keys. Prints what each run did;
+// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--trace] DATA_DIR
+// Without --program each of the three programs is run with N keys. With --demo-tables only the
+// demo tables are there, no damaged ones, and a run also fails when the program ends through the
+// general error handler: nothing typed over sound tables may end it. Prints what each run did;
 // exit status 0 when every run passed, 1 when one failed (its failure printed), 2 on a usage error.
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +12,11 @@
 
 #include "apps/programs/suite.h"
 #include "tests/random_keys/random_key_run.h"
+
+namespace {
+const char* const kUsage =
+    "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--trace] DATA_DIR\n";
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace qv::random_keys;
@@ -26,17 +33,19 @@ int main(int argc, char** argv) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--program" && i + 1 < argc) {
             programs.push_back(argv[++i]);
+        } else if (arg == "--demo-tables") {
+            options.awkwardTables = false;
         } else if (arg == "--trace") {
             trace = true;
         } else if (data.empty() && !arg.empty() && arg[0] != '-') {
             data = arg;
         } else {
-            std::cerr << "usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
     if (data.empty()) {
-        std::cerr << "usage: random_keys [--keys N] [--seed S] [--program NAME] [--trace] DATA_DIR\n";
+        std::cerr << kUsage;
         return 2;
     }
     if (programs.empty()) programs = qv::apps::SuiteProgramNames();
@@ -56,6 +65,9 @@ int main(int argc, char** argv) {
         }
         if (!report.passed) {
             std::cout << report.failure;
+            status = 1;
+        } else if (!options.awkwardTables && report.errorEnds > 0) {
+            std::cout << "FAILED: over the demo tables alone no run may end through the error handler\n";
             status = 1;
         }
     }

@@ -1,5 +1,6 @@
-// A short random-key run of each program over the demo tables and the damaged ones: no fault, no
-// hang, ends only through the programs' own ways out, every table and .mv file unchanged.
+// Short random-key runs of each program over the demo tables and the damaged ones: no fault, no
+// hang, every table and .mv file unchanged; over the demo tables alone, no end through the
+// general error handler.
 #include <gtest/gtest.h>
 
 #include "tests/random_keys/random_key_run.h"
@@ -23,6 +24,27 @@ TEST_P(RandomKeys, ThousandsOfKeysLeaveEveryTableAsItWas) {
         ends += report.normalEnds + report.errorEnds + report.switches;
     }
     EXPECT_GT(ends, 0);  // the keys reached the programs' own ways out
+}
+
+// Nothing typed over sound tables ends a program through the general error handler: a number out
+// of range is refused where it was typed. (The damaged tables may still end one, as a printer
+// failure may; neither is among the demo tables and the file printer.)
+TEST_P(RandomKeys, OverTheDemoTablesNoRunEndsThroughTheErrorHandler) {
+    for (uint64_t seed : {11, 12}) {
+        RunOptions options;
+        options.program = GetParam();
+        options.seed = seed;
+        options.keys = 20000;
+        options.awkwardTables = false;
+        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
+        const RunReport report = RunRandomKeys(options);
+        EXPECT_TRUE(report.passed) << report.failure;
+        EXPECT_EQ(report.errorEnds, 0) << "seed " << seed;
+        for (const auto& [line, end] : report.errorLines) {
+            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
+        }
+        EXPECT_GT(report.normalEnds + report.switches, 0) << "seed " << seed;  // the keys reached the ways out
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, ::testing::Values("QV21AOV1", "QV21CROS", "QV21REG"));
