@@ -146,5 +146,26 @@ TEST_F(IndependentGroupsDialog, SummaryDataEntryPaths) {
     EXPECT_TRUE(zero.requested(0).contains("Group 2 has no cases")) << zero.requested(0).text();
 }
 
+TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
+    // A group count beyond the double range is refused with a beep as 11 is; a mean or S.D. beyond
+    // the single range, or a size beyond 16 bits, is refused as a line without two commas is:
+    // beep and "Choose (R)e-enter or (E)nd procedure:". Re-entered, the same groups give the results.
+    for (const char* count : {"1E400", "-1E400"}) {
+        const ReplayResult r = runD(std::string("line ") + count + "\n");
+        EXPECT_EQ(r.status, 0) << count << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << count;
+        EXPECT_FALSE(r.finalScreen().contains("For Group:")) << count;
+    }
+    for (const char* line : {"1E40,2,10", "1E400,2,10", "-1E40,2,10", "10,1E40,10", "10,2,99999", "10,2,1E40",
+                             "10,2,-1E40", "10,2,32767.5"}) {
+        const ReplayResult r =
+            runD(std::string("line 2\nline ") + line + "\nscreen\nline R\nline 10,2,10\nline 12,4,10\nline\n");
+        EXPECT_EQ(r.status, 0) << line << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << line;
+        EXPECT_TRUE(r.requested(0).contains("Choose (R)e-enter or (E)nd procedure:")) << line;
+        EXPECT_TRUE(r.finalScreen().contains("Unequal variance:Calculated t=")) << line << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace qv::testing

@@ -51,6 +51,34 @@ TEST_F(SingleSampleDialog, FromSummaryFiguresWithTheDefaultMean) {
     EXPECT_FALSE(s.contains("A low value of p"));
 }
 
+TEST_F(SingleSampleDialog, SummaryFiguresBeyondTheirRangeAreAskedForAgain) {
+    // Each answer is beyond what holds it (a single mean, a double S.D. and hypothesis, a 16-bit
+    // size): a beep, the same question again, and with 2, 5, 25 and 0 the result above.
+    const struct { int question; const char* answer; } cases[] = {
+        {0, "1E40"}, {0, "1E400"}, {0, "-1E40"}, {1, "1E400"}, {1, "-1E400"}, {2, "99999"},
+        {2, "1E40"}, {2, "1E400"}, {2, "-1E40"}, {2, "32767.5"}, {3, "1E400"}, {3, "-1E400"},
+    };
+    const char* questions[] = {"Enter the mean (average) for the data:", "Enter the standard deviation for the data:",
+                               "Enter the Sample Size for the data:", "Enter hypothesized value of mean (0 default):"};
+    const char* good[] = {"2", "5", "25", "0"};
+    for (const auto& c : cases) {
+        std::string script = "line x\n";
+        for (int q = 0; q < 4; ++q) {
+            if (q == c.question) script += std::string("line ") + c.answer + "\nscreen\n";
+            script += std::string("line ") + good[q] + "\n";
+        }
+        const ReplayResult r = runTest(script + "screen\nline\n");
+        ASSERT_EQ(r.status, 0) << c.answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << c.answer;
+        // The refused answer stands and the question is asked again on the next line.
+        const std::string refused = r.requested(0).text();
+        const std::string question = questions[c.question];
+        EXPECT_NE(refused.find(question + c.answer + "\n" + question), std::string::npos) << c.answer << refused;
+        const Screen& s = r.requested(1);
+        EXPECT_TRUE(s.contains("Calculated t =    2.00 with    24 D.F.   p=   0.057 (2-sided)")) << c.answer << s.text();
+    }
+}
+
 TEST_F(SingleSampleDialog, EmptyAnswersCancel) {
     for (const char* script : {"line\nline\n", "line\nline 1\nline\n", "line\nline 1\nline 2\nline\n", "line D\nline\n"}) {
         const ReplayResult r = runTest(script);
