@@ -112,6 +112,8 @@ TEST(BarGraph3dGeometry, DetailAnswers) {
     EXPECT_FLOAT_EQ(swapped->last, 3.0f);
     EXPECT_FALSE(ParseDetailPair("31"));
     EXPECT_FLOAT_EQ(ParseDetailPair("0,2")->first, 0.0f);
+    // A number beyond the single range: refused as an answer without a comma.
+    for (const char* answer : {"1E40,2", "1,1E40", "-1E40,2", "1E400,2", "1,-1E400"}) EXPECT_FALSE(ParseDetailPair(answer)) << answer;
 }
 
 }  // namespace

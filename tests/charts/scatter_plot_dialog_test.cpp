@@ -36,6 +36,18 @@ protected:
     regression::ProgramState state_;
 };
 
+TEST_F(ScatterPlotDialog, ARangeBeyondTheSingleRangeIsIllegalAndTheLimitsStay) {
+    setPoints({20, 40, 60}, {1, 2, 3});
+    for (const char* answer : {"1E40,2", "0,1E400", "-1E40,5"}) {
+        const ReplayResult r = plot(std::string("line\nline\nline ") + answer + "\nscreen\nline\nline\nkey Esc\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        const Screen& asked = r.requested(0);
+        EXPECT_EQ(asked.row(5), "ILLEGAL MIN AND MAX SPECIFIED") << answer;
+        EXPECT_EQ(asked.row(6), "Minimum and Maximum for x-axis ( 19 , 61 ):") << answer;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+    }
+}
+
 TEST_F(ScatterPlotDialog, RangeRefusalsAndTheRejectedPairShownAgain) {
     setPoints({20, 40, 60}, {1, 2, 3});
     const ReplayResult r = plot("line\nline\nline 5\nline 9,3\nscreen\nline\nline\nscreen\nkey Esc\n");
@@ -199,6 +211,7 @@ TEST(ResidualMenuChoice, NumbersOfTheMenu) {
         {"", std::nullopt},  {"0", std::nullopt}, {"0.9", std::nullopt}, {"7", std::nullopt},
         {"5.5", std::nullopt},  // above k + 2 and not the last entry exactly
         {"6", 6}, {"5", 5}, {"1", 1}, {"1.4", 1}, {"2.5", 2}, {"4.6", 5},
+        {"1E40", std::nullopt}, {"1E400", std::nullopt}, {"-1E40", std::nullopt}, {"99999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(regression::ResidualMenuChoice(c.answer, 3), c.entry) << c.answer;
 }

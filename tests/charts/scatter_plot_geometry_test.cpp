@@ -108,6 +108,10 @@ TEST(ScatterPlotGeometry, RangeAnswers) {
     EXPECT_EQ(ParseRangeAnswer("5").kind, RangeAnswer::Kind::NoComma);
     EXPECT_EQ(ParseRangeAnswer("5,5").kind, RangeAnswer::Kind::Illegal);
     EXPECT_EQ(ParseRangeAnswer("7,3").kind, RangeAnswer::Kind::Illegal);
+    for (const char* answer : {"1E40,2", "0,1E40", "-1E40,0", "1E400,2", "0,-1E400"}) {
+        EXPECT_EQ(ParseRangeAnswer(answer).kind, RangeAnswer::Kind::BeyondRange) << answer;
+    }
+    EXPECT_EQ(ParseRangeAnswer("0,3.4E38").kind, RangeAnswer::Kind::Accepted);
     const RangeAnswer accepted = ParseRangeAnswer("-2.5, 40");
     EXPECT_EQ(accepted.kind, RangeAnswer::Kind::Accepted);
     EXPECT_FLOAT_EQ(accepted.minimum, -2.5f);

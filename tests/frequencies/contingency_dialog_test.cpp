@@ -64,6 +64,17 @@ TEST_F(ContingencyDialog, RowsAndColumnsOutsideTheirRangeAndTheEndOrRestartQuest
     EXPECT_TRUE(columns.finalScreen().contains("ERROR - Min is 2 & Max Rows=7, Cols=10"));
 }
 
+TEST_F(ContingencyDialog, RowsAndColumnsBeyondSixteenBitsAreOutsideTheirRange) {
+    for (const char* answer : {"1E40", "1E400", "-1E40", "99999"}) {
+        for (const std::string& script : {"line K\nline " + std::string(answer) + "\nline E\n",
+                                          "line K\nline 2\nline " + std::string(answer) + "\nline E\n"}) {
+            const ReplayResult r = contingency(script);
+            ASSERT_EQ(r.status, 0) << script << r.err;
+            EXPECT_TRUE(r.finalScreen().contains("ERROR - Min is 2 & Max Rows=7, Cols=10")) << script;
+        }
+    }
+}
+
 TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIsAskedAgain) {
     const ReplayResult r = contingency("line K\nline 2\nline 2\nline 99999999999\nscreen\nline 5\nline 0\nline 0\nline 0\n"
                                        "screen\nline\n");
@@ -179,6 +190,8 @@ TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
         {"1,4", true, false, {1}},          // the last must be numeric in the variant
         {"1,2", true, true, {1, 2}},        // the first need not be
         {"0,2,", false, false, {2}},
+        {"99999,1,3", false, true, {1, 3}},  // beyond 16 bits: no field, passed over
+        {"1,99999", false, false, {1}},
     };
     for (const auto& c : cases) {
         const frequencies::TwoFieldAnswer parsed = frequencies::ParseTwoFieldAnswer(c.answer, numeric, c.numericOnly);

@@ -52,10 +52,25 @@ TEST_F(GoodnessOfFitDialog, LettersCountAsZeroAndAnExpectedValueOfZeroIsAskedAga
 }
 
 TEST_F(GoodnessOfFitDialog, ACellCountOutsideTwoToSevenBeepsAndReturns) {
-    for (const char* answer : {"1", "8", "x"}) {
+    for (const char* answer : {"1", "8", "x", "1E40", "1E400", "-1E40", "99999"}) {
         const ReplayResult r = fit(std::string("line ") + answer + "\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
+    }
+}
+
+TEST_F(GoodnessOfFitDialog, AValueBeyondTheSingleRangeIsAskedAgain) {
+    // As an expected value of 0 is: a beep, and the cell is asked for again. Then the cells of the
+    // test above: 6.67.
+    for (const char* answer : {"1E40", "1E400", "-1E40"}) {
+        for (const bool observed : {true, false}) {
+            const std::string bad = std::string("line ") + answer + "\n";
+            const ReplayResult r = fit("line 2\nline 0\n" + std::string(observed ? "" : bad) + "line 5\n" +
+                                       (observed ? bad : "") + "line 20\nline 15\nscreen\nline\n");
+            ASSERT_EQ(r.status, 0) << answer << r.err;
+            EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1) << answer;
+            EXPECT_EQ(r.requested(0).row(23), "Calculated CHI SQUARE =     6.67") << answer;
+        }
     }
 }
 
