@@ -139,6 +139,27 @@ TEST_F(MultipleRegressionDialog, PredictionFormAndAnotherAnalysis) {
     EXPECT_EQ(state.selectedFields, (std::vector<float>{2}));
 }
 
+TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
+    useEightCases();
+    for (const char* answer : {"1E40", "1E400", "-1E40", "99999"}) {
+        // In the list a piece beyond 16 bits is passed over; as the dependent variable a number
+        // beyond its range is "ERROR IN SELECTION, TRY AGAIN" and the question again.
+        const ReplayResult r = run(std::string("line 99999,2,3\nline ") + answer + "\nline 1\nline\nline\nline N\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3})) << answer;
+        EXPECT_EQ(state.dependentField, 1.0f) << answer;
+    }
+    for (const char* answer : {"1E40", "1E400", "-1E40"}) {
+        // A value to predict with beyond the single range: a beep and the same value asked again;
+        // then 3 and 4 give the prediction of the test above.
+        const ReplayResult r =
+            run(std::string("line 2,3\nline 1\nline\nline y\nline ") + answer + "\nline 3\nline 4\nscreen\nline n\nline N\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+        EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
+    }
+}
+
 TEST_F(MultipleRegressionDialog, EmptyAnswersCancel) {
     useEightCases();
     for (const char* script : {"line\n", "line 2,3\nline\n"}) {

@@ -165,5 +165,34 @@ TEST_F(SimpleRegressionDialog, PredictionIncrementMustWalkTheRange) {
     EXPECT_TRUE(single.contains("Press Enter"));
 }
 
+TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
+    useHandExample();
+    for (const char* answer : {"1E40", "1E400", "-1E40", "99999"}) {
+        const std::string bad = std::string("line ") + answer + "\n";
+        // As a field number: "ERROR IN SELECTION, TRY AGAIN" and the choice again.
+        for (const std::string& choice : {bad + "line 1\nline 4\n", "line 1\n" + bad + "line 1\nline 4\n"}) {
+            const ReplayResult r = run(choice + "line\nline\n");
+            ASSERT_EQ(r.status, 0) << answer << r.err;
+            EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 4})) << answer;
+        }
+    }
+    // As a value to predict for, or an increment, beyond the single range: a beep and the question
+    // again; then x = 10 gives 8.2 and the range 1,3 with the increment 1 its three rows.
+    for (const char* answer : {"1E40", "1E400", "-1E40"}) {
+        const std::string bad = std::string("line ") + answer + "\n";
+        for (const std::string& range : {bad + "line 10\n", "line 1," + std::string(answer) + "\nline 10\n"}) {
+            const ReplayResult r = run("line 1\nline 4\nline\nline y\n" + range + "screen\nline\nline\n");
+            ASSERT_EQ(r.status, 0) << answer << r.err;
+            EXPECT_TRUE(r.hasEvent("beep")) << answer;
+            EXPECT_TRUE(r.requested(0).contains(" 10            8.2")) << range << r.requested(0).text();
+        }
+        const ReplayResult r =
+            run("line 1\nline 4\nline\nline y\nline 1,3\n" + bad + "line 1\nscreen\nline\nline\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+        EXPECT_TRUE(r.requested(0).contains(" 3             4")) << r.requested(0).text();
+    }
+}
+
 }  // namespace
 }  // namespace qv::testing
