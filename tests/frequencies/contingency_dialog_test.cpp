@@ -200,6 +200,17 @@ TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
     }
 }
 
+TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
+    useCrossTable({{"F", "1"}});
+    for (const char* answer : {"99999", "32768", "1E40", "1E400"}) {
+        const ReplayResult r = runDialog(shell::ModuleId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
+                                         [&](shell::Session& session) { frequencies::ChooseOneField(session, state); });
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.requested(0).contains("Error in selection, try again")) << answer;
+        EXPECT_EQ(state.chosenFields[1], 2) << answer;
+    }
+}
+
 TEST_F(ContingencyDialog, ABlankInTheAnswerGivesTheNumericOnlyList) {
     useCrossTable({{"F", "1"}});
     const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
