@@ -20,11 +20,7 @@ has_blocks() { e2e_screen | LC_ALL=C grep -q -e $'\xe2\x96[\x80-\x9f]' -e $'\xe2
 shows_label() { e2e_screen | tr -d ' ' | grep -qF -- "$1"; }
 
 # run PROGRAM: starts it in the working folder in blocks mode.
-run() {
-    e2e_type "cd '$E2E_WORK' && env QV_GRAPHICS=blocks '$BUILD_DIR/apps/$1'; echo \"EXIT-STATUS\"\"=\$?\""
-    e2e_keys Enter
-    E2E_RUNNING=1
-}
+run() { e2e_run_program "$1" QV_GRAPHICS=blocks; }
 
 # answer TEXT: types an answer and Enter.
 answer() {

@@ -110,13 +110,22 @@ e2e_highlighted_row_shows() {
 # be lost; one sent after the box (its quit line) is on the screen is taken.
 e2e_wait_for_menu() { e2e_wait_for "Esc) QUIT:End the program"; }
 
-# Runs QV21AOV1 in the working folder; its exit status appears on the screen after it ends. The
-# marker is typed quoted in two pieces, so a command line wrapped at the edge never shows it at
-# the start of a row before the program has ended.
-e2e_run_program() {
-    e2e_type "cd '$E2E_WORK' && '$BUILD_DIR/apps/QV21AOV1'; echo \"EXIT-STATUS\"\"=\$?\""
+# e2e_run_command PATH [VAR=VALUE...]: runs PATH in the working folder with that environment; its
+# exit status appears on the screen after it ends. The marker is typed quoted in two pieces, so a
+# command line wrapped at the edge never shows it at the start of a row before the program ended.
+e2e_run_command() {
+    local path=$1
+    shift
+    e2e_type "cd '$E2E_WORK' && env $* '$path'; echo \"EXIT-STATUS\"\"=\$?\""
     e2e_keys Enter
     E2E_RUNNING=1
+}
+
+# e2e_run_program [PROGRAM [VAR=VALUE...]]: a program of the suite, QV21AOV1 unless named.
+e2e_run_program() {
+    local program=${1:-QV21AOV1}
+    shift $(($# > 0 ? 1 : 0))
+    e2e_run_command "$BUILD_DIR/apps/$program" "$@"
 }
 
 # From the start of QV21AOV1 to its menu: no table is chosen (empty answer, then C).

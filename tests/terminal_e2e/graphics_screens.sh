@@ -13,9 +13,7 @@ DEMO="$BUILD_DIR/tests/graphics_demo"
 
 # run_demo [VAR=VALUE...]: starts the demonstration with that environment.
 run_demo() {
-    e2e_type "cd '$E2E_WORK' && env $* '$DEMO'; echo \"EXIT-STATUS\"\"=\$?\""
-    e2e_keys Enter
-    E2E_RUNNING=1
+    e2e_run_command "$DEMO" "$@"
     e2e_wait_for "Press a key for the graphics screens, Esc to end."
 }
 

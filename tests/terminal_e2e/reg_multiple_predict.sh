@@ -8,9 +8,7 @@ source "$(dirname "$0")/e2e_lib.bash"
 
 [ -x "$BUILD_DIR/apps/QV21REG" ] || { echo "FAIL: $BUILD_DIR/apps/QV21REG not built" >&2; exit 1; }
 e2e_start TERM=xterm-256color LANG=C.UTF-8
-e2e_type "cd '$E2E_WORK' && '$BUILD_DIR/apps/QV21REG'; echo \"EXIT-STATUS\"\"=\$?\""
-e2e_keys Enter
-E2E_RUNNING=1
+e2e_run_program QV21REG
 
 e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
 e2e_type "houses"
