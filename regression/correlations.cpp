@@ -36,17 +36,11 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
     console.printLine("Numeric fields are:");
     database::ListFields(session, true);
     for (;;) {
-        console.printLine();
-        console.print("Enter ");
-        shell::UseBarColours(session);
-        console.print("Select variables");
-        shell::UseTextColours(session);
-        console.printLine(" fields to use (ie 1,3) (Enter cancels):");
-        console.print("ENTER:");
-        const std::string answer = console.readLine();
-        if (answer.empty()) return false;
+        const std::optional<VariableList> asked =
+            AskVariableList(session, "Select variables", " fields to use (ie 1,3) (Enter cancels):");
+        if (!asked) return false;
         state.selectedCount = 0;
-        const VariableList list = ReadVariableList(session, answer);
+        const VariableList& list = *asked;
         if (!list.valid) {
             PrintSelectionError(session);
             continue;

@@ -52,17 +52,11 @@ Outcome ChooseIndependentVariables(shell::Session& session, ProgramState& state)
     console.printLine("Numeric fields are:");
     database::ListFields(session, true);
     for (;;) {
-        console.printLine();
-        console.print("Enter ");
-        shell::UseBarColours(session);
-        console.print("INDEPENDENT VARIABLE");
-        shell::UseTextColours(session);
-        console.printLine(" field(s) to use(ie 1,3,2,5,4) (Enter cancels):");
-        console.print("ENTER:");
-        const std::string answer = console.readLine();
-        if (answer.empty()) return Outcome::Cancelled;
+        const std::optional<VariableList> asked = AskVariableList(
+            session, "INDEPENDENT VARIABLE", " field(s) to use(ie 1,3,2,5,4) (Enter cancels):");
+        if (!asked) return Outcome::Cancelled;
         state.selectedCount = 0;
-        const VariableList list = ReadVariableList(session, answer);
+        const VariableList& list = *asked;
         if (!list.valid || list.fields.empty()) {
             PrintSelectionError(session, "Error in selection, try again");
             continue;

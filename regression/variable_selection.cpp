@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "database/field_prompts.h"
+#include "shell/services/colours.h"
 #include "regression/program_state.h"
 
 namespace qv::regression {
@@ -58,6 +59,21 @@ VariableList ReadVariableList(shell::Session& session, std::string_view answer) 
         console.printLine();
     }
     return list;
+}
+
+std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
+                                            std::string_view tail) {
+    auto& console = session.console;
+    console.printLine();
+    console.print("Enter ");
+    shell::UseBarColours(session);
+    console.print(highlighted);
+    shell::UseTextColours(session);
+    console.printLine(tail);
+    console.print("ENTER:");
+    const std::string answer = console.readLine();
+    if (answer.empty()) return std::nullopt;
+    return ReadVariableList(session, answer);
 }
 
 }  // namespace qv::regression

@@ -38,4 +38,10 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
 // "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
 VariableList ReadVariableList(shell::Session& session, std::string_view answer);
 
+// The question for a list of fields, after an empty line: "Enter ", `highlighted` in the bar
+// colours, `tail` with a line break, and "ENTER:"; the answer through ReadVariableList, or
+// nothing when it is empty (the question cancelled).
+std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
+                                            std::string_view tail);
+
 }  // namespace qv::regression
