@@ -40,9 +40,7 @@ BarGraphTexts AskTexts(shell::Session& session, const ProgramState& state) {
 
     console.printLine();
     console.print("DEFAULT TITLE:");
-    shell::UseBarColours(session);
-    console.print(texts.title);
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, texts.title);
     console.printLine();
     console.print("Enter TITLE of Bar Plot:");
     if (const std::string answer = console.readLine(); !answer.empty()) texts.title = answer;

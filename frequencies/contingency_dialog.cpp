@@ -203,9 +203,7 @@ Next Analyse(shell::Session& session, ProgramState& state) {
     const PearsonResult pearson = PearsonChiSquare(table);
     if (pearson.smallExpected) {
         console.locate(25, 1);
-        shell::UseBarColours(session);
-        console.print("WARNING - SOME Expected values less than 5. Results may not be valid.");
-        shell::UseTextColours(session);
+        shell::PrintInBarColours(session, "WARNING - SOME Expected values less than 5. Results may not be valid.");
     }
     if (pearson.p.error) console.readLine();
     console.locate(21, 1);

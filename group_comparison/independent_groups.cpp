@@ -22,9 +22,7 @@ namespace {
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent group t-tests and One-Way Analysis of Variance";
     shell::ScreenReset(session);
-    shell::UseBarColours(session);
-    session.console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, title + core::Blanks(80 - static_cast<int>(title.size())));
     session.console.printLine();
 }
 
@@ -111,9 +109,7 @@ std::string GroupsProblem(const ProgramState& state) {
 void PrintGroupListing(shell::Session& session, const ProgramState& state) {
     auto& console = session.console;
     shell::ScreenReset(session);
-    shell::UseBarColours(session);
-    console.print("Group Means and Standard Deviations");
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, "Group Means and Standard Deviations");
     if (state.missingCount == 0) {
         console.printLine();
     } else {

@@ -24,9 +24,7 @@ using core::FormatWithPicture;
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent Group - Nonparametric analysis";
     shell::ScreenReset(session);
-    shell::UseBarColours(session);
-    session.console.print(title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
 }
 
 // The rank sum of each group (index 0 = group 1) over the cases sorted by value.
@@ -55,9 +53,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
 
     shell::ScreenReset(session);
     console.printLine(core::Blanks(70));
-    shell::UseBarColours(session);
-    console.print("Results of Non-Parametric analysis:");
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, "Results of Non-Parametric analysis:");
     console.printLine();
     console.printLine();
     std::string fields = "Grouping variable = " + session.database.field(state.groupingField).fieldName;

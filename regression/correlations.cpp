@@ -115,9 +115,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
         shell::UseTextColours(session);
         console.printLine();
     } else {
-        shell::UseBarColours(session);
-        console.print(FormatWithPicture("Pearson's Rho (Correlations Coefficient) = ##.##", {pearson.r}));
-        shell::UseTextColours(session);
+        shell::PrintInBarColours(session, FormatWithPicture("Pearson's Rho (Correlations Coefficient) = ##.##", {pearson.r}));
         console.printLine(FormatWithPicture("  R-Square=###.##", {pearson.rSquare}));
         console.printLine();
         console.printLine("Test of hypothesis to determine significance of relationship.");
@@ -138,9 +136,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
             console.printLine(FormatWithPicture("p = #.###", {p}));
             console.printLine();
             if (p <= 0.05f) {
-                shell::UseBarColours(session);
-                console.print("A low p-value implies that the data has a significant linear trend.");
-                shell::UseTextColours(session);
+                shell::PrintInBarColours(session, "A low p-value implies that the data has a significant linear trend.");
                 console.printLine();
             }
         }

@@ -76,9 +76,7 @@ Outcome ChooseDependentVariable(shell::Session& session, ProgramState& state) {
         console.printLine();
         console.printLine();
         console.print("Enter field number for the");
-        shell::UseBarColours(session);
-        console.print(" DEPENDENT VARIABLE");
-        shell::UseTextColours(session);
+        shell::PrintInBarColours(session, " DEPENDENT VARIABLE");
         console.print(" (Enter cancels):");
         const std::string answer = console.readLine();
         if (answer.empty()) return Outcome::Cancelled;

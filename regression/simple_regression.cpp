@@ -133,9 +133,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine(FormatWithPicture("p = #.###", {p}));
     console.printLine();
     if (p <= 0.05f) {
-        shell::UseBarColours(session);
-        console.print("A low p-value implies that the data has a significant linear trend.");
-        shell::UseTextColours(session);
+        shell::PrintInBarColours(session, "A low p-value implies that the data has a significant linear trend.");
         console.printLine();
     }
 }

@@ -66,9 +66,7 @@ std::optional<VariableList> AskVariableList(shell::Session& session, std::string
     auto& console = session.console;
     console.printLine();
     console.print("Enter ");
-    shell::UseBarColours(session);
-    console.print(highlighted);
-    shell::UseTextColours(session);
+    shell::PrintInBarColours(session, highlighted);
     console.printLine(tail);
     console.print("ENTER:");
     const std::string answer = console.readLine();

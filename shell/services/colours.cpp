@@ -20,6 +20,12 @@ void UseBarColours(Session& session) {
                                core::RoundToInt16(session.settings.barBackground));
 }
 
+void PrintInBarColours(Session& session, std::string_view text) {
+    UseBarColours(session);
+    session.console.print(text);
+    UseTextColours(session);
+}
+
 void ScreenReset(Session& session) {
     session.graphics.switchToText();
     UseTextColours(session);

@@ -2,6 +2,8 @@
 // most dialogs.
 #pragma once
 
+#include <string_view>
+
 #include "shell/services/session.h"
 
 namespace qv::shell {
@@ -15,5 +17,7 @@ void UseTextColours(Session& session);
 int TextAttribute(const Settings& settings);
 // BarForeground on BarBackground.
 void UseBarColours(Session& session);
+// Prints `text` in the bar colours, without a line break, and goes back to the text colours.
+void PrintInBarColours(Session& session, std::string_view text);
 
 }  // namespace qv::shell
