@@ -57,6 +57,8 @@ public:
     int cursorRow() const { return row_; }
     // The column where the next character goes (1 to columns()).
     int cursorColumn() const { return column_ > columns_ ? columns_ : column_; }
+    // A character went into the last column and the cursor waits after it (see put()).
+    bool wrapPending() const { return column_ > columns_; }
     bool cursorVisible() const { return cursorVisible_; }
     void showCursor(bool visible) { cursorVisible_ = visible; }
 

@@ -28,9 +28,12 @@ TEST_F(DatabaseDialog, ListsTheTablesAndAsksForAName) {
     ASSERT_EQ(result.status, 0) << result.err;
     const Screen& s = result.requested(0);
     EXPECT_EQ(s.row(1), "STATISTICS:t-test, ANOVA" + std::string(48, ' ') + "QUORVENT");
-    EXPECT_EQ(s.row(2), "FILES *.DBF");
-    EXPECT_EQ(s.row(5), "PEOPLE.DBF          survey.dbf");
-    EXPECT_EQ(s.row(8), "Enter database to use (.DBF assumed):");
+    // The header fills row 1, so its empty line is row 2; the listing title stands on row 3 as
+    // in the other two programs.
+    EXPECT_EQ(s.row(2), "");
+    EXPECT_EQ(s.row(3), "FILES *.DBF");
+    EXPECT_EQ(s.row(6), "PEOPLE.DBF          survey.dbf");
+    EXPECT_EQ(s.row(9), "Enter database to use (.DBF assumed):");
     EXPECT_FALSE(s.contains("notes.txt"));
 }
 
