@@ -63,7 +63,9 @@ public:
     void showCursor(bool visible) { cursorVisible_ = visible; }
 
     // Teletype output. A character written into the last column leaves the cursor pending after
-    // it: the next character wraps to a new line, a line break just moves to the next line.
+    // it: the next character wraps to a new line, a line break just moves to the next line. (A
+    // caller that wants the cursor on the next row at once, as printed text of the text screen
+    // has it, asks wrapPending() and breaks the line itself.)
     // Returns the cell the character went to.
     CellPosition put(uint8_t character);
     void write(std::string_view bytes);
