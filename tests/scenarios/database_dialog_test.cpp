@@ -80,6 +80,23 @@ TEST_F(DatabaseDialog, EmptyAnswerOffersContinueOrEnd) {
     EXPECT_FALSE(end.finalScreen().contains("Esc) QUIT"));
 }
 
+// A header of a thousand fields: "FIELDS= 1000" ends in column 79 (the blank after the number is
+// left out), so the status line never scrolls the menu up.
+TEST_F(DatabaseDialog, TheStatusLineStopsAtColumn79) {
+    std::vector<DbfField> fields;
+    std::vector<std::string> values;
+    for (int f = 1; f <= 1000; ++f) {
+        fields.push_back({"F" + std::to_string(f), 'N', 1});
+        values.push_back("1");
+    }
+    WriteDbf((directory_ / "WIDE.DBF").string(), fields, {{false, values}});
+    const ReplayResult aov = run("QV21AOV1", "line wide\nscreen\nkey Esc\n");
+    ASSERT_EQ(aov.status, 0) << aov.err;
+    const Screen& s = aov.requested(0);
+    EXPECT_EQ(s.row(25), "Active file:WIDE.DBF              RECORDS= 1" + std::string(23, ' ') + "FIELDS= 1000") << s.text();
+    EXPECT_EQ(s.row(1).rfind("Choose menu option", 0), 0u) << s.text();
+}
+
 TEST_F(DatabaseDialog, OpensATableAndShowsItInTheStatusLines) {
     writePeople();
     const ReplayResult aov = run("QV21AOV1", "line people\ncolours\nkey Esc\n");
