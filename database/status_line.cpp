@@ -21,7 +21,9 @@ void DrawStatusLine(shell::Session& session) {
         console.locate(25, 35);
         console.print("RECORDS=" + core::FreeNumberForm(static_cast<double>(database.recordCount())));
         console.locate(25, 68);
-        console.print("FIELDS=" + core::FreeNumberForm(static_cast<int>(database.fieldCount())));
+        // Up to column 79, so that the screen never scrolls: a count of four digits loses the
+        // blank after it.
+        console.print(("FIELDS=" + core::FreeNumberForm(static_cast<int>(database.fieldCount()))).substr(0, 12));
     }
     shell::UseTextColours(session);
 }

@@ -39,10 +39,15 @@ struct SampleFigures {
     std::string population;
 };
 
+// The title in the bar colours, the row it ends on filled with blanks (a title with a long
+// database name runs on into row 2), then a line break.
 void PrintTitleRow(shell::Session& session, const std::string& title) {
+    auto& console = session.console;
     shell::ScreenReset(session);
     shell::UseBarColours(session);
-    session.console.printLine(title + core::Blanks(80 - static_cast<int>(title.size())));
+    console.print(title);
+    if (console.column() > 1) console.print(core::Blanks(81 - console.column()));
+    console.printLine();
 }
 
 SampleFigures SummaryFigures(shell::Session& session) {

@@ -57,11 +57,15 @@ public:
     int cursorRow() const { return row_; }
     // The column where the next character goes (1 to columns()).
     int cursorColumn() const { return column_ > columns_ ? columns_ : column_; }
+    // A character went into the last column and the cursor waits after it (see put()).
+    bool wrapPending() const { return column_ > columns_; }
     bool cursorVisible() const { return cursorVisible_; }
     void showCursor(bool visible) { cursorVisible_ = visible; }
 
     // Teletype output. A character written into the last column leaves the cursor pending after
-    // it: the next character wraps to a new line, a line break just moves to the next line.
+    // it: the next character wraps to a new line, a line break just moves to the next line. (A
+    // caller that wants the cursor on the next row at once, as printed text of the text screen
+    // has it, asks wrapPending() and breaks the line itself.)
     // Returns the cell the character went to.
     CellPosition put(uint8_t character);
     void write(std::string_view bytes);

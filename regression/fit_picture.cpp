@@ -15,7 +15,7 @@ std::string FitPictureFor(double v, float& width) {
     if (width < 8) width = 8;
     const long w = core::RoundToInteger(width);
     // The logarithm of 0 has no value: 0 takes the picture of a one-digit number.
-    if (v == 0) return "#." + std::string(static_cast<size_t>(w), '#');
+    if (v == 0) return "#." + std::string(static_cast<size_t>(w - 1), '#');
     float digits = core::ToSingle(std::floor(std::log10(std::fabs(v))) + 1);
     if (digits < -5) return kScientific;
     if (digits < 1) digits = 0;

@@ -257,8 +257,8 @@ void PrintVarianceTable(shell::Session& session, ProgramState& state) {
     if (p.p < 0.05f) {
         shell::UseBarColours(session);
         console.printLine();
-        console.print("A low p-value suggests dependent var. " + FieldName(session.database, state.dependentField) +
-                      " is related to ind. vars.");
+        console.printLine("A low p-value suggests dependent var. " + FieldName(session.database, state.dependentField) +
+                          " is related to ind. vars.");
         shell::UseTextColours(session);
     }
 }

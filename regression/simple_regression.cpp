@@ -22,10 +22,14 @@ namespace {
 using core::FormatWithPicture;
 using core::FreeNumberForm;
 
-// A title in the bar colours filled with blanks to column 80, then an empty line.
-void PrintTitleBar(shell::Session& session, const std::string& title) {
+enum class TitleEnd { AtColumn80, LineBreak };
+
+// A title in the bar colours filled with blanks to column 80, which moves the cursor to the next
+// row; the choice screen's title then has a line break of its own. Then an empty line.
+void PrintTitleBar(shell::Session& session, const std::string& title, TitleEnd end) {
     shell::UseBarColours(session);
-    session.console.printLine(title + core::Blanks(80 - static_cast<int>(title.size())));
+    session.console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    if (end == TitleEnd::LineBreak) session.console.printLine();
     shell::UseTextColours(session);
     session.console.printLine();
 }
@@ -96,7 +100,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     const SummaryStatistics x = SummaryStats(state.scratchValues, n);
 
     shell::ScreenReset(session);
-    PrintTitleBar(session, "Simple Linear Regression Procedure");
+    PrintTitleBar(session, "Simple Linear Regression Procedure", TitleEnd::AtColumn80);
     console.printLine("Independent Variable (X):" + xName);
     console.printLine("Dependent Variable   (Y):" + yName);
     console.printLine();
@@ -144,7 +148,7 @@ void SimpleRegression(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::RegressionChoice);
     shell::ScreenReset(session);
-    PrintTitleBar(session, "Simple Linear Regression and Correlation ");
+    PrintTitleBar(session, "Simple Linear Regression and Correlation ", TitleEnd::LineBreak);
     state.resizeForSimpleCases();
     console.printLine("This procedure fits the data to the simple linear regresson equation:");
     shell::UseBarColours(session);

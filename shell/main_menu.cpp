@@ -40,7 +40,8 @@ void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
         console.locate(25, 1);
         const std::string line = session.database.open ? "Database currently open is:" + session.database.name
                                                        : std::string("No database currently open");
-        console.print(line + Blanks(79 - static_cast<int>(line.size())));
+        // Up to column 79: writing column 80 of row 25 would scroll the whole screen.
+        console.print(line.substr(0, 79) + Blanks(79 - static_cast<int>(line.size())));
     }
 }
 

@@ -13,10 +13,14 @@ constexpr int kSilenceFrequency = 32767;
 }  // namespace
 
 // Text goes through the display: on a graphics screen it is drawn in the cells as well.
-void Console::print(std::string_view text) { host_.display().write(text); }
+void Console::print(std::string_view text) {
+    auto& display = host_.display();
+    display.write(text);
+    if (!display.graphicsShown() && display.text().wrapPending()) display.newLine();
+}
 
 void Console::printLine(std::string_view text) {
-    host_.display().write(text);
+    print(text);
     host_.display().newLine();
 }
 

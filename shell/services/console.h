@@ -19,6 +19,12 @@ public:
     platform::TextScreen& screen() { return host_.screen(); }
 
     // Text output in the current colours. Text is code page 437.
+    //
+    // On the text screen a character written into column 80 moves the cursor at once to column 1
+    // of the next row, scrolling the screen when that was row 25; a line break after it then
+    // adds a row, so a text that fills its row and ends with a line break leaves an empty row
+    // under it. The echo of typed input and the text layer of a graphics screen keep the screen's
+    // own rule: the cursor waits after the last column until the next character.
     void print(std::string_view text);
     void printLine(std::string_view text = {});
     // Row 1-25, column 1-80; outside that range an illegal function call.

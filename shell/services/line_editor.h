@@ -1,9 +1,11 @@
 // Editing of one typed line on the text screen, as a line read shows it.
 //
-// The text is echoed where the cursor stood when the read began and wraps at the last column like
-// any printed text (on a graphics screen it is drawn in the cells as well). Printable keys go in at the cursor (at most 255 characters); Backspace deletes
-// the character before the cursor and Del the one under it; Left and Right move within the text,
-// Home and End to its ends; Esc clears the line. Other keys do nothing.
+// The text is echoed where the cursor stood when the read began and wraps at the last column as
+// the screen's teletype output does: after the last column the cursor waits for the next
+// character (on a graphics screen the text is drawn in the cells as well). Printable keys go in
+// at the cursor (at most 255 characters); Backspace deletes the character before the cursor and
+// Del the one under it; Left and Right move within the text, Home and End to its ends; Esc clears
+// the line. Other keys do nothing.
 //
 // The cursor is only ever moved by writing a character again (forwards) or by a backspace of the
 // screen (backwards), never to a computed row and column, so text that wrapped or scrolled the

@@ -39,6 +39,21 @@ TEST_F(SingleSampleDialog, FromTheDatabase) {
     ExpectGoldenScreen(r.requested(0), "group_comparison/single_sample_database.txt", true);
 }
 
+TEST_F(SingleSampleDialog, ATitleLongerThanItsRowFillsTheRowItEndsOn) {
+    // 94 characters: row 2 holds the last 14 and blanks to column 80 in the bar colours; the line
+    // break then leaves row 3 empty above the rule.
+    useTable("archive/spring-term-2026/class-b/SCORES.DBF",
+             DbfBytes({{"SCORE", 'N', 5, 1}}, {{false, {"4.0"}}, {false, {"6.0"}}, {false, {"5.0"}}}));
+    const ReplayResult r = runTest("line d\nline 1\nline 5\ncolours\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_EQ(s.row(2), "s-b/SCORES.DBF") << s.text();
+    EXPECT_EQ(s.attribute(2, 80), 0x70);
+    EXPECT_EQ(s.row(3), "");
+    EXPECT_EQ(s.row(4).rfind("\u2500", 0), 0u) << s.text();
+    EXPECT_EQ(s.row(5), "Mean =     5.000    S.D. =      1.000       N =     3");
+}
+
 TEST_F(SingleSampleDialog, FromSummaryFiguresWithTheDefaultMean) {
     // Any answer but D is summary data. (2 − 0)·√25 / 5 = 2 with 24 df: p 0.0569 (Boost.Math), not significant.
     const ReplayResult r = runTest("line x\nline 2\nline 5\nline 25\nline\nscreen\nline\n");

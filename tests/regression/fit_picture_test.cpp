@@ -28,8 +28,8 @@ TEST(FitPicture, ChoosesThePictureBySize) {
         {9999999999.0, 12, "##########.##"},
         {10000000000.0, 12, "##.#^^^^"},
         {5.0, 3, "#.#######"},  // a width below 8 becomes 8
-        {0.0, 8, "#.########"},
-        {0.0, 12, "#.############"},
+        {0.0, 8, "#.#######"},  // 0 as a one-digit number, as wide as every other field
+        {0.0, 12, "#.###########"},
     };
     for (const auto& c : cases) {
         float width = c.width;
@@ -43,6 +43,7 @@ TEST(FitPicture, PrintsWithThePicture) {
     EXPECT_EQ(FitPicture(123.456, width), "123.45600");
     EXPECT_EQ(FitPicture(-0.5, width), "-.5000000");
     EXPECT_EQ(FitPicture(2.5e-7, width), " 2.5E-07");
+    EXPECT_EQ(FitPicture(0.0, width), "0.0000000");
     width = 5;
     FitPicture(1.0, width);
     EXPECT_EQ(width, 8.0f);  // the caller's width is changed

@@ -102,6 +102,33 @@ TEST_F(MultipleRegressionDialog, FiveVariablesPauseAndTheLayoutStays) {
     EXPECT_EQ(after.row(16).rfind("Source", 0), 0u);
 }
 
+TEST_F(MultipleRegressionDialog, TheLowPValueNoteEndsItsLineWithSevenVariables) {
+    // Seven variables fill the screen down to the total row on row 23: the note's empty line is
+    // row 24 and the note row 25. Its line break scrolls the screen, so the question that follows
+    // on row 25 leaves the whole note on row 24.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 15; ++i) {
+        std::vector<std::string> row(1);
+        int y = i % 3;
+        for (int j = 1; j <= 7; ++j) {
+            const int x = (i * (j + 2) + j * j) % 13 + (i == j ? 3 : 0);
+            y += j * x;
+            row.push_back(std::to_string(x));
+        }
+        row[0] = std::to_string(y);
+        rows.push_back(row);
+    }
+    useNumbers({"Y", "A", "B", "C", "D", "E", "F", "G"}, rows);
+    const ReplayResult result = run("line 2,3,4,5,6,7,8\nline 1\nline\ncolours\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& s = result.requested(0);
+    const std::string note = "A low p-value suggests dependent var. Y is related to ind. vars.";
+    EXPECT_EQ(s.row(24), note) << s.text();
+    EXPECT_EQ(s.row(25), "Do you want to plot residuals (y/N):") << s.text();
+    EXPECT_EQ(s.attribute(24, 1), 0x70);
+    EXPECT_EQ(s.attribute(25, 1), 0x07);
+}
+
 TEST_F(MultipleRegressionDialog, WidenedColumns) {
     // An intercept above a million widens every coefficient to width 12; SSR above a million
     // widens the sums and the mean squares (F keeps width 8).

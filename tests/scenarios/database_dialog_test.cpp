@@ -28,9 +28,12 @@ TEST_F(DatabaseDialog, ListsTheTablesAndAsksForAName) {
     ASSERT_EQ(result.status, 0) << result.err;
     const Screen& s = result.requested(0);
     EXPECT_EQ(s.row(1), "STATISTICS:t-test, ANOVA" + std::string(48, ' ') + "QUORVENT");
-    EXPECT_EQ(s.row(2), "FILES *.DBF");
-    EXPECT_EQ(s.row(5), "PEOPLE.DBF          survey.dbf");
-    EXPECT_EQ(s.row(8), "Enter database to use (.DBF assumed):");
+    // The header fills row 1, so its empty line is row 2; the listing title stands on row 3 as
+    // in the other two programs.
+    EXPECT_EQ(s.row(2), "");
+    EXPECT_EQ(s.row(3), "FILES *.DBF");
+    EXPECT_EQ(s.row(6), "PEOPLE.DBF          survey.dbf");
+    EXPECT_EQ(s.row(9), "Enter database to use (.DBF assumed):");
     EXPECT_FALSE(s.contains("notes.txt"));
 }
 
@@ -75,6 +78,23 @@ TEST_F(DatabaseDialog, EmptyAnswerOffersContinueOrEnd) {
     const ReplayResult end = run("QV21CROS", "line\nline e\n");
     EXPECT_EQ(end.status, 0);
     EXPECT_FALSE(end.finalScreen().contains("Esc) QUIT"));
+}
+
+// A header of a thousand fields: "FIELDS= 1000" ends in column 79 (the blank after the number is
+// left out), so the status line never scrolls the menu up.
+TEST_F(DatabaseDialog, TheStatusLineStopsAtColumn79) {
+    std::vector<DbfField> fields;
+    std::vector<std::string> values;
+    for (int f = 1; f <= 1000; ++f) {
+        fields.push_back({"F" + std::to_string(f), 'N', 1});
+        values.push_back("1");
+    }
+    WriteDbf((directory_ / "WIDE.DBF").string(), fields, {{false, values}});
+    const ReplayResult aov = run("QV21AOV1", "line wide\nscreen\nkey Esc\n");
+    ASSERT_EQ(aov.status, 0) << aov.err;
+    const Screen& s = aov.requested(0);
+    EXPECT_EQ(s.row(25), "Active file:WIDE.DBF              RECORDS= 1" + std::string(23, ' ') + "FIELDS= 1000") << s.text();
+    EXPECT_EQ(s.row(1).rfind("Choose menu option", 0), 0u) << s.text();
 }
 
 TEST_F(DatabaseDialog, OpensATableAndShowsItInTheStatusLines) {

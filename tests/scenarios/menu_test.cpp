@@ -2,6 +2,10 @@
 #include "tests/support/golden.h"
 #include "tests/support/scenario.h"
 
+#include <filesystem>
+
+#include "tools/dbf_writer/dbf_writer.h"
+
 namespace qv::testing {
 namespace {
 
@@ -41,6 +45,25 @@ TEST_F(Menu, LimitsAndIdentityRowsOfEachProgram) {
     const ReplayResult cros = onMenu("QV21CROS", "screen\nkey Esc\n");
     EXPECT_EQ(cros.requested(0).row(24),
               "On Screen tables up to 7 x 10, Print up to 15 x 120" + std::string(6, ' ') + "QV21CROS:QUORVENT 2.12");
+}
+
+TEST_F(Menu, ALongDatabaseNameStopsAtColumn79OfRow25) {
+    // Row 25 holds "Database currently open is:" (27) and the name up to column 79, so the
+    // screen never scrolls: a name of 53 characters would end in column 80, one of 60 beyond it.
+    for (const int nameLength : {52, 53, 60}) {
+        const std::string directory = std::string(static_cast<size_t>(nameLength - 6), 'd') + "/";
+        std::filesystem::create_directory(directory_ / directory);
+        WriteDbf((directory_ / directory / "T.DBF").string(), {{"X", 'N', 3}}, {{false, {"1"}}});
+        writeFile("qvent.ini", directory + "\n");
+        for (const char* program : {"QV21CROS", "QV21REG"}) {
+            const ReplayResult result = run(program, "line T\nscreen\nkey Esc\n");
+            ASSERT_EQ(result.status, 0) << program << result.err;
+            const Screen& s = result.requested(0);
+            const std::string line = "Database currently open is:" + directory + "T.dbf";
+            EXPECT_EQ(s.row(25), line.substr(0, 79)) << program << " " << nameLength;
+            EXPECT_EQ(s.row(1).rfind("Choose menu option", 0), 0u) << program << " " << nameLength << s.text();
+        }
+    }
 }
 
 TEST_F(Menu, ArrowKeysMoveAndWrapTheHighlight) {
