@@ -149,9 +149,11 @@ public:
             ::_exit(127);
         }
         if (child > 0) {
+            TerminalSession::setForegroundChild(child);
             int status = 0;
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
+            TerminalSession::setForegroundChild(0);
         }
         session_.ignoreInterrupts(false);
         // Keys typed for the other program are not for us.
