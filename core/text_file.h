@@ -1,15 +1,16 @@
-// Reading a small text file (settings, hand-off, missing values, help) whole.
+// Reading a small text file (settings, hand-off, missing values, pictures, help) whole.
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace qv::core {
 
-// The bytes of the file, at most `limit` of them; nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path,
-                                         std::size_t limit = std::numeric_limits<std::size_t>::max());
+// The bytes of the file; nothing when it cannot be opened or read, is not a regular file (a
+// device, a named pipe) or is longer than `limit`.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit = platform::kTextFileLimit);
 
 }  // namespace qv::core

@@ -187,11 +187,11 @@ void ShowYatesAndFisherEnd(shell::Session& session, ProgramState& state, const T
         session.console.locate(23, 1);
         session.console.print(fisherLine);
     }
-    if (state.reportOpen) {
+    AppendToOpenReport(session, state, [&] {
         state.report.write(FormatWithPicture("YATES CHI SQ  =####.##  with DF=###      ", {result.yates.chiSquare, 1}));
         state.report.writeLine(PValueText(result.yates.p, "p-value = #.###", 0));
         if (result.fisherComputed) state.report.writeLine(fisherLine);
-    }
+    });
 }
 
 Next Analyse(shell::Session& session, ProgramState& state) {
@@ -209,11 +209,11 @@ Next Analyse(shell::Session& session, ProgramState& state) {
     console.locate(21, 1);
     console.print(FormatWithPicture("CHI SQUARE    =####.##  with DF=###      ", {pearson.chiSquare, pearson.degreesOfFreedom}));
     console.print(PValueText(pearson.p, "p-value =##.###", 18));
-    if (state.reportOpen) {
+    AppendToOpenReport(session, state, [&] {
         state.report.writeLine();
         state.report.write(FormatWithPicture("CHI SQUARE    =####.##  with DF=###   ", {pearson.chiSquare, pearson.degreesOfFreedom}));
         state.report.writeLine(PValueText(pearson.p, "p-value =##.###", 10));
-    }
+    });
 
     const bool twoByTwo = table.rowCount == 2 && table.columnCount == 2;
     TwoByTwo result;
@@ -233,7 +233,7 @@ Next Analyse(shell::Session& session, ProgramState& state) {
     }
 
     for (;;) {
-        EndPrinterReport(state);
+        EndPrinterReport(session, state);
         console.locate(24, 1);
         console.print(core::Blanks(70));
         console.locate(24, 1);
@@ -242,9 +242,11 @@ Next Analyse(shell::Session& session, ProgramState& state) {
         if (answer == "A") return Next::Restart;
         if (answer != "P") return Next::Menu;
         PrintTable(session, state, TableLayout::Contingency);
-        state.report.writeLine();
-        state.report.write(FormatWithPicture("CHI SQUARE    =####.##  with DF=###      ", {pearson.chiSquare, pearson.degreesOfFreedom}));
-        state.report.writeLine(PValueText(pearson.p, "p-value = #.###", 0));
+        AppendToOpenReport(session, state, [&] {
+            state.report.writeLine();
+            state.report.write(FormatWithPicture("CHI SQUARE    =####.##  with DF=###      ", {pearson.chiSquare, pearson.degreesOfFreedom}));
+            state.report.writeLine(PValueText(pearson.p, "p-value = #.###", 0));
+        });
         if (twoByTwo) ShowYatesAndFisherEnd(session, state, result);
     }
 }

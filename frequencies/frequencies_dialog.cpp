@@ -66,7 +66,7 @@ void RunFrequencies(shell::Session& session, ProgramState& state) {
         }
 
         for (;;) {
-            EndPrinterReport(state);
+            EndPrinterReport(session, state);
             console.locate(24, 1);
             console.print(table.rowCount < kFewestRowsWithoutChartOffer
                               ? "Choose (A)nother analysis  (P)rint  (R)eturn  (D)raw bar chart  P(I)e Chart:"

@@ -1,7 +1,9 @@
 #include "frequencies/printed_tables.h"
 
 #include "core/number_format.h"
+#include "core/text.h"
 #include "frequencies/field_choice.h"
+#include "shell/services/colours.h"
 #include "statistics/report_output.h"
 
 namespace qv::frequencies {
@@ -31,15 +33,21 @@ YesNo YesNoKey(shell::Session& session) {
 }
 
 void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout) {
-    statistics::ChooseReportDestination(session, state.report, PrinterWidthFor(state.table.columnCount));
-    session.at(core::Ref::TablePrint);
     const std::string rowField = ChosenFieldName(session, state, 1);
     const std::string columnField = ChosenFieldName(session, state, 2);
     TableReportFields fields;
     fields.show = !state.keyboardEntry;
     fields.rowField = rowField;
     fields.columnField = columnField;
-    state.report.write(TableReportText(state.table, layout, fields));
+    // The channel is opened anew each time: what an earlier table left open is over.
+    state.reportOpen = false;
+    const bool printed = statistics::WriteReport(session, state.report, PrinterWidthFor(state.table.columnCount), [&] {
+        session.at(core::Ref::TablePrint);
+        state.report.write(TableReportText(state.table, layout, fields));
+    });
+    if (!printed) return;
+    // What follows is appended to a table that is printed: a later failure keeps it.
+    state.report.keepOnFailure();
     state.reportOpen = true;
 }
 
@@ -62,13 +70,33 @@ bool TooBigForScreen(shell::Session& session, ProgramState& state, TableLayout l
     return false;
 }
 
-void EndPrinterReport(ProgramState& state) {
+void EndPrinterReport(shell::Session& session, ProgramState& state) {
     if (!state.reportOpen || state.report.reportToFile() != 0) return;
-    if (state.report.isOpen()) {
-        state.report.writeFormFeed();
-        state.report.close();
-    }
+    AppendToOpenReport(session, state, [&] {
+        if (state.report.isOpen()) {
+            state.report.writeFormFeed();
+            state.report.close();
+        }
+    });
     state.reportOpen = false;
+}
+
+void AppendToOpenReport(shell::Session& session, ProgramState& state, const std::function<void()>& write) {
+    if (!state.reportOpen) return;
+    try {
+        write();
+    } catch (const statistics::ReportError& error) {
+        state.report.abandon();
+        state.reportOpen = false;
+        auto& console = session.console;
+        const int row = console.row();
+        const int column = console.column();
+        console.beep();
+        console.locate(25, 1);
+        const std::string line = ("Report closed: " + error.deviceMessage()).substr(0, 79);
+        shell::PrintInBarColours(session, line + core::Blanks(79 - static_cast<int>(line.size())));
+        console.locate(row, column);
+    }
 }
 
 }  // namespace qv::frequencies

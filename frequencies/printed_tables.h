@@ -1,6 +1,8 @@
 // Printing the count table, and the path taken when a table is too big for the on-screen grid.
 #pragma once
 
+#include <functional>
+
 #include "frequencies/program_state.h"
 #include "frequencies/table_report.h"
 #include "shell/services/session.h"
@@ -22,6 +24,11 @@ bool TooBigForScreen(shell::Session& session, ProgramState& state, TableLayout l
 
 // At the prompts of the frequency and contingency items: a report left open on the printer gets its
 // form feed and is closed. A report file stays open.
-void EndPrinterReport(ProgramState& state);
+void EndPrinterReport(shell::Session& session, ProgramState& state);
+
+// Runs `write`, which appends to the report a printed table keeps open, when one is open. When the
+// file or the printer fails, the report is closed with what it holds, `ReportOpen` cleared and
+// the failure told in one line on row 25; the analysis goes on.
+void AppendToOpenReport(shell::Session& session, ProgramState& state, const std::function<void()>& write);
 
 }  // namespace qv::frequencies

@@ -27,102 +27,104 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
 
 void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
-    statistics::ChooseReportDestination(session, out);
-    session.at(core::Ref::GroupReport);
-    statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryDataMode);
-    std::string groupingName;
-    if (!state.summaryDataMode) {
-        groupingName = session.database.field(state.groupingField).fieldName;
-        out.writeLine("Grouping variable is " + groupingName);
-        out.writeLine("Analysis variable is " + session.database.field(state.dataField).fieldName);
-    }
-    out.writeLine();
-    std::string heading = "Group Means and Standard Deviations";
-    if (state.missingCount != 0) heading += "   Missing cases removed=" + FreeNumberForm(static_cast<int>(state.missingCount));
-    out.writeLine(heading);
-    out.writeLine();
-    std::vector<std::string> legendNames;
-    for (int g = 1; g <= state.groupCount; ++g) {
-        const Group& group = state.groups[g];
-        const float mean = state.multipleComparisonsDone ? group.sum : group.sum / static_cast<float>(group.count);
-        out.writeLine(GroupLine(group, mean));
-        legendNames.push_back(groupingName + "=" + group.label);
-    }
-    if (state.groupCount <= 2) {
-        const TwoGroupResult& r = state.twoGroups;
+    statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
+        session.at(core::Ref::GroupReport);
+        statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryDataMode);
+        std::string groupingName;
+        if (!state.summaryDataMode) {
+            groupingName = session.database.field(state.groupingField).fieldName;
+            out.writeLine("Grouping variable is " + groupingName);
+            out.writeLine("Analysis variable is " + session.database.field(state.dataField).fieldName);
+        }
         out.writeLine();
-        out.writeLine(VarianceRatioLine(r) + "   DF=" + FreeNumberForm(static_cast<int>(r.ratioDf1)) + "," +
-                      FreeNumberForm(static_cast<int>(r.ratioDf2)));
+        std::string heading = "Group Means and Standard Deviations";
+        if (state.missingCount != 0) heading += "   Missing cases removed=" + FreeNumberForm(static_cast<int>(state.missingCount));
+        out.writeLine(heading);
         out.writeLine();
-        out.writeLine();
-        out.writeLine();
-        out.writeLine(EqualVarianceLine(r));
-        out.writeLine();
-        out.writeLine(UnequalVarianceLine(r));
-    } else {
-        out.writeLine();
-        out.writeLine();
-        out.writeLine("Analysis of Variance Table");
-        out.writeLine();
-        std::string heads = "Source";
-        TabTo(heads, 15);
-        out.writeLine(heads + kAnovaHeads);
-        out.writeLine(std::string(75, '-'));
-        WriteLines(out, AnovaTableRows(state.anova));
-        out.writeLine();
-        out.writeLine();
-        if (state.multipleComparisonsDone) WriteComparisonSummary(state, legendNames);
-    }
-    statistics::EndReport(session, out);
+        std::vector<std::string> legendNames;
+        for (int g = 1; g <= state.groupCount; ++g) {
+            const Group& group = state.groups[g];
+            const float mean = state.multipleComparisonsDone ? group.sum : group.sum / static_cast<float>(group.count);
+            out.writeLine(GroupLine(group, mean));
+            legendNames.push_back(groupingName + "=" + group.label);
+        }
+        if (state.groupCount <= 2) {
+            const TwoGroupResult& r = state.twoGroups;
+            out.writeLine();
+            out.writeLine(VarianceRatioLine(r) + "   DF=" + FreeNumberForm(static_cast<int>(r.ratioDf1)) + "," +
+                          FreeNumberForm(static_cast<int>(r.ratioDf2)));
+            out.writeLine();
+            out.writeLine();
+            out.writeLine();
+            out.writeLine(EqualVarianceLine(r));
+            out.writeLine();
+            out.writeLine(UnequalVarianceLine(r));
+        } else {
+            out.writeLine();
+            out.writeLine();
+            out.writeLine("Analysis of Variance Table");
+            out.writeLine();
+            std::string heads = "Source";
+            TabTo(heads, 15);
+            out.writeLine(heads + kAnovaHeads);
+            out.writeLine(std::string(75, '-'));
+            WriteLines(out, AnovaTableRows(state.anova));
+            out.writeLine();
+            out.writeLine();
+            if (state.multipleComparisonsDone) WriteComparisonSummary(state, legendNames);
+        }
+        statistics::EndReport(session, out);
+    });
 }
 
 void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
-    statistics::ChooseReportDestination(session, out);
-    session.at(core::Ref::GroupReport);
-    statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
-    const int m = static_cast<int>(state.chosenFields.size());
-    const int n = state.caseCount;
-    out.writeLine("Number of repeated measures is " + FreeNumberForm(m));
-    out.writeLine("Number of subjects read in " + FreeNumberForm(n));
-    const int64_t records = session.database.recordCount();
-    if (records != n) {
-        out.writeLine("Number of records with incomplete data not used is:" +
-                      FreeNumberForm(static_cast<int>(records - n)));
-    }
-    out.writeLine();
-    out.writeLine("Means and standard deviations for " + FreeNumberForm(m) + " repeated measures:");
-    out.writeLine();
-    std::vector<std::string> names;
-    for (int f = 1; f <= m; ++f) {
-        const Group& field = state.groups[f];
-        const float mean = state.multipleComparisonsDone ? field.sum : field.sum / static_cast<float>(n);
-        const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
-        names.push_back(name);
-        out.writeLine(FieldMeanLine(f, name, mean, field.standardDeviation));
-    }
-    if (m == 2) {
-        out.writeLine();
-        out.writeLine(MeanDifferenceLine(state.paired));
-        if (state.paired.intervalShown) {
-            out.writeLine();
-            out.writeLine(IntervalLine(state.paired));
+    statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
+        session.at(core::Ref::GroupReport);
+        statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
+        const int m = static_cast<int>(state.chosenFields.size());
+        const int n = state.caseCount;
+        out.writeLine("Number of repeated measures is " + FreeNumberForm(m));
+        out.writeLine("Number of subjects read in " + FreeNumberForm(n));
+        const int64_t records = session.database.recordCount();
+        if (records != n) {
+            out.writeLine("Number of records with incomplete data not used is:" +
+                          FreeNumberForm(static_cast<int>(records - n)));
         }
         out.writeLine();
-        out.writeLine("Paired t-test results:");
+        out.writeLine("Means and standard deviations for " + FreeNumberForm(m) + " repeated measures:");
         out.writeLine();
-        out.writeLine(PairedTLine(state.repeated) + "(two-sided)");
-    } else {
+        std::vector<std::string> names;
+        for (int f = 1; f <= m; ++f) {
+            const Group& field = state.groups[f];
+            const float mean = state.multipleComparisonsDone ? field.sum : field.sum / static_cast<float>(n);
+            const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
+            names.push_back(name);
+            out.writeLine(FieldMeanLine(f, name, mean, field.standardDeviation));
+        }
+        if (m == 2) {
+            out.writeLine();
+            out.writeLine(MeanDifferenceLine(state.paired));
+            if (state.paired.intervalShown) {
+                out.writeLine();
+                out.writeLine(IntervalLine(state.paired));
+            }
+            out.writeLine();
+            out.writeLine("Paired t-test results:");
+            out.writeLine();
+            out.writeLine(PairedTLine(state.repeated) + "(two-sided)");
+        } else {
+            out.writeLine();
+            out.writeLine("Repeated Measures Analysis of Variance");
+            out.writeLine();
+            out.writeLine();
+            WriteLines(out, RepeatedMeasuresTableLines(state.repeated));
+        }
         out.writeLine();
-        out.writeLine("Repeated Measures Analysis of Variance");
         out.writeLine();
-        out.writeLine();
-        WriteLines(out, RepeatedMeasuresTableLines(state.repeated));
-    }
-    out.writeLine();
-    out.writeLine();
-    if (state.multipleComparisonsDone) WriteComparisonSummary(state, names);
-    statistics::EndReport(session, out);
+        if (state.multipleComparisonsDone) WriteComparisonSummary(state, names);
+        statistics::EndReport(session, out);
+    });
 }
 
 }  // namespace qv::group_comparison

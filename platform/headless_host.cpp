@@ -28,20 +28,21 @@ std::string EventNumber(double value) {
 class FilePrinterJob : public PrinterJob {
 public:
     FilePrinterJob(const std::string& path, bool truncate)
-        : file_(path, std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)) {
+        : file_(path, std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)), path_(path) {
         if (!file_) throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + path);
     }
     void write(std::string_view bytes) override {
         file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file_) throw RunTimeError(ErrorCode::DeviceFault);
+        if (!file_) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
     }
     void close() override {
         file_.close();
-        if (file_.fail()) throw RunTimeError(ErrorCode::DeviceFault);
+        if (file_.fail()) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
     }
 
 private:
     std::ofstream file_;
+    std::string path_;
 };
 
 }  // namespace

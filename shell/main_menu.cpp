@@ -160,6 +160,8 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
                 continue;
             }
             SwitchModule(session, entry.moduleName);
+            // The hand-off file could not be written: the main loop draws everything again.
+            return 0;
         }
         if (RefuseWithoutDatabase(session, definition, choice)) continue;
         return choice;

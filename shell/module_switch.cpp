@@ -1,23 +1,17 @@
 #include "shell/module_switch.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-
+#include "platform/files.h"
 #include "platform/run_time_error.h"
 #include "core/text.h"
 
 namespace qv::shell {
 
 void WriteHandOffFile(const std::string& databaseName) {
-    std::FILE* file = std::fopen("pass.qvx", "wb");
-    if (!file) throw platform::RunTimeError(platform::ErrorCodeFromErrno(errno), RefNumber(Ref::WriteHandOff));
-    const std::string line = databaseName + "\n";
-    const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    const int writeError = errno;
-    if (std::fclose(file) != 0 || !written) {
-        throw platform::RunTimeError(platform::ErrorCodeFromErrno(written ? errno : writeError),
-                                     RefNumber(Ref::WriteHandOff));
+    const platform::FileStatus status = platform::ReplaceFile("pass.qvx", databaseName + "\n");
+    if (!status) {
+        throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"),
+                                     RefNumber(Ref::WriteHandOff),
+                                     "pass.qvx: " + platform::FileErrorText(status));
     }
 }
 
@@ -30,11 +24,22 @@ void SwitchModule(Session& session, const std::string& moduleName) {
         session.at(Ref::SwitchMessage);
         console.clear();
         console.printLine("Swapping to " + moduleName + " module...");
-        session.database.close();
         if (databaseOpen) {
             session.at(Ref::WriteHandOff);
-            WriteHandOffFile(session.database.name);
+            // Written before the table is closed: when it fails, the session goes on as it was.
+            try {
+                WriteHandOffFile(session.database.name);
+            } catch (const platform::RunTimeError& error) {
+                console.beep();
+                console.printLine();
+                console.printLine("The hand-off file cannot be written: " + error.deviceMessage());
+                console.printLine();
+                console.print(session.profile.errorPrompt);
+                console.readLine();
+                return;
+            }
         }
+        session.database.close();
         if (session.host.startProgram(moduleName)) throw ProgramEnd{};
 
         if (session.profile.toneWhenNotFound) {

@@ -7,11 +7,14 @@
 
 namespace qv::shell {
 
-// Writes pass.qvx when a database is open and starts `moduleName`; never returns (the program
-// ends by throwing ProgramEnd, or through the general error handler).
-[[noreturn]] void SwitchModule(Session& session, const std::string& moduleName);
+// Writes pass.qvx when a database is open and starts `moduleName`; the program then ends (by
+// throwing ProgramEnd, or through the general error handler). Returns only when pass.qvx could
+// not be written: the user was told so, the database stays open and the menu is shown again.
+void SwitchModule(Session& session, const std::string& moduleName);
 
-// Replaces pass.qvx with the one line `databaseName`.
+// Replaces pass.qvx with the one line `databaseName`: a new file renamed over the old one, so a
+// link at the name is replaced and never written through. Throws RunTimeError (with the
+// system's words as its message) when it cannot be written.
 void WriteHandOffFile(const std::string& databaseName);
 
 }  // namespace qv::shell

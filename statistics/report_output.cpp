@@ -1,13 +1,10 @@
 #include "statistics/report_output.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "core/number_format.h"
 #include "core/text.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
@@ -26,48 +23,44 @@ constexpr size_t kDateColumn = 69;
 constexpr size_t kNameEndColumn = 78;
 constexpr size_t kRuleLength = 79;
 
-// Runs `action`; a run-time error that does not yet name its step gets `ref`, keeping the
-// device's message.
+// Runs `action`; a run-time error of the printer becomes a ReportError of step `ref` (keeping
+// the step the printer named, when it did), with the printer's message.
 template <class Action>
 void AtStep(Ref ref, Action&& action) {
     try {
         std::forward<Action>(action)();
+    } catch (const ReportError&) {
+        throw;
     } catch (const RunTimeError& error) {
-        if (error.reference() != 0) throw;
-        throw RunTimeError(error.code(), RefNumber(ref), error.deviceMessage());
+        throw ReportError(error.code(), error.reference() != 0 ? error.reference() : RefNumber(ref),
+                          error.deviceMessage());
     }
 }
 
-// The error a failed create of a report file becomes. Creating a file fails with ENOENT only
-// when a directory of its path is missing (or the name is empty), which this machine reports as
-// a path not found and a bad file name, not as a file not found.
-ErrorCode CreateError(const std::string& name, int err) {
-    if (err == ENOENT) return name.empty() ? ErrorCode::BadFileName : ErrorCode::PathNotFound;
-    return platform::ErrorCodeFromErrno(err);
+[[noreturn]] void ThrowFileError(platform::FileStatus status, platform::FileOperation operation,
+                                 const std::string& name, Ref ref) {
+    throw ReportError(platform::FileErrorCode(status, operation, name), RefNumber(ref),
+                      (name.empty() ? std::string("(no name)") : name) + ": " + platform::FileErrorText(status));
 }
 
-void WriteAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(file, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw RunTimeError(platform::ErrorCodeFromErrno(errno), RefNumber(Ref::ReportWrite));
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
+// What the user is told of a failed destination: the system's words, or the error number when
+// the device said nothing.
+std::string ProblemText(const ReportError& error) {
+    if (!error.deviceMessage().empty()) return error.deviceMessage();
+    return "The report could not be written: error" + core::NumberToText(static_cast<float>(error.number()));
 }
 
 }  // namespace
 
-ReportOutput::~ReportOutput() {
-    if (file_ >= 0) ::close(file_);
-}
+ReportOutput::~ReportOutput() = default;
 
 void ReportOutput::openFile(const std::string& name) {
     close();
-    const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) throw RunTimeError(CreateError(name, errno), RefNumber(Ref::ReportFile));
-    file_ = file;
+    bool created = false;
+    const platform::FileStatus status = platform::OpenReportFile(name, file_, created);
+    if (!status) ThrowFileError(status, platform::FileOperation::Create, name, Ref::ReportFile);
+    fileName_ = name;
+    removeOnFailure_ = created;
     destination_ = Destination::File;
     reportToFile_ = 1;
 }
@@ -81,9 +74,18 @@ void ReportOutput::openPrinter(platform::Host& host, int lineWidth) {
 
 void ReportOutput::write(std::string_view text) {
     switch (destination_) {
-    case Destination::File: WriteAll(file_, text); return;
+    case Destination::File: {
+        const platform::FileStatus status = file_.write(text);
+        if (!status) {
+            const std::string name = fileName_;
+            // A report that could not be written is not left behind half done, or empty.
+            if (removeOnFailure_) abandon();
+            ThrowFileError(status, platform::FileOperation::Write, name, Ref::ReportWrite);
+        }
+        return;
+    }
     case Destination::Printer: AtStep(Ref::ReportWrite, [&] { printer_->write(text); }); return;
-    case Destination::Closed: throw RunTimeError(ErrorCode::BadFileNameOrNumber, RefNumber(Ref::ReportWrite));
+    case Destination::Closed: throw ReportError(ErrorCode::BadFileNameOrNumber, RefNumber(Ref::ReportWrite));
     }
 }
 
@@ -98,9 +100,10 @@ void ReportOutput::writeFormFeed() { write(std::string_view(&kFormFeed, 1)); }
 void ReportOutput::close() {
     const Destination was = std::exchange(destination_, Destination::Closed);
     if (was == Destination::File) {
-        const int file = std::exchange(file_, -1);
-        if (::close(file) != 0 && errno != EINTR) {
-            throw RunTimeError(platform::ErrorCodeFromErrno(errno), RefNumber(Ref::ReportClose));
+        const platform::FileStatus status = file_.close();
+        if (!status) {
+            if (removeOnFailure_) platform::RemoveFile(fileName_);
+            ThrowFileError(status, platform::FileOperation::Write, fileName_, Ref::ReportClose);
         }
     } else if (was == Destination::Printer) {
         std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
@@ -108,27 +111,63 @@ void ReportOutput::close() {
     }
 }
 
-void ChooseReportDestination(shell::Session& session, ReportOutput& output, int printerWidth) {
+void ReportOutput::abandon() {
+    const Destination was = std::exchange(destination_, Destination::Closed);
+    if (was == Destination::File) {
+        file_.close();
+        if (removeOnFailure_) platform::RemoveFile(fileName_);
+        removeOnFailure_ = false;
+    } else if (was == Destination::Printer) {
+        std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
+        try {
+            job->close();
+        } catch (const RunTimeError&) {
+            // The job failed already; what it says now changes nothing.
+        }
+    }
+}
+
+bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int printerWidth,
+                             std::string_view problem) {
     auto& console = session.console;
     const bool ownScreen = session.profile.reportDestinationOwnScreen;
-    session.at(Ref::ReportDestination);
-    if (ownScreen) shell::ScreenReset(session);
-
-    console.print("Choose print to (P)rinter or (F)ile :");
-    const std::string answer = console.readLine();
-    if (answer == "F" || answer == "f") {
-        if (ownScreen) console.printLine();
-        console.print(session.profile.reportFilePrompt);
-        std::string name = console.readLine();
-        while (IsProtectedInputFile(name, session.database.open ? session.database.name : std::string())) {
-            console.printLine();
-            console.printLine("That file holds a table; a report is never written over it.");
-            console.print(session.profile.reportFilePrompt);
-            name = console.readLine();
+    std::string told(problem);
+    for (;;) {
+        session.at(Ref::ReportDestination);
+        if (ownScreen) shell::ScreenReset(session);
+        if (!told.empty()) {
+            console.beep();
+            if (!ownScreen) console.printLine();
+            console.printLine(told);
         }
-        output.openFile(name);
-    } else {
-        output.openPrinter(session.host, printerWidth);
+
+        console.print("Choose print to (P)rinter or (F)ile :");
+        const std::string answer = console.readLine();
+        try {
+            if (answer == "F" || answer == "f") {
+                if (ownScreen) console.printLine();
+                console.print(session.profile.reportFilePrompt);
+                std::string name = console.readLine();
+                while (IsProtectedInputFile(name, session.database.open ? session.database.name : std::string())) {
+                    console.printLine();
+                    console.printLine("That file holds a table; a report is never written over it.");
+                    console.print(session.profile.reportFilePrompt);
+                    name = console.readLine();
+                }
+                if (name.empty()) {
+                    output.abandon();
+                    return false;
+                }
+                output.openFile(name);
+            } else {
+                output.openPrinter(session.host, printerWidth);
+            }
+        } catch (const ReportError& error) {
+            output.abandon();
+            told = ProblemText(error);
+            continue;
+        }
+        break;
     }
 
     if (ownScreen) {
@@ -136,6 +175,22 @@ void ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
         console.print(std::string(79, ' '));
         console.locate(25, 1);
         console.print("Printing...");
+    }
+    return true;
+}
+
+bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth,
+                 const std::function<void()>& write) {
+    std::string problem;
+    for (;;) {
+        if (!ChooseReportDestination(session, output, printerWidth, problem)) return false;
+        try {
+            write();
+            return true;
+        } catch (const ReportError& error) {
+            output.abandon();
+            problem = ProblemText(error);
+        }
     }
 }
 

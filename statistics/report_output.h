@@ -3,20 +3,29 @@
 //
 // A report output is owned by the program's own state and is open only while a report is being
 // written (the frequencies program keeps a table report open across a prompt). Every failure of
-// the file or the printer is a run-time error carrying the reference of the report step that
-// failed (destination, file, printer, write, close); the general error handler reports it, with
-// the device's own message, when the printer gave one, on the line before.
+// the file or the printer is a ReportError carrying the reference of the report step that failed
+// (file, printer, write, close) and the system's words (the file's name and the operating
+// system's message, or what the printer said). WriteReport turns such a failure into the
+// destination question asked again; elsewhere it is an ordinary run-time error.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/host.h"
 #include "shell/services/session.h"
 
 namespace qv::statistics {
+
+// A failure of the report's file or printer.
+class ReportError : public platform::RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
 
 // Printer line widths: the normal page, and the wide page of a table report with many columns.
 constexpr int kNormalPrinterWidth = 80;
@@ -32,7 +41,9 @@ public:
     ReportOutput& operator=(const ReportOutput&) = delete;
 
     // Each first closes the output if it is open. The file is created, or replaced when it
-    // exists, under `name` exactly as given: no directory and no extension are added.
+    // exists, under `name` exactly as given: no directory and no extension are added (a link
+    // at the name is followed: the user named it). A file that this opening created is removed
+    // again when a write to it fails, unless keepOnFailure() was called since.
     void openFile(const std::string& name);
     void openPrinter(platform::Host& host, int lineWidth = kNormalPrinterWidth);
 
@@ -50,13 +61,20 @@ public:
     // Closes the output; nothing happens when it is closed already. The output counts as closed
     // even when closing fails.
     void close();
+    // Closes the output without reporting errors, removing a file this opening created (the
+    // report was not written).
+    void abandon();
+    // From now on a failed write leaves the file as it is (a report that holds a printed table).
+    void keepOnFailure() { removeOnFailure_ = false; }
 
 private:
     enum class Destination { Closed, File, Printer };
 
     Destination destination_ = Destination::Closed;
     int16_t reportToFile_ = 0;
-    int file_ = -1;
+    platform::WritableFile file_;
+    std::string fileName_;
+    bool removeOnFailure_ = false;
     std::unique_ptr<platform::PrinterJob> printer_;
 };
 
@@ -71,9 +89,18 @@ private:
 //
 // A report is never written over the suite's input: a name that is an existing table (.dbf), a
 // missing-value file (.mv) or the open database is refused with one line, and the name asked
-// for again.
-void ChooseReportDestination(shell::Session& session, ReportOutput& output,
-                             int printerWidth = kNormalPrinterWidth);
+// for again. An empty file name cancels the report: false, nothing is open. A file or printer
+// that cannot be opened is told in the system's words with a beep, and the destination asked
+// again. `problem`, when not empty, is such a message of an earlier try, shown first.
+bool ChooseReportDestination(shell::Session& session, ReportOutput& output,
+                             int printerWidth = kNormalPrinterWidth, std::string_view problem = {});
+
+// A whole report: the destination (as above), then `write`, which writes the report to the
+// output and ends it as the report ends. When the file or the printer fails meanwhile, the
+// output is abandoned, the failure told and the destination asked again, and the report
+// written anew. False when the user cancelled it.
+bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth,
+                 const std::function<void()>& write);
 
 // The heading of a group-comparison report: two empty lines; "QUORVENT" with the date
 // (month-day-year, as 03-15-1991) from column 69; a line of 79 "-"; the title, followed, when

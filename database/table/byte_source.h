@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files.h"
+
 namespace qv::database {
 
 class ByteSource {
@@ -18,21 +20,18 @@ public:
     virtual size_t read(uint64_t offset, char* buffer, size_t count) const = 0;
 };
 
-// A file opened read only; it is never written. Failures to open, inspect or read it throw
-// platform::RunTimeError with the error number of the operating-system error.
+// A file opened read only; it is never written. Only a regular file opens (a named pipe or a
+// device at the name is not a table, and opening it never waits). Failures to open or read it
+// throw platform::RunTimeError with the error number of the operating-system error.
 class FileByteSource final : public ByteSource {
 public:
     explicit FileByteSource(const std::string& path);
-    ~FileByteSource() override;
-    FileByteSource(const FileByteSource&) = delete;
-    FileByteSource& operator=(const FileByteSource&) = delete;
 
-    uint64_t size() const override { return size_; }
+    uint64_t size() const override { return file_.size(); }
     size_t read(uint64_t offset, char* buffer, size_t count) const override;
 
 private:
-    int fd_ = -1;
-    uint64_t size_ = 0;
+    platform::ReadOnlyFile file_;
 };
 
 class MemoryByteSource final : public ByteSource {

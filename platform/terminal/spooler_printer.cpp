@@ -1,13 +1,17 @@
 #include "platform/terminal/spooler_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +22,32 @@ namespace qv::platform {
 namespace {
 
 constexpr const char* kSpooler = "lp";
+// How often a wait looks at the spooler before the wait is told, and after.
+constexpr int kQuietPollMilliseconds = 20;
+constexpr int kToldPollMilliseconds = 50;
+// How long an abandoned spooler is given to end of SIGTERM before SIGKILL.
+constexpr int kTermGraceMilliseconds = 1000;
+
+// The spooler's executable on PATH, as execvp would find it; nothing when there is none.
+std::optional<std::string> SpoolerOnPath() {
+    const char* path = std::getenv("PATH");
+    const std::string directories = path != nullptr ? path : "/bin:/usr/bin";
+    size_t start = 0;
+    for (;;) {
+        const size_t end = directories.find(':', start);
+        std::string directory = directories.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (directory.empty()) directory = ".";
+        const std::string candidate = directory + "/" + kSpooler;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (end == std::string::npos) return std::nullopt;
+        start = end + 1;
+    }
+}
+
+void SleepMilliseconds(int milliseconds) {
+    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000L * 1000L};
+    ::nanosleep(&pause, nullptr);
+}
 
 void WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -72,7 +102,12 @@ std::string FirstLine(const std::string& text) {
 
 class SpoolerJob : public PrinterJob {
 public:
-    explicit SpoolerJob(int lineWidth) {
+    SpoolerJob(int lineWidth, SpoolerWait* wait) : wait_(wait) {
+        const std::optional<std::string> spooler = SpoolerOnPath();
+        if (!spooler) {
+            failure_ = RunTimeError(ErrorCode::DeviceUnavailable, 0, std::string(kSpooler) + ": command not found");
+            return;
+        }
         // The spooler's messages go to an anonymous file that is read after it ends, so a
         // talkative spooler can never block on a full pipe.
         messages_ = ::memfd_create("lp-messages", MFD_CLOEXEC);
@@ -97,7 +132,9 @@ public:
             if (nothing >= 0) ::dup2(nothing, STDOUT_FILENO);
             ::dup2(messages_, STDERR_FILENO);
             ::signal(SIGPIPE, SIG_DFL);
-            ::execvp(argv[0], argv.data());
+            // A group of its own, so that abandoning the job ends whatever the spooler started.
+            ::setpgid(0, 0);
+            ::execv(spooler->c_str(), argv.data());
             if (errno == ENOENT) {
                 WriteAll(STDERR_FILENO, notFound);
             } else {
@@ -106,16 +143,28 @@ public:
             ::_exit(127);
         }
         ::close(toSpooler[0]);
+        if (pid_ > 0) ::setpgid(pid_, pid_);  // as the child does, whichever comes first
         if (pid_ < 0) {
             ::close(toSpooler[1]);
             failure_ = RunTimeError(ErrorCode::DeviceUnavailable, 0, std::string(kSpooler) + ": " + std::strerror(errno));
             return;
         }
         input_ = toSpooler[1];
+        // Writes never block: a full pipe is waited for where Esc can be seen.
+        ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
     }
 
+    // A job that could not even be started.
+    const std::optional<RunTimeError>& startFailure() const { return failure_; }
+
+    // A job still open is handed over as it stands: the spooler gets the end of its input and
+    // is not waited for.
     ~SpoolerJob() override {
-        if (input_ >= 0 || pid_ > 0) finish();
+        if (input_ >= 0) ::close(input_);
+        if (pid_ > 0) {
+            int status = 0;
+            ::waitpid(pid_, &status, WNOHANG);
+        }
         if (messages_ >= 0) ::close(messages_);
     }
 
@@ -126,11 +175,25 @@ public:
         }
         while (!bytes.empty()) {
             const ssize_t n = WriteWithoutSigpipe(input_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EAGAIN) {
+                // The spooler does not read yet: wait until the pipe has room.
+                const int fd = input_;
+                const bool waited = await([fd] {
+                    pollfd room{fd, POLLOUT, 0};
+                    return ::poll(&room, 1, 0) > 0;
+                });
+                if (!waited) {
+                    failure_ = abandon();
+                    reported_ = true;
+                    throw *failure_;
+                }
+                continue;
+            }
             if (n < 0) {
                 // The spooler has gone (EPIPE) or the pipe broke: its own words say why.
                 const int error = errno;
-                const int status = finish();
-                failure_ = refusal(status, error);
+                const std::optional<int> status = finish();
+                failure_ = status ? refusal(*status, error) : abandon();
                 reported_ = true;
                 throw *failure_;
             }
@@ -147,7 +210,13 @@ public:
         }
         if (closed_) return;
         closed_ = true;
-        const int status = finish();
+        const std::optional<int> finished = finish();
+        if (!finished) {
+            failure_ = abandon();
+            reported_ = true;
+            throw *failure_;
+        }
+        const int status = *finished;
         if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
             failure_ = refusal(status, 0);
             reported_ = true;
@@ -156,16 +225,73 @@ public:
     }
 
 private:
-    // Ends the input and waits for the spooler; its wait status.
-    int finish() {
+    // Waits until `done` holds, looking every few milliseconds. Once the wait has lasted a
+    // second it is told, and from then on Esc ends it: false.
+    bool await(const std::function<bool()>& done) {
+        const auto start = std::chrono::steady_clock::now();
+        bool told = false;
+        bool finished = true;
+        while (!done()) {
+            if (wait_ != nullptr && !told &&
+                std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kSpoolerWaitToldAfterMilliseconds)) {
+                wait_->longWait();
+                told = true;
+            }
+            if (!told) {
+                SleepMilliseconds(kQuietPollMilliseconds);
+            } else if (wait_->abandonRequested(kToldPollMilliseconds)) {
+                finished = false;
+                break;
+            }
+        }
+        if (told) wait_->waitOver();
+        return finished;
+    }
+
+    // Ends the spooler and all it started: SIGTERM to its group, SIGKILL when it is still there
+    // after a grace time. The error the job ends with.
+    RunTimeError abandon() {
+        if (input_ >= 0) {
+            ::close(input_);
+            input_ = -1;
+        }
+        if (pid_ > 0) {
+            ::kill(-pid_, SIGTERM);
+            int status = 0;
+            bool ended = false;
+            for (int waited = 0; waited < kTermGraceMilliseconds && !ended; waited += kQuietPollMilliseconds) {
+                ended = ::waitpid(pid_, &status, WNOHANG) != 0;
+                if (!ended) SleepMilliseconds(kQuietPollMilliseconds);
+            }
+            if (!ended) {
+                ::kill(-pid_, SIGKILL);
+                while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+                }
+            }
+            ::kill(-pid_, SIGKILL);  // what the spooler left running in its group
+            pid_ = -1;
+        }
+        return RunTimeError(ErrorCode::DeviceUnavailable, 0, "Printing abandoned: the job was ended with Esc");
+    }
+
+    // Ends the input and waits for the spooler; its wait status, or nothing when Esc abandoned
+    // the wait (the spooler still runs: abandon() ends it).
+    std::optional<int> finish() {
         if (input_ >= 0) {
             ::close(input_);
             input_ = -1;
         }
         int status = 0;
         if (pid_ > 0) {
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
+            const pid_t pid = pid_;
+            const bool ended = await([pid, &status] {
+                pid_t got;
+                do {
+                    got = ::waitpid(pid, &status, WNOHANG);
+                } while (got < 0 && errno == EINTR);
+                return got != 0;
+            });
+            if (!ended) return std::nullopt;
             pid_ = -1;
         }
         return status;
@@ -189,6 +315,7 @@ private:
         return RunTimeError(ErrorCode::DeviceUnavailable, 0, message);
     }
 
+    SpoolerWait* wait_ = nullptr;
     pid_t pid_ = -1;
     int input_ = -1;
     int messages_ = -1;
@@ -199,6 +326,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PrinterJob> OpenSpoolerJob(int lineWidth) { return std::make_unique<SpoolerJob>(lineWidth); }
+std::unique_ptr<PrinterJob> OpenSpoolerJob(int lineWidth, SpoolerWait* wait) {
+    auto job = std::make_unique<SpoolerJob>(lineWidth, wait);
+    if (job->startFailure()) throw *job->startFailure();
+    return job;
+}
 
 }  // namespace qv::platform

@@ -8,10 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-
-#include <filesystem>
+#include <deque>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/png_image.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_picture.h"
 #include "platform/terminal/graphics_detection.h"
@@ -119,7 +120,7 @@ public:
         return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     }
 
-    std::unique_ptr<PrinterJob> openPrinter(int lineWidth) override { return OpenSpoolerJob(lineWidth); }
+    std::unique_ptr<PrinterJob> openPrinter(int lineWidth) override { return OpenSpoolerJob(lineWidth, &printerWait_); }
 
     bool startProgram(const std::string& name) override {
         const std::optional<std::string> path = find(name);
@@ -149,9 +150,11 @@ public:
             ::_exit(127);
         }
         if (child > 0) {
+            TerminalSession::setForegroundChild(child);
             int status = 0;
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
+            TerminalSession::setForegroundChild(0);
         }
         session_.ignoreInterrupts(false);
         // Keys typed for the other program are not for us.
@@ -159,9 +162,46 @@ public:
     }
 
 private:
-    // The next key for the program. F12 belongs to the host: it saves a picture of the screen
-    // as screenNN.png in the current directory and rings the bell.
+    // While the spooler keeps the program waiting: row 25 says so, and Esc abandons the job.
+    // Other keys typed meanwhile are kept for the program.
+    class PrinterWait : public SpoolerWait {
+    public:
+        explicit PrinterWait(TerminalHost& host) : host_(host) {}
+        void longWait() override { host_.showNotice("Printing... Esc abandons the job"); }
+        bool abandonRequested(int milliseconds) override {
+            host_.readKeyboard(milliseconds);
+            while (std::optional<Key> key = host_.decoderKey()) {
+                if (*key == keys::Esc) return true;
+                host_.held_.push_back(*key);
+            }
+            return false;
+        }
+        void waitOver() override {
+            host_.clearNotice();
+            host_.present(false);
+        }
+
+    private:
+        TerminalHost& host_;
+    };
+
+    // The next key for the program: first those kept while the printer was waited for. A key
+    // taken away what the host noted on its notice row.
     std::optional<Key> takeKey() {
+        std::optional<Key> key;
+        if (!held_.empty()) {
+            key = held_.front();
+            held_.pop_front();
+        } else {
+            key = decoderKey();
+        }
+        if (key && noticeShown_) clearNotice();
+        return key;
+    }
+
+    // The next key of the decoder. F12 belongs to the host: it saves a picture of the screen
+    // as screenNN.png in the current directory and rings the bell.
+    std::optional<Key> decoderKey() {
         for (;;) {
             std::optional<Key> key = decoder_.takeKey(Clock::now());
             if (!key || *key != keys::F12) return key;
@@ -169,19 +209,51 @@ private:
         }
     }
 
+    // The picture goes to a new file under the first free number, created exclusively: a link
+    // or anything else already at a name is passed over, never written through. A picture
+    // that cannot be saved is told on the notice row.
     void savePicture() {
-        for (int n = 1; n < 1000; ++n) {
-            const std::string name = "screen" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png";
-            std::error_code error;
-            if (std::filesystem::exists(name, error)) continue;
+        WritableFile file;
+        std::string name;
+        FileStatus status = CreateNumbered("screen", ".png", 999, file, name);
+        if (status) {
             try {
-                SaveScreenPicture(display_, name);
-                session_.write("\a");
+                status = file.write(EncodePng(RenderScreenPicture(display_)));
             } catch (const RunTimeError&) {
-                // A picture that cannot be written is not the program's business.
+                status.error = EIO;  // the encoder failed
             }
-            return;
+            const FileStatus closed = file.close();
+            if (status && !closed) status = closed;
+            if (!status) RemoveFile(name);
         }
+        session_.write("\a");
+        if (!status) {
+            showNotice("Picture not saved: " + (name.empty() ? std::string("screenNN.png") : name) + ": " +
+                       FileErrorText(status));
+        }
+    }
+
+    // The row of the host's own notices: the last row the terminal shows.
+    int noticeRow() const {
+        const TerminalSize size = session_.size();
+        return size.rows > 0 && size.rows < TextScreen::kRows ? size.rows : TextScreen::kRows;
+    }
+
+    // Writes `text` over the notice row, in reverse video, without touching the screen model
+    // (the cursor and colours are saved and restored around it, so what the terminal output
+    // knows of them stays true); clearNotice() has the row drawn again from the model.
+    void showNotice(const std::string& text) {
+        present(false);
+        std::string line = text.substr(0, TextScreen::kColumns - 1);
+        line.resize(TextScreen::kColumns - 1, ' ');
+        session_.write("\x1b" "7\x1b[" + std::to_string(noticeRow()) + ";1H\x1b[0;7m" + line + "\x1b" "8");
+        noticeShown_ = true;
+    }
+
+    void clearNotice() {
+        noticeShown_ = false;
+        output_.invalidate();
+        graphics_.invalidate();
     }
 
 
@@ -312,6 +384,9 @@ private:
     GraphicsOutput graphics_;
     bool roomChecked_ = false;
     bool askedToGrow_ = false;
+    bool noticeShown_ = false;
+    std::deque<Key> held_;  // keys typed while the printer was waited for
+    PrinterWait printerWait_{*this};
     std::optional<TerminalSize> acceptedSize_;  // a small size the user chose to go on with
 };
 

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +48,8 @@ struct SharedTerminal {
     struct sigaction previous[kHandledCount] = {};
     struct sigaction installed[kHandledCount] = {};
     bool handled[kHandledCount] = {};
+    // A program that has the terminal meanwhile (the help viewer): it is ended with us.
+    volatile sig_atomic_t child = 0;
 };
 
 SharedTerminal gTerminal;
@@ -65,9 +69,41 @@ void RestoreTerminal() noexcept {
 
 void RestoreAtExit() { RestoreTerminal(); }
 
+// Async-signal-safe: ends the program that has the terminal, SIGTERM first (it gives the
+// terminal back itself), SIGKILL when it is still there after two seconds; then the terminal is
+// set back as we found it, whatever the other program left on it.
+void EndChild() noexcept {
+    const pid_t child = static_cast<pid_t>(gTerminal.child);
+    if (child <= 0) return;
+    gTerminal.child = 0;
+    const int savedErrno = errno;
+    ::kill(child, SIGTERM);
+    bool ended = false;
+    for (int wait = 0; wait < 200 && !ended; ++wait) {
+        int status = 0;
+        const pid_t got = ::waitpid(child, &status, WNOHANG);
+        ended = got == child || (got < 0 && errno != EINTR);
+        if (!ended) {
+            const timespec pause{0, 10 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ssize_t ignored = ::write(gTerminal.fd, kLeaveSequence, sizeof kLeaveSequence - 1);
+    (void)ignored;
+    ::tcsetattr(gTerminal.fd, TCSANOW, &gTerminal.saved);
+    errno = savedErrno;
+}
+
 // Installed with SA_RESETHAND | SA_NODEFER: the action is the default again on entry, so the
 // signal raised again ends (or dumps) the program as it would have without us.
 void OnEndingOrCrash(int signal) {
+    EndChild();
     RestoreTerminal();
     ::raise(signal);
 }
@@ -243,6 +279,8 @@ void TerminalSession::ignoreInterrupts(bool ignore) {
         ::sigaction(t.signals[slot], ignore ? &ignored : &t.installed[slot], nullptr);
     }
 }
+
+void TerminalSession::setForegroundChild(int pid) { gTerminal.child = pid > 0 ? pid : 0; }
 
 void TerminalSession::defaultSignalsForChild() {
     // Handlers are reset by exec anyway; what matters are the ones ignored meanwhile.

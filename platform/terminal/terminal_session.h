@@ -2,8 +2,8 @@
 // cursor, no wrap at the right edge; and the way back to how it was found.
 //
 // The terminal is given back on every way out: leave(), the destructor, exit() (atexit), the
-// signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT: restore, then die of the
-// signal as before) and the crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL: restore,
+// signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT: end the program that has the
+// terminal meanwhile, if any, restore, then die of the signal as before) and the crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL: restore,
 // then the default action). A window resize (SIGWINCH) sets a flag and wakes a waiting poll.
 //
 // Signal handlers can reach only process-wide data, and the terminal is a process-wide
@@ -57,6 +57,10 @@ public:
 
     // While another program runs in the foreground: Ctrl-C and Ctrl-\ are for it alone.
     void ignoreInterrupts(bool ignore);
+
+    // The program that has the terminal while this one waits for it (0: none). When a signal
+    // ends this program, that one is ended first, and the terminal restored after it.
+    static void setForegroundChild(int pid);
 
     // Puts the signal actions that exec does not reset (ignored ones) back to their defaults;
     // for a child process before exec.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/support/scenario.h"
 #include "tools/dbf_writer/dbf_writer.h"
@@ -50,6 +51,21 @@ TEST_F(CrosScenario, FrequenciesThenACrossTabulationPrintedOnThePrinter) {
     EXPECT_NE(printed.find("FISHER EXACT TEST  (one tail)            p value = 0.709\n\f"), std::string::npos);
     // The table stays for the bar graph.
     EXPECT_TRUE(r.requested(2).contains("For the previously defined  2  by  2  table.")) << r.requested(2).text();
+}
+
+// A printer job that a printed table keeps open and that fails when it is ended at the next
+// prompt: closed, told in one line on row 25, and the analysis goes on (the table stays).
+TEST_F(CrosScenario, APrinterThatFailsAfterThePrintedTableIsClosedWithOneLine) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
+    const ReplayResult r = run("QV21CROS", "line poll\nkey D\nline D\nline 1,2\nline P\nline P\nscreen\nline R\n"
+                                           "key E\nscreen\nline\nline\nline\nkey Esc\nkey Esc\n",
+                               {"--printer", "/dev/full"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.hasEvent("end 0"));
+    const Screen& table = r.requested(0);
+    EXPECT_EQ(table.row(25), "Report closed: cannot write the printer file /dev/full") << table.text();
+    EXPECT_EQ(table.row(24), "Choose (A)nother analysis (P)rint table (R)eturn to menu:");
+    EXPECT_TRUE(r.requested(1).contains("For the previously defined  2  by  2  table.")) << r.requested(1).text();
 }
 
 }  // namespace

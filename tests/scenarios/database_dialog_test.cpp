@@ -1,7 +1,12 @@
 // The database selection dialog, the status lines and the missing-value definitions.
 #include "tests/support/scenario.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+
+#include "tests/support/deadline.h"
 
 #include "tools/dbf_writer/dbf_writer.h"
 
@@ -156,6 +161,21 @@ TEST_F(DatabaseDialog, NotFoundWaitsSixSecondsAndLeavesNoDatabase) {
     }
     EXPECT_TRUE(shown);
     EXPECT_TRUE(result.hasEvent("silence 6 s"));
+}
+
+// A named pipe or a device is no table: not found, never waited on.
+TEST_F(DatabaseDialog, ANamedPipeOrADeviceTypedAsATableIsNotFound) {
+    ASSERT_EQ(::mkfifo((directory_ / "PIPE.dbf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", directory_ / "ZERO.dbf");
+    for (const char* name : {"PIPE", "ZERO"}) {
+        ReplayResult result;
+        FinishesWithin(std::chrono::seconds(30), std::string("typing ") + name, [&] {
+            result = run("QV21AOV1", std::string("line ") + name + "\nscreen\nkey Esc\n", {"--trace"});
+        });
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("No database found named:") + name + ".dbf"), std::string::npos) << name;
+        EXPECT_EQ(result.requested(result.screens.size() - 2).row(25), "NO DATABASE IN USE") << name;
+    }
 }
 
 TEST_F(DatabaseDialog, AFileThatIsNoTableCountsAsOpenWithNothingInIt) {

@@ -1,6 +1,13 @@
 // Start-up of the three programs: title screen, qvent.ini, QVMENU.INI and the hand-off file.
 #include "tests/support/scenario.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "tests/support/deadline.h"
+
 namespace qv::testing {
 namespace {
 
@@ -46,6 +53,35 @@ TEST_F(StartUp, MissingSettingsFileGivesDefaultsAndNoPathLine) {
     const Screen& screen = menu.requested(0);
     EXPECT_EQ(screen.attribute(1, 1), 0x70);
     EXPECT_EQ(screen.attribute(6, 13), 0x07);
+}
+
+// A device or a named pipe at the name of a settings file is a file that cannot be opened: the
+// defaults, without a wait; the same for the menu file (its missing-file message) and the
+// hand-off file (no table handed over).
+TEST_F(StartUp, DevicesAndNamedPipesAsSettingsFilesGiveTheDefaults) {
+    writeStandardMenu();
+    std::filesystem::create_symlink("/dev/zero", directory_ / "qvent.ini");
+    ASSERT_EQ(::mkfifo((directory_ / "pass.qvx").c_str(), 0600), 0);
+    ReplayResult result;
+    FinishesWithin(std::chrono::seconds(30), "start-up with /dev/zero as qvent.ini", [&] {
+        result = run("QV21CROS", "line\nline c\ncolours\nkey Esc\n", {"--trace"});
+    });
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.screens.front().row(20), "");
+    EXPECT_TRUE(result.out.find("Enter dBase III file to use") != std::string::npos);
+    const Screen& menu = result.requested(result.screens.size() - 2);
+    EXPECT_EQ(menu.attribute(1, 1), 0x70);
+
+    std::filesystem::remove(directory_ / "qvent.ini");
+    std::filesystem::remove(directory_ / "QVMENU.INI");
+    ASSERT_EQ(::mkfifo((directory_ / "qvent.ini").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((directory_ / "QVMENU.INI").c_str(), 0600), 0);
+    FinishesWithin(std::chrono::seconds(30), "start-up with named pipes as qvent.ini and QVMENU.INI", [&] {
+        result = run("QV21REG", "line\nline\nline c\nkey Esc\n", {"--trace"});
+    });
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.screens.front().row(20), "");
+    EXPECT_NE(result.out.find("The file QVMENU.INI is missing or bad...Press Enter"), std::string::npos);
 }
 
 TEST_F(StartUp, SettingsColoursAreApplied) {

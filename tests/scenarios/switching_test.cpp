@@ -1,6 +1,8 @@
 // Switching between the programs: the hand-off file and the not-found dialog.
 #include "tests/support/scenario.h"
 
+#include <filesystem>
+
 #include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
@@ -23,6 +25,38 @@ TEST_F(Switching, OpenDatabaseIsHandedOverAndOpenedWithoutQuestions) {
     EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
     const Screen& menu = result.requested(0);
     EXPECT_EQ(menu.row(25), "Database currently open is:PEOPLE.dbf");
+}
+
+// The hand-off file is a new file renamed over the name: a link planted there (to an empty file,
+// so that start-up hands nothing over, or dangling) is replaced, and its target left as it was.
+TEST_F(Switching, ALinkAtTheHandOffFileIsReplacedNotWrittenThrough) {
+    writeFile("precious.txt", "");
+    for (const char* target : {"precious.txt", "made-through-link.txt"}) {
+        std::filesystem::remove(directory_ / "pass.qvx");
+        std::filesystem::create_symlink(target, directory_ / "pass.qvx");
+        const ReplayResult result = run("QV21AOV1", "line PEOPLE\nkey 2\nkey Esc\n");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.hasEvent("start QV21CROS"));
+        EXPECT_FALSE(std::filesystem::is_symlink(directory_ / "pass.qvx")) << target;
+        EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
+    }
+    EXPECT_EQ(readFile("precious.txt"), "");
+    EXPECT_FALSE(exists("made-through-link.txt"));
+}
+
+// A folder where pass.qvx cannot be written: the message, Enter, and the menu again with the
+// table still open.
+TEST_F(Switching, AHandOffFileThatCannotBeWrittenKeepsTheMenu) {
+    std::filesystem::create_directory(directory_ / "pass.qvx");
+    const ReplayResult result = run("QV21AOV1", "line PEOPLE\nkey 2\nscreen\nline\nscreen\nkey Esc\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(result.hasEvent("start QV21CROS"));
+    EXPECT_TRUE(result.hasEvent("end 0"));
+    const Screen& told = result.requested(0);
+    EXPECT_TRUE(told.contains("The hand-off file cannot be written: pass.qvx: Is a directory")) << told.text();
+    const Screen& menu = result.requested(1);
+    EXPECT_TRUE(menu.contains("Esc) QUIT:End the program"));
+    EXPECT_TRUE(menu.row(25).find("Active file:PEOPLE.DBF") == 0) << menu.row(25);
 }
 
 TEST_F(Switching, NoDatabaseLeavesAStaleHandOffFileInPlace) {

@@ -2,10 +2,14 @@
 // the end of a report, on the headless host in a fresh working directory.
 #include "statistics/report_output.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -258,67 +262,134 @@ void ExpectError(const platform::RunTimeError& error, platform::ErrorCode code, 
     EXPECT_EQ(error.reference(), core::RefNumber(ref));
 }
 
-TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsARunTimeError) {
+// A file that cannot be created is told in the system's words, with a beep, and the destination
+// asked again. (Before, it was a run-time error that ended the program.)
+TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgain) {
     std::filesystem::create_directory("folder");
     writeFile("plain", "x");
     struct Case {
         const char* name;
-        platform::ErrorCode code;
+        const char* told;
     };
-    for (const Case& c : {Case{"missing/out.txt", platform::ErrorCode::PathNotFound},
-                          Case{"plain/out.txt", platform::ErrorCode::PathNotFound},
-                          Case{"", platform::ErrorCode::BadFileName},
-                          Case{"folder", platform::ErrorCode::PathFileAccessError}}) {
-        Program program(ModuleId::GroupComparison, "line f\nline " + std::string(c.name) + "\n");
-        try {
-            ChooseReportDestination(program.session, program.output);
-            ADD_FAILURE() << "no error for \"" << c.name << "\"";
-        } catch (const platform::RunTimeError& error) {
-            ExpectError(error, c.code, core::Ref::ReportFile);
+    for (const Case& c : {Case{"missing/out.txt", "missing/out.txt: No such file or directory"},
+                          Case{"plain/out.txt", "plain/out.txt: Not a directory"},
+                          Case{"folder", "folder: Is a directory"}}) {
+        for (ModuleId module : {ModuleId::GroupComparison, ModuleId::Frequencies}) {
+            std::filesystem::remove("good.txt");
+            Program program(module, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
+            ASSERT_TRUE(ChooseReportDestination(program.session, program.output)) << c.name;
+            EXPECT_EQ(program.output.reportToFile(), 1);
+            program.output.writeLine("report");
+            program.output.close();
+            EXPECT_EQ(readFile("good.txt"), "report\n") << c.name;
+            EXPECT_NE(program.events.str().find("--- beep"), std::string::npos) << c.name;
+            // The group comparison's own screen starts with the message, the other's follows the
+            // answers already on the screen.
+            const int row = module == ModuleId::GroupComparison ? 1 : 4;
+            EXPECT_EQ(program.row(row), c.told) << c.name;
+            EXPECT_EQ(program.row(row + 1), "Choose print to (P)rinter or (F)ile :f") << c.name;
         }
-        EXPECT_FALSE(program.output.isOpen()) << c.name;
-        EXPECT_EQ(program.row(25), "") << "no \"Printing...\" for a file that failed";
     }
     EXPECT_FALSE(exists("missing"));
+}
+
+// An empty file name cancels the report: nothing is opened, nothing is written.
+TEST_F(ReportOutputTest, EmptyFileNameCancelsTheReport) {
+    Program program(ModuleId::GroupComparison, "line f\nline\n");
+    int written = 0;
+    EXPECT_FALSE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] { ++written; }));
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(program.output.isOpen());
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{});
+    EXPECT_EQ(program.row(25), "") << "no \"Printing...\" for a cancelled report";
 }
 
 TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
     writeFile("locked", "old");
     std::filesystem::permissions("locked", std::filesystem::perms::owner_read);
-    Program program(ModuleId::Frequencies, "line f\nline locked\n");
-    try {
-        ChooseReportDestination(program.session, program.output);
-        ADD_FAILURE() << "no error";
-    } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::PermissionDenied, core::Ref::ReportFile);
-    }
+    Program program(ModuleId::Frequencies, "line f\nline locked\nline f\nline\n");
+    EXPECT_FALSE(ChooseReportDestination(program.session, program.output));
+    EXPECT_EQ(program.row(4), "locked: Permission denied");
     EXPECT_EQ(readFile("locked"), "old");
 }
 
-TEST_F(ReportOutputTest, FullDiskIsAWriteError) {
+// A write that fails (a full disk) abandons the report, tells why and asks again; the report is
+// then written whole to the new destination.
+TEST_F(ReportOutputTest, FailedWriteAsksForTheDestinationAgainAndWritesTheWholeReport) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
-    Program program(ModuleId::Frequencies, "line f\nline /dev/full\n");
-    ChooseReportDestination(program.session, program.output);
-    try {
-        program.output.writeLine("a line");
-        ADD_FAILURE() << "no error";
-    } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::DiskFull, core::Ref::ReportWrite);
-    }
+    Program program(ModuleId::GroupComparison, "line f\nline /dev/full\nline f\nline good.txt\n");
+    int tries = 0;
+    ASSERT_TRUE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] {
+        ++tries;
+        program.output.writeLine("line one");
+        program.output.writeLine("line two");
+        EndReport(program.session, program.output);
+    }));
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(readFile("good.txt"), "line one\nline two\n");
+    EXPECT_EQ(program.row(1), "/dev/full: No space left on device");
+    EXPECT_EQ(program.row(25), "Printing...");
 }
 
-// The printer's own errors keep their number and message and gain the step's reference.
-TEST_F(ReportOutputTest, PrinterThatCannotBeReachedKeepsItsMessage) {
-    Program program(ModuleId::GroupComparison, "line P\n", Options("missing/printer.out"));
-    try {
-        ChooseReportDestination(program.session, program.output);
-        ADD_FAILURE() << "no error";
-    } catch (const platform::RunTimeError& error) {
-        ExpectError(error, platform::ErrorCode::DeviceUnavailable, core::Ref::ReportPrinter);
-        EXPECT_NE(error.deviceMessage().find("missing/printer.out"), std::string::npos) << error.deviceMessage();
+// The printer's own words are shown, and another destination can be chosen.
+TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
+    Program program(ModuleId::GroupComparison, "line P\nline F\nline out.txt\n", Options("missing/printer.out"));
+    ASSERT_TRUE(ChooseReportDestination(program.session, program.output));
+    EXPECT_EQ(program.output.reportToFile(), 1);
+    EXPECT_EQ(program.row(1), "cannot write the printer file missing/printer.out");
+    program.output.close();
+    EXPECT_TRUE(exists("out.txt"));
+}
+
+// A file this run created and could not write is removed; a file that was there before (a
+// device, an older report) is left.
+TEST_F(ReportOutputTest, AReportFileThatCouldNotBeWrittenIsRemovedWhenThisRunCreatedIt) {
+    std::filesystem::create_symlink("/dev/full", "full-link");
+    ReportOutput output;
+    output.openFile("full-link");
+    EXPECT_THROW(output.writeLine("x"), statistics::ReportError);
+    output.abandon();
+    EXPECT_TRUE(std::filesystem::is_symlink("full-link"));
+}
+
+// A real full disk: a small file system of its own (a child process in a mount namespace of its
+// own, so nothing is left mounted), filled up. The report file is created, its first write fails,
+// and it is removed: no empty report is left behind. Needs the right to mount (root).
+TEST_F(ReportOutputTest, AFullDiskLeavesNoEmptyReportBehind) {
+    std::filesystem::create_directory("disk");
+    const std::string disk = (directory_ / "disk").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            ::_exit(77);
+        }
+        {
+            std::ofstream filler(disk + "/filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 64 && filler; ++i) filler << block;
+        }
+        ReportOutput output;
+        int result = 0;
+        try {
+            output.openFile(disk + "/report.txt");
+            if (!std::filesystem::exists(disk + "/report.txt")) result = 3;  // it was created
+            output.writeLine(std::string(8192, 'r'));
+            result = 4;  // the write did not fail: the disk was not full
+        } catch (const statistics::ReportError& error) {
+            if (error.code() != platform::ErrorCode::DiskFull) result = 5;
+        }
+        output.abandon();
+        if (result == 0 && std::filesystem::exists(disk + "/report.txt")) result = 6;
+        ::_exit(result);
     }
-    EXPECT_FALSE(program.output.isOpen());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no right to mount a small file system here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3 not created, 4 no failure, 5 not a full disk, 6 left behind";
 }
 
 TEST_F(ReportOutputTest, WritingToAClosedOutputIsABadFileNumber) {

@@ -17,8 +17,6 @@ constexpr int kKeyHelpRow = platform::TextScreen::kRows;
 constexpr int kTabWidth = 8;
 // A continuation line keeps the indentation of its line, up to this much.
 constexpr std::size_t kMaxHangingIndent = 40;
-// Help files are a few dozen kilobytes; anything beyond this is not read.
-constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
 constexpr uint8_t kEndOfText = 26;  // Ctrl-Z
 
@@ -311,7 +309,7 @@ int RunHelpViewer(platform::Host& host, const std::vector<std::string>& argv, co
 
     std::optional<std::string> bytes;
     const auto found = FindHelpFile(arguments.fileName, places);
-    if (found) bytes = core::ReadWholeFile(found->string(), kMaxFileBytes);
+    if (found) bytes = core::ReadWholeFile(found->string(), platform::kHelpFileLimit);
     if (!bytes) {
         DrawMissingFile(screen, arguments.fileName, found ? std::vector{*found} : HelpFileCandidates(arguments.fileName, places),
                         arguments.attribute);

@@ -1,0 +1,256 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace qv::platform {
+
+namespace {
+
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens `path` for reading when it is a regular file; its size in `size`.
+int OpenRegular(const std::string& path, uint64_t& size, int& error) {
+    const int fd = OpenRetrying(path.c_str(), kReadFlags);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return -1;
+    }
+    // Regular files never block; the flag is dropped all the same so reads behave as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    return fd;
+}
+
+FileStatus WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return FileStatus{errno};
+        }
+        if (n == 0) return FileStatus{EIO};
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return {};
+}
+
+std::string Folder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TwoDigitsOrMore(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+ErrorCode FileErrorCode(FileStatus status, FileOperation operation, const std::string& name) {
+    if (operation == FileOperation::Create && status.error == ENOENT) {
+        // Creating fails with ENOENT only when a folder of the path is missing (or the name is
+        // empty): a path not found, or a bad file name.
+        return name.empty() ? ErrorCode::BadFileName : ErrorCode::PathNotFound;
+    }
+    if (status.error == EINVAL && operation == FileOperation::Read) return ErrorCode::FileNotFound;
+    return ErrorCodeFromErrno(status.error);
+}
+
+std::string FileErrorText(FileStatus status) {
+    switch (status.error) {
+    case 0: return {};
+    case EINVAL: return "not a regular file";
+    case EFBIG: return "file too large";
+    default: return std::strerror(status.error);
+    }
+}
+
+TextFileRead ReadTextFile(const std::string& path, std::size_t limit) {
+    TextFileRead result;
+    uint64_t size = 0;
+    int error = 0;
+    const int fd = OpenRegular(path, size, error);
+    if (fd < 0) {
+        result.status.error = error;
+        return result;
+    }
+    if (size > limit) {
+        ::close(fd);
+        result.status.error = EFBIG;
+        return result;
+    }
+    // The size may have changed since: read to the end, never beyond the bound.
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status.error = errno;
+            break;
+        }
+        if (n == 0) break;
+        if (result.bytes.size() + static_cast<size_t>(n) > limit) {
+            result.status.error = EFBIG;
+            break;
+        }
+        result.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!result.status) result.bytes.clear();
+    return result;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)) {}
+
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+FileStatus ReadOnlyFile::Open(const std::string& path, ReadOnlyFile& file) {
+    uint64_t size = 0;
+    int error = 0;
+    const int fd = OpenRegular(path, size, error);
+    if (fd < 0) return FileStatus{error};
+    file = ReadOnlyFile();
+    file.fd_ = fd;
+    file.size_ = size;
+    return {};
+}
+
+std::size_t ReadOnlyFile::readAt(uint64_t offset, char* buffer, std::size_t count, FileStatus& status) const {
+    size_t done = 0;
+    status = {};
+    while (done < count) {
+        const ssize_t got = ::pread(fd_, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            status.error = errno;
+            break;
+        }
+        if (got == 0) break;  // the end of the file
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+WritableFile::~WritableFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+WritableFile::WritableFile(WritableFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+WritableFile& WritableFile::operator=(WritableFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileStatus WritableFile::write(std::string_view bytes) {
+    if (fd_ < 0) return FileStatus{EBADF};
+    return WriteAll(fd_, bytes);
+}
+
+FileStatus WritableFile::close() {
+    const int fd = std::exchange(fd_, -1);
+    if (fd < 0) return {};
+    // After close, even a failing one, the descriptor is gone (EINTR included, on Linux).
+    if (::close(fd) != 0 && errno != EINTR) return FileStatus{errno};
+    return {};
+}
+
+FileStatus CreateExclusive(const std::string& path, WritableFile& file) {
+    const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return FileStatus{errno};
+    file = WritableFile(fd);
+    return {};
+}
+
+FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
+                          std::string& name) {
+    for (int n = 1; n <= last; ++n) {
+        const std::string candidate = prefix + TwoDigitsOrMore(n) + suffix;
+        const FileStatus status = CreateExclusive(candidate, file);
+        if (status.error == EEXIST) continue;  // a file, a folder or a link: the next number
+        if (status) name = candidate;
+        return status;
+    }
+    return FileStatus{EEXIST};
+}
+
+FileStatus ReplaceFile(const std::string& path, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    const std::string folder = Folder(path);
+    const std::string base = path.substr(folder.size());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = folder + "." + base + "." + std::to_string(::getpid()) + "-" +
+                                      std::to_string(counter++) + ".new";
+        WritableFile file;
+        FileStatus status = CreateExclusive(temporary, file);
+        if (status.error == EEXIST) continue;
+        if (!status) return status;
+        status = file.write(bytes);
+        const FileStatus closed = file.close();
+        if (status && !closed) status = closed;
+        if (status && ::rename(temporary.c_str(), path.c_str()) != 0) status.error = errno;
+        if (!status) ::unlink(temporary.c_str());
+        return status;
+    }
+    return FileStatus{EEXIST};
+}
+
+FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& created) {
+    created = false;
+    // O_NONBLOCK: a named pipe with no reader fails at once instead of waiting for one.
+    constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = OpenRetrying(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+        created = true;
+    } else if (errno == EEXIST) {
+        fd = OpenRetrying(path.c_str(), kFlags | O_TRUNC);
+        // A dangling link typed as the name: its target is created, as the user asked.
+        if (fd < 0 && errno == ENOENT) fd = OpenRetrying(path.c_str(), kFlags | O_CREAT | O_TRUNC, 0666);
+    }
+    if (fd < 0) return FileStatus{errno};
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file = WritableFile(fd);
+    return {};
+}
+
+void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace qv::platform

@@ -1,0 +1,135 @@
+// The file service: what is read as a text file or a table, what a link at a written name does,
+// and what a report file leaves behind.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/support/deadline.h"
+#include "tests/support/scenario.h"
+
+namespace qv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileStatus;
+
+constexpr auto kGenerous = std::chrono::seconds(30);
+
+class Files : public ScenarioTest {
+protected:
+    void link(const std::string& target, const std::string& name) { fs::create_symlink(target, name); }
+    void fifo(const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(".")) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(Files, TextFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
+    writeFile("plain.ini", "data/\n2\n");
+    link("plain.ini", "linked.ini");
+    link("/dev/zero", "zero.ini");
+    fifo("pipe.ini");
+    fs::create_directory("folder.ini");
+    writeFile("big.ini", std::string(2000, 'x'));
+    struct Case {
+        const char* name;
+        int error;
+    };
+    for (const Case& c : {Case{"plain.ini", 0}, Case{"linked.ini", 0}, Case{"zero.ini", EINVAL}, Case{"pipe.ini", EINVAL},
+                          Case{"folder.ini", EISDIR}, Case{"missing.ini", ENOENT}, Case{"big.ini", EFBIG}}) {
+        platform::TextFileRead read;
+        FinishesWithin(kGenerous, std::string("reading ") + c.name, [&] { read = platform::ReadTextFile(c.name, 1000); });
+        EXPECT_EQ(read.status.error, c.error) << c.name;
+        EXPECT_EQ(read.bytes, c.error == 0 ? "data/\n2\n" : "") << c.name;
+    }
+    EXPECT_EQ(platform::FileErrorText(FileStatus{EINVAL}), "not a regular file");
+    EXPECT_EQ(platform::ReadTextFile("big.ini", 2000).bytes.size(), 2000u);
+}
+
+TEST_F(Files, TablesOpenOnlyWhenRegular) {
+    writeFile("T.DBF", "abcdef");
+    fifo("PIPE.DBF");
+    platform::ReadOnlyFile file;
+    FileStatus status;
+    FinishesWithin(kGenerous, "opening a named pipe as a table", [&] { status = platform::ReadOnlyFile::Open("PIPE.DBF", file); });
+    EXPECT_EQ(status.error, EINVAL);
+    EXPECT_EQ(platform::ReadOnlyFile::Open("/dev/zero", file).error, EINVAL);
+    ASSERT_TRUE(platform::ReadOnlyFile::Open("T.DBF", file));
+    char bytes[8] = {};
+    EXPECT_EQ(file.readAt(2, bytes, sizeof bytes, status), 4u);
+    EXPECT_TRUE(status);
+    EXPECT_EQ(std::string(bytes, 4), "cdef");
+}
+
+// A link planted at the name is replaced by the new file; its target, or where a dangling one
+// points, is never written.
+TEST_F(Files, ReplacingAFileReplacesALinkAtItsName) {
+    writeFile("target.txt", "precious\n");
+    link("target.txt", "pass.qvx");
+    link("created-through-link.txt", "dangling.qvx");
+    ASSERT_TRUE(platform::ReplaceFile("pass.qvx", "PEOPLE.dbf\n"));
+    ASSERT_TRUE(platform::ReplaceFile("dangling.qvx", "X.dbf\n"));
+    EXPECT_EQ(readFile("target.txt"), "precious\n");
+    EXPECT_FALSE(fs::is_symlink("pass.qvx"));
+    EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
+    EXPECT_EQ(readFile("dangling.qvx"), "X.dbf\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"dangling.qvx", "pass.qvx", "target.txt"}));
+
+    EXPECT_EQ(platform::ReplaceFile("no-folder/pass.qvx", "x").error, ENOENT);
+}
+
+TEST_F(Files, NumberedFilesTakeTheNextFreeNumberAndNeverFollowALink) {
+    link("outside.png", "screen01.png");
+    writeFile("screen02.png", "an older picture");
+    fs::create_directory("screen03.png");
+    platform::WritableFile file;
+    std::string name;
+    ASSERT_TRUE(platform::CreateNumbered("screen", ".png", 99, file, name));
+    EXPECT_EQ(name, "screen04.png");
+    ASSERT_TRUE(file.write("picture"));
+    ASSERT_TRUE(file.close());
+    EXPECT_FALSE(fs::exists("outside.png"));
+    EXPECT_EQ(readFile("screen02.png"), "an older picture");
+    EXPECT_EQ(readFile("screen04.png"), "picture");
+    EXPECT_EQ(platform::CreateNumbered("screen", ".png", 3, file, name).error, EEXIST);
+}
+
+TEST_F(Files, ReportFilesSayWhetherTheyWereCreated) {
+    writeFile("old.txt", "an older and longer report");
+    fifo("pipe.txt");
+    platform::WritableFile file;
+    bool created = true;
+    ASSERT_TRUE(platform::OpenReportFile("old.txt", file, created));
+    EXPECT_FALSE(created);
+    ASSERT_TRUE(file.write("new"));
+    file.close();
+    EXPECT_EQ(readFile("old.txt"), "new");
+    ASSERT_TRUE(platform::OpenReportFile("new.txt", file, created));
+    EXPECT_TRUE(created);
+    // A named pipe with no reader is refused at once, not waited for.
+    FileStatus status;
+    FinishesWithin(kGenerous, "opening a named pipe as a report", [&] { status = platform::OpenReportFile("pipe.txt", file, created); });
+    EXPECT_EQ(status.error, ENXIO);
+}
+
+TEST(FileErrors, CreatingInAMissingFolderIsAPathNotFound) {
+    using platform::ErrorCode;
+    using platform::FileOperation;
+    EXPECT_EQ(platform::FileErrorCode(FileStatus{ENOENT}, FileOperation::Create, "a/b"), ErrorCode::PathNotFound);
+    EXPECT_EQ(platform::FileErrorCode(FileStatus{ENOENT}, FileOperation::Create, ""), ErrorCode::BadFileName);
+    EXPECT_EQ(platform::FileErrorCode(FileStatus{ENOENT}, FileOperation::Read, "a"), ErrorCode::FileNotFound);
+    EXPECT_EQ(platform::FileErrorCode(FileStatus{EINVAL}, FileOperation::Read, "a"), ErrorCode::FileNotFound);
+    EXPECT_EQ(platform::FileErrorCode(FileStatus{ENOSPC}, FileOperation::Write, "a"), ErrorCode::DiskFull);
+}
+
+}  // namespace
+}  // namespace qv::testing
