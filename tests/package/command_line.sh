@@ -17,7 +17,7 @@ run() {
     status=$?
 }
 
-for command in QV21AOV1 QV21CROS QV21REG qvreplay hypview; do
+for command in QV21AOV1 QV21CROS QV21REG quorvent qvreplay hypview; do
     run "$apps/$command" --help
     [ $status -eq 0 ] || fail "$command --help: status $status"
     head -n 1 "$work/out" | grep -q "^Usage: $command " || fail "$command --help: no usage line"
@@ -48,6 +48,10 @@ for command in QV21AOV1 QV21CROS QV21REG; do
     [ -s "$work/out" ] && fail "$command without a terminal wrote to standard output"
 done
 
+run "$apps/quorvent" QV21XYZ
+[ $status -eq 2 ] || fail "quorvent QV21XYZ: status $status"
+run "$apps/quorvent" qv21cros
+[ $status -eq 2 ] && grep -q "needs a terminal" "$work/err" || fail "quorvent qv21cros without a terminal: $(cat "$work/err")"
 run "$apps/hypview"
 [ $status -eq 2 ] && grep -q "hypview needs a terminal" "$work/err" || fail "hypview without a terminal: $(cat "$work/err")"
 run "$apps/qvreplay" --bogus QV21AOV1
