@@ -1,8 +1,9 @@
 #!/bin/bash
-# The suite installed into a fresh prefix and started by `quorvent` in an empty folder: the offer
-# to set the folder up, the files copied (a file already there kept), the database question, F1
-# showing the installed help when the folder has none, the switch to QV21CROS found beside the
-# installed programs (the build folder is not on PATH), and `quorvent QV21REG`.
+# The suite installed into a fresh prefix and started by `quorvent` in a new folder: the offer to
+# set the folder up, declined and then taken, the files copied (a file already there kept), the
+# database question, F1 showing the installed help when the folder has none, the switch to
+# QV21CROS found beside the installed programs (the build folder is not on PATH), and
+# `quorvent QV21REG`.
 # Usage: installed_use.sh BUILD_DIR SOURCE_DIR
 BUILD_DIR=$1
 SOURCE_DIR=$2
@@ -20,6 +21,19 @@ folder="$E2E_WORK/own tables"
 mkdir "$folder"
 printf '\r\n2\r\n7,1,0,7\r\n' >"$folder/qvent.ini"  # the user's own settings stay as they are
 kept=$(cat "$folder/qvent.ini")
+
+# Declined: nothing copied, no program started.
+e2e_type "cd '$folder' && '$prefix/bin/quorvent'; echo \"EXIT-STATUS\"\"=\$?\""
+e2e_keys Enter
+E2E_RUNNING=1
+e2e_wait_for "Set it up as a QUORVENT working folder? [Y/n]"
+e2e_type n
+e2e_keys Enter
+e2e_wait_for "EXIT-STATUS=1"
+e2e_screen | grep -qF "Not set up" || e2e_fail "declining is not answered"
+[ "$(ls "$folder")" = qvent.ini ] || e2e_fail "files copied though declined: $(ls "$folder")"
+e2e_keys C-l
+
 e2e_type "cd '$folder' && '$prefix/bin/quorvent'; echo \"EXIT-STATUS\"\"=\$?\""
 e2e_keys Enter
 E2E_RUNNING=1
