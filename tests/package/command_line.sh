@@ -6,7 +6,7 @@
 set -u
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 apps="$BUILD_DIR/apps"
-work=$(mktemp -d "${TMPDIR:-/tmp}/qv-cli.XXXXXX")
+work=$(mktemp -d -t qv-cli.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 version=$(sed -n 's/^project(quorvent VERSION \([0-9.]*\).*/\1/p' "$2/CMakeLists.txt")

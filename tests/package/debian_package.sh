@@ -6,7 +6,7 @@
 set -u
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
-work=$(mktemp -d "${TMPDIR:-/tmp}/qv-deb.XXXXXX")
+work=$(mktemp -d -t qv-deb.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -5,7 +5,7 @@
 set -u
 BUILD_DIR=$(cd "$1" && pwd) || exit 1
 SOURCE_DIR=$(cd "$2" && pwd) || exit 1
-work=$(mktemp -d "${TMPDIR:-/tmp}/qv-man.XXXXXX")
+work=$(mktemp -d -t qv-man.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v man >/dev/null || { echo "SKIP: man is not installed"; exit 77; }
