@@ -123,7 +123,7 @@ FieldChoice ChooseGroupingField(shell::Session& session) {
         const std::string answer = console.readLine();
         if (answer.empty()) return {};
         const std::optional<float> g = FieldNumberValue(answer);
-        if (g && *g >= 1 && *g <= session.database.fieldCount()) return {false, *g};
+        if (g && *g >= 1 && *g <= static_cast<float>(session.database.fieldCount())) return {false, *g};
         PrintError(session, "ERROR in  selection, please try again");
     }
 }
@@ -137,7 +137,7 @@ FieldChoice ChooseDataField(shell::Session& session) {
         const std::string answer = console.readLine();
         if (answer.empty()) return {};
         const std::optional<float> d = FieldNumberValue(answer);
-        if (d && *d >= 1 && *d <= session.database.fieldCount() &&
+        if (d && *d >= 1 && *d <= static_cast<float>(session.database.fieldCount()) &&
             session.database.isNumeric(core::RoundToInt16(*d))) {
             return {false, *d};
         }

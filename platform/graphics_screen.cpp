@@ -56,13 +56,13 @@ std::vector<long> VisibleOffsets(long centre, long radius, long size) {
 std::set<std::pair<long, long>> EllipseOutline(long cx, long cy, double rx, double ry, long width, long height) {
     std::set<std::pair<long, long>> points;
     for (long dx : VisibleOffsets(cx, RoundUp(rx), width)) {
-        const double u = rx > 0 ? std::min(1.0, dx / rx) : 1.0;
+        const double u = rx > 0 ? std::min(1.0, static_cast<double>(dx) / rx) : 1.0;
         const long dy = RoundUp(ry * std::sqrt(1.0 - u * u));
         for (long sx : {-1, 1})
             for (long sy : {-1, 1}) points.insert({sx * dx, sy * dy});
     }
     for (long dy : VisibleOffsets(cy, RoundUp(ry), height)) {
-        const double v = ry > 0 ? std::min(1.0, dy / ry) : 1.0;
+        const double v = ry > 0 ? std::min(1.0, static_cast<double>(dy) / ry) : 1.0;
         const long dx = RoundUp(rx * std::sqrt(1.0 - v * v));
         for (long sx : {-1, 1})
             for (long sy : {-1, 1}) points.insert({sx * dx, sy * dy});

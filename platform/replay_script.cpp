@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "platform/code_page_437.h"
 
@@ -9,8 +10,8 @@ namespace qv::platform {
 
 namespace {
 
-const std::map<std::string, Key>& NamedKeys() {
-    static const std::map<std::string, Key> names = {
+const std::vector<std::pair<std::string, Key>>& KeyNameList() {
+    static const std::vector<std::pair<std::string, Key>> names = {
         {"Enter", keys::Enter}, {"Esc", keys::Esc},   {"Backspace", keys::Backspace},
         {"Tab", keys::Tab},     {"F1", keys::F1},     {"F2", keys::F2},
         {"F3", keys::F3},       {"F4", keys::F4},     {"F5", keys::F5},
@@ -20,6 +21,11 @@ const std::map<std::string, Key>& NamedKeys() {
         {"Home", keys::Home},   {"End", keys::End},   {"PgUp", keys::PgUp},
         {"PgDn", keys::PgDn},   {"Ins", keys::Ins},   {"Del", keys::Del},
     };
+    return names;
+}
+
+const std::map<std::string, Key>& NamedKeys() {
+    static const std::map<std::string, Key> names(KeyNameList().begin(), KeyNameList().end());
     return names;
 }
 
@@ -45,6 +51,15 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& ScriptKeyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& entry : KeyNameList()) list.push_back(entry.first);
+        return list;
+    }();
+    return names;
+}
 
 std::vector<Key> KeysOfText(const std::string& utf8) {
     std::vector<Key> keys;

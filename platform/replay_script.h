@@ -44,6 +44,9 @@ public:
 // Throws ScriptError naming the line of a command it does not know.
 std::vector<ScriptCommand> ParseScript(std::istream& in);
 
+// The names `key` takes, in the order of the list above.
+const std::vector<std::string>& ScriptKeyNames();
+
 // UTF-8 text as the keys that type it (characters with no code page 437 form are dropped).
 std::vector<Key> KeysOfText(const std::string& utf8);
 

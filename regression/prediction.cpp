@@ -146,7 +146,7 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
                     // A value beyond the single range: the same value is asked for again.
                     console.beep();
                     console.locate(j + 1, 1);
-                    console.print(shown + core::Blanks(answer.size()));
+                    console.print(shown + core::Blanks(static_cast<int>(answer.size())));
                     --j;
                     continue;
                 }

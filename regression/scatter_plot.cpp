@@ -112,23 +112,26 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         for (size_t k = 0; k < frame.yLabels.size(); ++k) {
             const platform::GraphicsImage label =
                 services::AxisLabelImage(session, frame.yLabels[k].value, services::AxisLabelVariant::Regression);
-            graphics.putImage(frame.yLabels[k].x, frame.yLabels[k].y, label);
-            graphics.setPoint(frame.yTicks[k].x, frame.yTicks[k].y);
+            graphics.putImage(static_cast<double>(frame.yLabels[k].x), static_cast<double>(frame.yLabels[k].y), label);
+            graphics.setPoint(static_cast<double>(frame.yTicks[k].x), static_cast<double>(frame.yTicks[k].y));
             graphics.draw("l3");
         }
         for (size_t k = 0; k < frame.xLabels.size(); ++k) {
             const platform::GraphicsImage label =
                 services::AxisLabelImage(session, frame.xLabels[k].value, services::AxisLabelVariant::Regression);
-            graphics.putImage(frame.xLabels[k].x, frame.xLabels[k].y, label);
-            graphics.setPoint(frame.xTicks[k].x, frame.xTicks[k].y);
+            graphics.putImage(static_cast<double>(frame.xLabels[k].x), static_cast<double>(frame.xLabels[k].y), label);
+            graphics.setPoint(static_cast<double>(frame.xTicks[k].x), static_cast<double>(frame.xTicks[k].y));
             graphics.draw("d3");
         }
         graphics.setPoint(74, 20);
         graphics.draw("d150r500");
 
         const int foreground = graphics.mode() == 1 ? 3 : 1;
-        for (const ScreenPoint& p : frame.points) graphics.circle(p.x, p.y, 3, foreground);
-        if (frame.line) graphics.line(frame.line->left.x, frame.line->left.y, frame.line->right.x, frame.line->right.y, 1);
+        for (const ScreenPoint& p : frame.points) graphics.circle(static_cast<double>(p.x), static_cast<double>(p.y), 3, foreground);
+        if (frame.line) {
+            graphics.line(static_cast<double>(frame.line->left.x), static_cast<double>(frame.line->left.y),
+                          static_cast<double>(frame.line->right.x), static_cast<double>(frame.line->right.y), 1);
+        }
 
         console.locate(highResolution ? 18 : 24, XTitleColumn(plot.xLabel));
         console.printLine(plot.xLabel);

@@ -20,7 +20,7 @@ std::optional<float> AnswerValue(std::string_view answer) {
 
 bool AcceptsFieldNumber(const database::DatabaseState& database, float v) {
     // The range is tested first, so that only a field number in range is rounded.
-    return v >= 1 && v <= database.fieldCount() && database.isNumeric(core::RoundToInt16(v));
+    return v >= 1 && v <= static_cast<float>(database.fieldCount()) && database.isNumeric(core::RoundToInt16(v));
 }
 
 VariableList ParseVariableList(std::string_view answer, const database::DatabaseState& database) {

@@ -2,9 +2,17 @@
 # are missing, then configures and builds into build/.
 # shellcheck shell=bash
 
-QV_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libboost-dev tmux)
+# The build (cmake, ninja, g++, libpng), the tests (GoogleTest, Boost.Math headers for the
+# probability checks, tmux for the end-to-end runs) and the Debian package (dpkg-dev: cpack
+# finds the package's library dependencies with dpkg-shlibdeps).
+QV_PACKAGES=(cmake g++ ninja-build libpng-dev libgtest-dev libboost-dev tmux dpkg-dev)
 # Only tools/fuzz.sh needs these (libFuzzer comes with clang).
 QV_FUZZ_PACKAGES=(clang)
+# What running the suite needs; ./test builds everything.
+QV_RUN_TARGETS=(QV21AOV1 QV21CROS QV21REG qvreplay hypview quorvent)
+
+# Parallel jobs of the build and the tests: QV_JOBS, or one a core.
+QV_JOBS=${QV_JOBS:-$(nproc)}
 
 qv_install_missing() {
     local missing=()
@@ -20,13 +28,24 @@ qv_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Quiet when everything is up to date: the build tool's lines are shown only when it builds
-# something or fails (its check of the source folders and "no work to do" are dropped).
+# qv_build ROOT [TARGET...]: configures build/ and builds the targets (everything when none is
+# named). Quiet when everything is up to date: the build tool's lines are shown only when it
+# builds something or fails (its check of the source folders and "no work to do" are dropped).
+# QV_WERROR=1 makes every warning an error.
 qv_build() {
     local root=$1
+    shift
     qv_install_missing "${QV_PACKAGES[@]}"
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$root/build" -j "$(nproc)" 2>&1 |
+    if [ ! -f "$root/build/build.ninja" ]; then
+        echo "First build: this takes a minute or two ($QV_JOBS parallel jobs; QV_JOBS sets how many)."
+    fi
+    local werror=OFF
+    [ "${QV_WERROR:-0}" = 1 ] && werror=ON
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=$werror >/dev/null
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$root/build" -j "$QV_JOBS" "${targets[@]}" 2>&1 |
         { grep --line-buffered -v -e '^\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.$' \
             -e '^ninja: no work to do\.$' || true; }
+    return "${PIPESTATUS[0]}"
 }

@@ -1,4 +1,4 @@
 // The program QV21AOV1 in the real terminal.
 #include "apps/terminal_main/terminal_main.h"
 
-int main(int, char** argv) { return qv::apps::RunInTerminal("QV21AOV1", argv[0]); }
+int main(int argc, char** argv) { return qv::apps::ProgramMain("QV21AOV1", argc, argv); }

@@ -2,10 +2,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "apps/command_line/command_line.h"
 #include "apps/hypview/viewer/help_viewer.h"
 #include "platform/terminal/terminal_host.h"
 
@@ -24,10 +26,38 @@ std::filesystem::path ProgramDirectory(const char* argv0) {
     return self.parent_path();
 }
 
+std::string Usage() {
+    return "Usage: hypview [FILE] [/ ATTRIBUTE]\n"
+           "       hypview --help | --version\n"
+           "\n"
+           "Shows the help file FILE (quorvent.hlp when none is named) full screen in the terminal;\n"
+           "the programs of the QUORVENT suite start it with F1. ATTRIBUTE is the colour of the\n"
+           "text, background x 16 + foreground (7 when missing). A file without a folder is looked\n"
+           "for in the current folder, then in the installed ../share/quorvent beside hypview.\n"
+           "Keys: Up, Down, PgUp, PgDn, Space, Home, End; Right or Tab the next section, Left or\n"
+           "Backspace the previous one, a letter the next section starting with it; Esc or q leaves.\n"
+           "\n"
+           "Environment: NO_COLOR, when set and not empty, draws without colours.\n"
+           "\n"
+           "Exit status: 0 the file was shown; 1 it was not found or could not be read; 2 a fault,\n"
+           "or no terminal.\n"
+           "\n" +
+           qv::apps::SuiteVersion() + "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
+    const std::vector<std::string> options(arguments.begin() + (argc > 0 ? 1 : 0), arguments.end());
+    if (const std::optional<int> answered = qv::apps::AnswerRequest(qv::apps::ReadInformationOption(options),
+                                                                    "hypview", Usage(), options, std::cout, std::cerr)) {
+        return *answered;
+    }
+    if (!qv::apps::HaveTerminal()) {
+        std::cerr << "hypview needs a terminal\n";
+        return qv::apps::kUsageError;
+    }
     try {
         std::error_code error;
         qv::hypview::HelpFilePlaces places;

@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <vector>
 
+#include "apps/command_line/command_line.h"
 #include "apps/programs/suite.h"
 #include "platform/terminal/terminal_host.h"
 
@@ -26,6 +29,20 @@ int RunInTerminal(const std::string& programName, const char* argv0) {
         RunSuiteProgram(programName, *host);
         return host->exitStatus();
     });
+}
+
+int ProgramMain(const std::string& programName, int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const std::optional<int> answered =
+            AnswerRequest(ReadProgramArguments(arguments), programName, ModuleProgramUsage(programName), arguments,
+                          std::cout, std::cerr)) {
+        return *answered;
+    }
+    if (!HaveTerminal()) {
+        std::cerr << NoTerminalSentence(programName) << '\n';
+        return kUsageError;
+    }
+    return RunInTerminal(programName, argc > 0 ? argv[0] : nullptr);
 }
 
 }  // namespace qv::apps

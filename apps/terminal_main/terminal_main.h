@@ -19,4 +19,8 @@ int RunGuarded(const std::string& programName, std::ostream& err, const std::fun
 // path. Returns the exit status: 0 a normal end, 1 an end through the error handler, kFaultEnd.
 int RunInTerminal(const std::string& programName, const char* argv0);
 
+// The main of the program `programName`: --help and --version answered, any other argument a
+// usage error, no terminal told in one sentence (both status 2); else RunInTerminal.
+int ProgramMain(const std::string& programName, int argc, char** argv);
+
 }  // namespace qv::apps

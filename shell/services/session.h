@@ -48,8 +48,8 @@ struct MenuState {
 struct ProgramEnd {};
 
 struct Session {
-    Session(platform::Host& host, ModuleId module)
-        : host(host), console(host), graphics(host), module(module), profile(ProfileOf(module)) {}
+    Session(platform::Host& runHost, ModuleId runModule)
+        : host(runHost), console(runHost), graphics(runHost), module(runModule), profile(ProfileOf(runModule)) {}
 
     platform::Host& host;
     services::Console console;

@@ -31,10 +31,11 @@ const std::map<std::string, std::vector<std::string>>& Layers() {
         l["frequencies"] = program;
         l["regression"] = program;
         l["apps/hypview/viewer"] = {"platform", "core"};
+        l["apps/command_line"] = {};
         l["apps/programs"] = program;
         l["apps/programs"].insert(l["apps/programs"].end(), {"group_comparison", "frequencies", "regression"});
         l["apps/qvreplay/replay"] = l["apps/programs"];
-        l["apps/qvreplay/replay"].push_back("apps/programs");
+        l["apps/qvreplay/replay"].insert(l["apps/qvreplay/replay"].end(), {"apps/programs", "apps/command_line"});
         l["apps"] = l["apps/qvreplay/replay"];
         l["apps"].insert(l["apps"].end(), {"apps/qvreplay/replay", "apps/hypview/viewer", "platform/terminal"});
         l["tools"] = {"tools/dbf_writer"};

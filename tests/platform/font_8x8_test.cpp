@@ -49,8 +49,8 @@ TEST(Font8x8, ShadesCoverAQuarterHalfAndThreeQuartersAndTile) {
     EXPECT_EQ(SetPixels(177), 32);
     EXPECT_EQ(SetPixels(178), 48);
     // The pattern repeats every two rows, so stacked shade cells show no seam.
-    for (int code : {176, 177, 178})
-        for (int row = 2; row < kGlyphSize; ++row) EXPECT_EQ(GlyphRow(code, row), GlyphRow(code, row - 2)) << code;
+    for (const uint8_t code : {uint8_t{176}, uint8_t{177}, uint8_t{178}})
+        for (int row = 2; row < kGlyphSize; ++row) EXPECT_EQ(GlyphRow(code, row), GlyphRow(code, row - 2)) << int{code};
 }
 
 TEST(Font8x8, EveryGlyphButTheBlanksIsDrawnAndDistinct) {

@@ -138,7 +138,7 @@ std::string RandomKeyHost::answerToPrompt() {
                              prompt.find("field") != std::string::npos || prompt.find("variable") != std::string::npos;
     if (asksNumbers && (offered.empty() || random_() % 2 == 0)) {
         std::string list = std::to_string(1 + random_() % 10);
-        for (unsigned extra = random_() % 5; extra > 0; --extra) list += "," + std::to_string(1 + random_() % 10);
+        for (auto extra = static_cast<unsigned>(random_() % 5); extra > 0; --extra) list += "," + std::to_string(1 + random_() % 10);
         return list;
     }
     if (offered.empty()) return "";
@@ -148,7 +148,7 @@ std::string RandomKeyHost::answerToPrompt() {
 // One answer and its Enter; now and then keys of the line editor among the characters.
 void RandomKeyHost::queueAnswer() {
     std::string text;
-    const unsigned choice = random_() % 100;
+    const auto choice = static_cast<unsigned>(random_() % 100);
     if (choice < 40) text = answerToPrompt();
     if (!text.empty()) {
         // the question's own answer
@@ -178,7 +178,7 @@ void RandomKeyHost::queueAnswer() {
 }
 
 Key RandomKeyHost::randomKey() {
-    const unsigned choice = random_() % 100;
+    const auto choice = static_cast<unsigned>(random_() % 100);
     if (choice < 36) return platform::CharacterKey(static_cast<uint8_t>(kLetters[random_() % kLetters.size()]));
     if (choice < 42) return platform::CharacterKey(static_cast<uint8_t>('1' + random_() % 4));
     if (choice < 62) return kExtendedKeys[random_() % 8];  // the arrows, Home, End, PgUp, PgDn

@@ -34,13 +34,13 @@ TEST(RankColumn, TiesGetTheMeanOfTheirPositions) {
         // The case number goes with each value in column 2, so the ranks can be put back in order.
         std::vector<double> order;
         for (size_t i = 0; i < c.values.size(); ++i) order.push_back(static_cast<double>(i + 1));
-        CaseMatrix cases = Pairs(c.values, order);
+        CaseMatrix matrix = Pairs(c.values, order);
         const int m = static_cast<int>(c.values.size());
-        SortPairs(cases, m);
-        for (int i = 2; i <= m; ++i) ASSERT_LE(cases(i - 1, 1), cases(i, 1));
-        RankColumn(cases, m, static_cast<float>(m));
+        SortPairs(matrix, m);
+        for (int i = 2; i <= m; ++i) ASSERT_LE(matrix(i - 1, 1), matrix(i, 1));
+        RankColumn(matrix, m, static_cast<float>(m));
         std::vector<double> ranks(c.values.size());
-        for (int i = 1; i <= m; ++i) ranks[static_cast<size_t>(cases(i, 2)) - 1] = cases(i, 1);
+        for (int i = 1; i <= m; ++i) ranks[static_cast<size_t>(matrix(i, 2)) - 1] = matrix(i, 1);
         EXPECT_EQ(ranks, c.ranks);
     }
 }
@@ -61,8 +61,8 @@ TEST(SpearmanRho, AgreesWithPearsonOfTheMidRanks) {
         {"one case", {1}, {2}, 0.0f},
     };
     for (const auto& c : cases) {
-        CaseMatrix cases = Pairs(c.x, c.y);
-        EXPECT_NEAR(SpearmanRho(cases, static_cast<float>(c.x.size())), c.rho, 2e-7) << c.what;
+        CaseMatrix matrix = Pairs(c.x, c.y);
+        EXPECT_NEAR(SpearmanRho(matrix, static_cast<float>(c.x.size())), c.rho, 2e-7) << c.what;
     }
 }
 

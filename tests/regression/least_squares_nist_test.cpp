@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NistCase{"Wampler3", 6.9, FitRejection::None, 10.0, 5.0},
                       NistCase{"Wampler4", 6.9, FitRejection::None, 10.0, 9.0},
                       NistCase{"Wampler5", 6.9, FitRejection::None, 10.0, 13.0}),
-    [](const ::testing::TestParamInfo<NistCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NistCase>& nist) { return std::string(nist.param.name); });
 
 }  // namespace
 }  // namespace qv::regression

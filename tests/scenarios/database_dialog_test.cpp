@@ -188,8 +188,9 @@ TEST_F(DatabaseDialog, AFileThatIsNoTableCountsAsOpenWithNothingInIt) {
 }
 
 TEST_F(DatabaseDialog, ATruncatedTableSaysHowManyRecordsCanBeRead) {
-    WriteDbf((directory_ / "CUT.DBF").string(), {{"X", 'N', 4}},
-             {{false, {"1"}}, {false, {"2"}}, {false, {"3"}}}, DbfOptions{.truncateTo = 32 + 32 + 1 + 5 + 5 + 2});
+    DbfOptions cut;
+    cut.truncateTo = 32 + 32 + 1 + 5 + 5 + 2;
+    WriteDbf((directory_ / "CUT.DBF").string(), {{"X", 'N', 4}}, {{false, {"1"}}, {false, {"2"}}, {false, {"3"}}}, cut);
     const ReplayResult result = run("QV21AOV1", "line cut\nscreen\nkey Esc\n", {"--trace"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("Warning: the file is cut short; only 2 of its 3 records can be read."),

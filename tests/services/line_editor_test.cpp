@@ -88,7 +88,7 @@ TEST(LineEditor, AtMost255CharactersAreTaken) {
     platform::Display display;
     platform::TextScreen& screen = display.text();
     LineEditor editor(display);
-    for (int i = 0; i < 300; ++i) editor.apply(platform::CharacterKey('a' + i % 26));
+    for (int i = 0; i < 300; ++i) editor.apply(platform::CharacterKey(static_cast<uint8_t>('a' + i % 26)));
     EXPECT_EQ(editor.text().size(), 255u);
     editor.apply(keys::Home);
     editor.apply(platform::CharacterKey('!'));

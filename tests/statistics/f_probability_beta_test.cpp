@@ -124,4 +124,12 @@ TEST(FProbability, AgreesWithTheIncompleteBetaFunction) {
 }  // namespace
 }  // namespace qv::statistics
 
+#else  // without Boost.Math the comparison is reported as skipped, not left out
+
+#include <gtest/gtest.h>
+
+TEST(FProbability, AgreesWithTheIncompleteBetaFunction) {
+    GTEST_SKIP() << "Boost.Math headers (libboost-dev) are not installed";
+}
+
 #endif  // QV_HAVE_BOOST_MATH

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <optional>
 
+#include "apps/command_line/command_line.h"
 #include "apps/programs/suite.h"
 #include "platform/headless_host.h"
 #include "platform/replay_script.h"
@@ -15,6 +17,53 @@ namespace qv::apps {
 namespace {
 
 constexpr const char* kUsage = "usage: qvreplay [--trace] [--printer FILE] PROGRAM [SCRIPT]";
+
+// The key names joined with ", ", in lines of at most 88 characters after the first's "Key names: ".
+std::string KeyNamesLines() {
+    std::string text = "Key names:";
+    size_t lineStart = 0;
+    const auto& names = platform::ScriptKeyNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string word = names[i] + (i + 1 < names.size() ? "," : ", or one character.");
+        if (text.size() - lineStart + 1 + word.size() > 88) {
+            text += "\n ";
+            lineStart = text.size() - 1;
+        }
+        text += " " + word;
+    }
+    return text + "\n";
+}
+
+std::string LongUsage() {
+    return std::string("Usage: qvreplay [--trace] [--printer FILE] PROGRAM [SCRIPT]\n"
+                       "       qvreplay --help | --version\n"
+                       "\n"
+                       "Runs the program PROGRAM of the QUORVENT suite (QV21AOV1, QV21CROS or QV21REG) in the\n"
+                       "current folder on a headless 80 x 25 screen, driven by the commands of SCRIPT (a file,\n"
+                       "or standard input when it is \"-\" or absent), and prints the screens and sounds.\n"
+                       "A switch to another program continues in the same run. No terminal is needed.\n"
+                       "\n"
+                       "Options:\n"
+                       "  --trace         print a screen at every wait and silence\n"
+                       "  --printer FILE  what the program prints goes to FILE\n"
+                       "\n"
+                       "Script commands, one a line (\"#\" starts a comment line):\n"
+                       "  line TEXT    TEXT and Enter          type TEXT       TEXT without Enter\n"
+                       "  key NAME     one key                 typeahead TEXT  TEXT into the keyboard buffer\n"
+                       "  screen       print the screen        colours         the screen and its colours\n"
+                       "  expect TEXT  stop unless TEXT is on the screen\n"
+                       "  snapshot FILE  save the screen as a PNG picture\n"
+                       "  pixels X0 Y0 X1 Y1  print a rectangle of the graphics screen\n"
+                       ) +
+           KeyNamesLines() +
+           "\n"
+           "Exit status: 0 the program ended and the script ran; 2 a usage or script error;\n"
+           "3 the script ran out while the program waited; 4 an expect failed; 5 the program\n"
+           "ended before the script did; 6 a fault of the program.\n"
+           "\n"
+           "See qvreplay(1). " +
+           SuiteVersion() + "\n";
+}
 
 platform::Date Today() {
     const std::time_t now = std::time(nullptr);
@@ -30,6 +79,10 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
     options.programs = SuiteProgramNames();
     options.today = Today();
     options.savePicture = platform::SaveScreenPicture;
+    if (const std::optional<int> answered =
+            AnswerRequest(ReadInformationOption(args), "qvreplay", LongUsage(), args, out, err)) {
+        return *answered;
+    }
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--trace") {
