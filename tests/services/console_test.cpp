@@ -84,7 +84,9 @@ TEST(Console, ATextIntoColumn80MovesTheCursorToTheNextRow) {
         if (c.length > 0) {
             const int lastColumn = (c.column - 1 + c.length - 1) % 80 + 1;
             EXPECT_EQ(host.screen().cell(c.lastRow, lastColumn).character, text.back()) << label;
-            if (c.lastRow < 25) EXPECT_EQ(platform::ScreenRowText(host.screen(), c.lastRow + 1), "") << label;
+            if (c.lastRow < 25) {
+                EXPECT_EQ(platform::ScreenRowText(host.screen(), c.lastRow + 1), "") << label;
+            }
         }
     }
 }
