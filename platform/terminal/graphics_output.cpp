@@ -298,7 +298,11 @@ std::string GraphicsOutput::render(const Display& display, TerminalSize size, bo
 
 std::string GraphicsOutput::renderPixels(const Display& display) {
     const GraphicsScreen& screen = display.graphics();
-    if (valid_ && shown_ && mode_ == screen.mode() && graphicsVersion_ == screen.version()) return {};
+    if (valid_ && shown_ && mode_ == screen.mode() &&
+        (graphicsVersion_ == screen.version() || sentPixels_ == screen.memory())) {
+        graphicsVersion_ = screen.version();
+        return {};
+    }
     std::string out;
     if (!shown_ || !valid_) out += "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
     const PictureArea area = PictureAreaFor(cell_);
@@ -315,6 +319,7 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     valid_ = true;
     mode_ = screen.mode();
     graphicsVersion_ = screen.version();
+    sentPixels_ = screen.memory();
     return out;
 }
 
@@ -327,6 +332,15 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
     }
     const bool full = !valid_ || !shown_ || !sameArea;
     std::vector<CharacterCell> cells = CharacterPicture(display, area, style_.unicode, means_ == GraphicsMeans::Blocks);
+    const TextScreen& text = display.text();
+    const CellPosition cursor{static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1,
+                              static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1};
+    // The same picture as the one sent: nothing to send.
+    if (!full && mode_ == display.mode() && cells == cells_ && cursorShown_ == showCursor && (!showCursor || cursor == cursorAt_)) {
+        graphicsVersion_ = display.graphicsVersion();
+        textVersion_ = display.textVersion();
+        return {};
+    }
     std::string out = "\x1b[?25l\x1b[0m";
     if (full) out += "\x1b[H\x1b[2J";
     int colour = -1;
@@ -348,13 +362,9 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
         }
     }
     if (colour != -1) out += "\x1b[0m";
-    if (showCursor) {
-        const TextScreen& text = display.text();
-        const int row = static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1;
-        const int column = static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1;
-        out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H\x1b[?25h";
-    }
+    if (showCursor) out += "\x1b[" + std::to_string(cursor.row) + ";" + std::to_string(cursor.column) + "H\x1b[?25h";
     cells_ = std::move(cells);
+    cursorAt_ = cursor;
     area_ = area;
     shown_ = true;
     valid_ = true;

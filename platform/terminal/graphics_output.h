@@ -22,7 +22,9 @@
 // without colour (NO_COLOR) the character pictures are plain.
 //
 // Only changes are sent: render returns nothing while neither the pixels nor (for the character
-// pictures) the text layer nor the cursor changed.
+// pictures) the text layer nor the cursor changed. A new version of the screen is first compared
+// with the frame last sent (its pixels, or its cells and cursor), so drawing over a picture what
+// it already shows sends nothing.
 #pragma once
 
 #include <string>
@@ -113,6 +115,9 @@ private:
     bool cursorShown_ = false;
     CharacterArea area_;
     std::vector<CharacterCell> cells_;
+    CellPosition cursorAt_;
+    // The frame buffer of the pixel picture last sent.
+    std::vector<uint8_t> sentPixels_;
 };
 
 }  // namespace qv::platform

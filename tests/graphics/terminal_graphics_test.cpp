@@ -343,6 +343,84 @@ TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {
     }
 }
 
+// What a host redraws by: an operation that leaves the screen as it shows it keeps the version.
+TEST(ScreenVersions, MoveOnlyWhenWhatTheScreenShowsChanges) {
+    struct Case {
+        const char* operation;
+        std::function<void(Display&)> apply;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a point where one is", [](Display& d) { d.graphics().setPoint(5, 5); }, false},
+        {"a point of another colour", [](Display& d) { d.graphics().setPoint(5, 5, 0); }, true},
+        {"an erased box over blank pixels", [](Display& d) { d.graphics().filledBox(100, 100, 200, 150, 0); }, false},
+        {"a line over a line", [](Display& d) { d.graphics().line(0, 20, 639, 20); }, false},
+        {"a line beside it", [](Display& d) { d.graphics().line(0, 21, 639, 21); }, true},
+        {"video bits that are set", [](Display& d) { d.graphics().orVideoByte(80 * 10, 0xFF); }, false},
+        {"video bits that are not", [](Display& d) { d.graphics().orVideoByte(80 * 11, 0x01); }, true},
+        {"blanks over blanks, the cursor hidden",
+         [](Display& d) {
+             d.locate(25, 1);
+             d.write(std::string(39, ' '));
+         },
+         false},
+        {"the prompt over itself", [](Display& d) { d.locate(24, 1), d.write("Choose"); }, false},
+        {"another character", [](Display& d) { d.locate(24, 1), d.write("X"); }, true},
+        {"the cursor shown", [](Display& d) { d.showCursor(true); }, true},
+    };
+    for (const Case& c : cases) {
+        Display display;
+        display.setMode(2);
+        display.showCursor(false);
+        display.graphics().setPoint(5, 5);
+        display.graphics().line(0, 20, 639, 20);
+        display.graphics().orVideoByte(80 * 10, 0xFF);  // row 20, pixels 0-7
+        display.locate(24, 1);
+        display.write("Choose");
+        const uint64_t text = display.textVersion();
+        const uint64_t graphics = display.graphicsVersion();
+        c.apply(display);
+        EXPECT_EQ(display.textVersion() != text || display.graphicsVersion() != graphics, c.changes) << c.operation;
+    }
+    // While the cursor shows, its moves are changes of the screen.
+    Display display;
+    display.showCursor(true);
+    const uint64_t before = display.version();
+    display.write("  ");
+    EXPECT_NE(display.version(), before);
+}
+
+// A chart that waits for a key erases its prompt again and again; the terminal gets the picture
+// once, and again only when a pixel (or, in characters, a cell) differs from the frame sent.
+TEST(GraphicsOutputTest, AFrameIsSentOnlyWhenThePictureChanged) {
+    for (const GraphicsMeans means : {GraphicsMeans::Kitty, GraphicsMeans::Sixel, GraphicsMeans::Blocks}) {
+        SCOPED_TRACE(static_cast<int>(means));
+        Display display;
+        display.setMode(2);
+        display.showCursor(false);
+        display.graphics().filledBox(40, 30, 120, 90);
+        display.locate(25, 1);
+        display.write("Choose R to redo, Esc to end");
+        GraphicsOutput output(means, TerminalStyle{}, {10, 20});
+        const TerminalSize size{25, 80};
+        EXPECT_NE(output.render(display, size, false), "");
+        display.locate(25, 1);
+        display.write(std::string(39, ' '));
+        EXPECT_NE(output.render(display, size, false), "");  // the prompt goes
+        for (int poll = 0; poll < 5; ++poll) {
+            display.locate(25, 1);
+            display.write(std::string(39, ' '));
+            EXPECT_EQ(output.render(display, size, false), "") << poll;
+        }
+        // A pixel set and cleared again: a new version, the same picture.
+        display.graphics().setPoint(300, 150);
+        display.graphics().setPoint(300, 150, 0);
+        EXPECT_EQ(output.render(display, size, false), "");
+        display.graphics().setPoint(300, 150);
+        EXPECT_NE(output.render(display, size, false), "");
+    }
+}
+
 TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     Display display;
     display.setMode(2);
