@@ -41,6 +41,15 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// A picture as colour numbers, one byte a pixel, rows from the top, and the colours they stand for.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    std::vector<RgbColour> palette;
+    uint8_t pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
 // Writes `image` to `path` as a PNG file, replacing the file. Throws RunTimeError: the error of
 // the operating system when the file cannot be created or written, a device fault when the
 // encoder fails.

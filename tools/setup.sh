@@ -2,7 +2,7 @@
 # are missing, then configures and builds into build/.
 # shellcheck shell=bash
 
-QV_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libboost-dev tmux)
+QV_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libboost-dev tmux libsixel-bin)
 # Only tools/fuzz.sh needs these (libFuzzer comes with clang).
 QV_FUZZ_PACKAGES=(clang)
 

@@ -12,9 +12,14 @@
 //   blank, so labels drawn at any pixel position read as clean text;
 // - text: the text layer alone.
 //
-// The pixel pictures have the 4:3 shape of the display the layouts were drawn for, as large as
-// fits into 80 x 25 cells of the terminal's cell size, scaled by nearest neighbour so lines stay
-// sharp. The character pictures take as many cells as the terminal has while keeping 4:3 for cells
+// The pixel pictures never lose a row or column of the mode. Where the 80 x 25 cells of the
+// terminal are at least as wide as the mode, the columns are repeated a whole number of times,
+// the largest that fits, and the rows as evenly as the 4:3 shape of the display the layouts were
+// drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (xterm's
+// 800 x 500 shows mode 3 at 720 x 500), and is given up where even one column each would not
+// fit at 4:3. Where the cells are narrower (or lower) than the mode, kitty is sent the mode's
+// pixels and scales them into the cells itself; sixel gets each pixel the average of the screen
+// pixels it covers, in grey levels (mode 1: the colour set over most of it). The character pictures take as many cells as the terminal has while keeping 4:3 for cells
 // twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns (so that its
 // characters stand side by side), as far as the terminal has them.
 //
@@ -46,22 +51,38 @@ struct CellPixels {
 // When the terminal does not tell: a common cell size.
 inline constexpr CellPixels kDefaultCellPixels{10, 20};
 
-// The cells and pixels of a pixel picture: 4:3 inside 80 x 25 cells.
+// The cells and pixels of the pixel picture of a graphics mode inside 80 x 25 cells: the pixels
+// shown, and those of a kitty image (more than shown where the terminal scales it down).
 struct PictureArea {
     int columns = 0;
     int rows = 0;
     int width = 0;
     int height = 0;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    bool scaledByTerminal() const { return imageWidth != width || imageHeight != height; }
 };
-PictureArea PictureAreaFor(CellPixels cell);
+PictureArea PictureAreaFor(CellPixels cell, int mode);
 
-// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 over the area
-// whose top-left corner is the cursor, the cursor left where it is.
+// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor,
+// the cursor left where it is: at its own size, or scaled into the area's cells when the
+// terminal scales it.
 std::string KittyPicture(std::string_view png, const PictureArea& area);
 // Deletes kitty image 1 and its data.
 inline constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=I,i=1,q=2\x1b\\";
 
-// The graphics screen as a sixel image of `width` x `height` pixels in the colours of its mode.
+// The graphics screen as a `width` x `height` picture: where that is at least the mode's size
+// each pixel of the screen repeated (columns and rows as evenly as the size allows), in the
+// mode's colours; along a side where it is smaller, each picture pixel the average of the screen
+// pixels it covers: in 2-colour modes one of kGreyLevels greys from black to white, never black
+// where a pixel is set; in mode 1 the colour set over most of it (the background only where no
+// pixel is set).
+inline constexpr int kGreyLevels = 16;
+IndexedImage ScaledPicture(const GraphicsScreen& screen, int width, int height);
+
+// A picture as a sixel image, one colour register for each colour of its palette.
+std::string SixelImage(const IndexedImage& picture);
+// The graphics screen as a sixel image of ScaledPicture(screen, width, height).
 std::string SixelPicture(const GraphicsScreen& screen, int width, int height);
 
 struct CharacterArea {

@@ -121,39 +121,72 @@ TEST(GraphicsDetection, TheVariableDecidesAndMultiplexersGetBlocksWithoutAQuery)
     EXPECT_EQ(ChooseMeans(unknown, kitty), GraphicsMeans::Kitty);
 }
 
-TEST(PixelPictures, TakeTheFourThirdsShapeInsideTheCellArea) {
-    // 80 x 25 cells of 10 x 20 are 800 x 500: the height decides, 667 x 500 in 67 columns.
-    const PictureArea wide = PictureAreaFor({10, 20});
-    EXPECT_EQ(wide.width, 666);
-    EXPECT_EQ(wide.height, 500);
-    EXPECT_EQ(wide.columns, 67);
-    EXPECT_EQ(wide.rows, 25);
-    // Cells of 8 x 8 (640 x 200 in all): the height decides again, 4/3 of 200 is 266.
-    const PictureArea square = PictureAreaFor({8, 8});
-    EXPECT_EQ(square.width, 266);
-    EXPECT_EQ(square.height, 200);
-    // An unknown cell size is the default one.
-    EXPECT_EQ(PictureAreaFor({}).width, wide.width);
+TEST(PixelPictures, RepeatWholePixelsToTheLargestSizeThatFits) {
+    struct Case {
+        const char* terminal;
+        CellPixels cell;
+        int mode;
+        PictureArea area;
+    };
+    const Case cases[] = {
+        // 800 x 500: mode 2 at 4:3; mode 3 keeps its 720 columns, 500 rows; mode 1 doubled.
+        {"xterm", {10, 20}, 2, {64, 24, 640, 480, 640, 480}},
+        {"xterm", {10, 20}, 3, {72, 25, 720, 500, 720, 500}},
+        {"xterm", {10, 20}, 1, {64, 24, 640, 480, 640, 480}},
+        {"unknown cells", {}, 3, {72, 25, 720, 500, 720, 500}},
+        // 640 x 475: a little short of 4:3; mode 3 is wider than the cells: kitty scales 720
+        // columns (534 rows for the shape shown) into 80 x 25 cells.
+        {"kitty", {8, 19}, 2, {80, 25, 640, 475, 640, 475}},
+        {"kitty", {8, 19}, 1, {80, 25, 640, 475, 640, 475}},
+        {"kitty", {8, 19}, 3, {80, 25, 640, 475, 720, 534}},
+        // 640 x 200: every column costs the shape; mode 3 at 4:3 inside, scaled.
+        {"8 x 8 cells", {8, 8}, 2, {80, 25, 640, 200, 640, 200}},
+        {"8 x 8 cells", {8, 8}, 3, {34, 25, 266, 200, 720, 541}},
+        // 1600 x 1000: five times 320 would squeeze the shape by more than a ninth, four do not.
+        {"large cells", {20, 40}, 1, {64, 24, 1280, 960, 1280, 960}},
+    };
+    for (const Case& c : cases) {
+        const PictureArea area = PictureAreaFor(c.cell, c.mode);
+        const auto fields = [](const PictureArea& a) {
+            return std::vector<int>{a.columns, a.rows, a.width, a.height, a.imageWidth, a.imageHeight};
+        };
+        EXPECT_EQ(fields(area), fields(c.area)) << c.terminal << ", mode " << c.mode;
+    }
 }
 
-TEST(PixelPictures, SixelOfASmallFrameIsTheGoldenSequence) {
-    Display display;
-    display.setMode(2);
-    // 4 x 2 picture pixels sample the screen at x = 0, 160, 320, 480 and y = 0, 100.
-    display.graphics().setPoint(0, 0);
-    display.graphics().setPoint(480, 0);
-    display.graphics().setPoint(160, 100);
+TEST(PixelPictures, SixelOfASmallPictureIsTheGoldenSequence) {
+    IndexedImage picture{4, 2, {1, 0, 0, 1, 0, 1, 0, 0}, {{0, 0, 0}, {255, 255, 255}}};
     // Colours [1 0 0 1] over [0 1 0 0]; a sixel's bit k is row k: colour 0 is A @ B A, colour 1
     // is @ A ? @ (63 + bits).
-    EXPECT_EQ(SixelPicture(display.graphics(), 4, 2),
-              "\x1bP0;0;0q\"1;1;4;2#0;2;0;0;0#1;2;100;100;100#0A@BA$#1@A?@-\x1b\\");
+    EXPECT_EQ(SixelImage(picture), "\x1bP0;0;0q\"1;1;4;2#0;2;0;0;0#1;2;100;100;100#0A@BA$#1@A?@-\x1b\\");
     // Runs of four or more repeat with '!'; a band where a colour is absent leaves it out.
-    display.graphics().reset(2);
-    EXPECT_EQ(SixelPicture(display.graphics(), 8, 1), "\x1bP0;0;0q\"1;1;8;1#0;2;0;0;0#1;2;100;100;100#0!8@-\x1b\\");
+    picture = {8, 1, std::vector<uint8_t>(8, 0), {{0, 0, 0}, {255, 255, 255}}};
+    EXPECT_EQ(SixelImage(picture), "\x1bP0;0;0q\"1;1;8;1#0;2;0;0;0#1;2;100;100;100#0!8@-\x1b\\");
     // Mode 1 defines its four colours.
+    Display display;
     display.setMode(1);
-    EXPECT_NE(SixelPicture(display.graphics(), 2, 1).find("#1;2;33;100;100#2;2;100;33;100#3;2;100;100;100"),
+    EXPECT_NE(SixelPicture(display.graphics(), 320, 200).find("#1;2;33;100;100#2;2;100;33;100#3;2;100;100;100"),
               std::string::npos);
+}
+
+TEST(PixelPictures, SmallerThanTheModeEveryPixelIsAveraged) {
+    Display display;
+    display.setMode(2);
+    GraphicsScreen& g = display.graphics();
+    // One pixel in 160 x 100 still shows; a quarter of them is a quarter grey.
+    g.setPoint(0, 0);
+    g.filledBox(160, 0, 319, 24);
+    const IndexedImage grey = ScaledPicture(g, 4, 2);
+    ASSERT_EQ(grey.palette.size(), static_cast<size_t>(kGreyLevels));
+    EXPECT_EQ(grey.palette.back(), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(grey.pixels, (std::vector<uint8_t>{1, 4, 0, 0, 0, 0, 0, 0}));
+    // Mode 1: the colour set over most of the pixel, even where the background covers more.
+    display.setMode(1);
+    g.filledBox(0, 0, 1, 1, 2);
+    g.setPoint(1, 1, 1);
+    g.setPoint(2, 0, 3);
+    EXPECT_EQ(ScaledPicture(g, 160, 100).pixel(0, 0), 2);
+    EXPECT_EQ(ScaledPicture(g, 160, 100).pixel(1, 0), 3);
 }
 
 std::string Base64Decode(const std::string& text) {
@@ -188,7 +221,7 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
     for (int i = 0; i < 300; ++i) g.setPoint((i * 37) % 320, (i * 53) % 200, i % 4);  // enough to need several chunks
     g.arc(160, 100, 60, 2);
     const RgbImage frame = RenderGraphicsScreen(g, 640, 480);
-    const PictureArea area{64, 24, 640, 480};
+    const PictureArea area{64, 24, 640, 480, 640, 480};
     const std::string sequence = KittyPicture(EncodePng(frame), area);
 
     // Take the chunks apart: the first carries the keys, every one but the last says m=1.
@@ -203,7 +236,7 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
         const size_t semicolon = chunk.find(';');
         const std::string keys = chunk.substr(0, semicolon);
         if (chunks == 0) {
-            EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,m=1");
+            EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,m=1");  // shown at its own size
         }
         const bool last = end + 2 == sequence.size();
         EXPECT_NE(keys.find(last ? "m=0" : "m=1"), std::string::npos);
@@ -446,8 +479,8 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     EXPECT_NE(kitty.render(display, size, false).find("\x1b_Ga=T,f=100"), std::string::npos);
     EXPECT_EQ(kitty.render(display, size, true), "");
     display.graphics().setPoint(1, 1);  // the next frame deletes the last one first
-    // The 67 columns of a picture in cells of 10 x 20 are centred: column 7.
-    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;7H") + std::string(kKittyDelete), 0), 0u);
+    // The 64 columns of mode 2 in cells of 10 x 20 are centred: column 9.
+    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;9H") + std::string(kKittyDelete), 0), 0u);
     EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
 }
 
