@@ -403,7 +403,7 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     if (means_ == GraphicsMeans::Kitty) {
         // The last frame goes first: a kitty terminal need not replace a picture shown.
         if (shown_) out += kKittyDelete;
-        out += KittyPicture(EncodePng(RenderGraphicsScreen(screen, area.imageWidth, area.imageHeight)), area);
+        out += KittyPicture(EncodePng(ScaledPicture(screen, area.imageWidth, area.imageHeight)), area);
     } else {
         out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";
     }

@@ -1,7 +1,7 @@
 // Shows a graphics screen in the terminal, by the means chosen at start-up
 // (graphics_detection.h), and takes it away again.
 //
-// - kitty: the screen as a PNG picture, transmitted and placed over the 80 x 25 cell area, at its
+// - kitty: the screen as a PNG picture in the mode's colours (a palette PNG), transmitted and placed over the 80 x 25 cell area, at its
 //   top and centred across it (image 1, placement 1), replaced by each new frame and deleted on
 //   the way back to the text screen;
 // - sixel: the screen as a sixel image of up to four colours at the same place;

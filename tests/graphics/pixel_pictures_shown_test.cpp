@@ -198,6 +198,9 @@ TEST_F(ShownPicture, KittyPayloadAsReadByLibpng) {
             bits += 6;
             if (bits >= 8) png += static_cast<char>((buffer >> (bits -= 8)) & 0xFF);
         }
+        // In the mode's own colours, a palette PNG (colour type 3).
+        ASSERT_GT(png.size(), 26u) << t.name;
+        EXPECT_EQ(static_cast<uint8_t>(png[25]), 3) << t.name;
         const RgbImage shown = readPng(png);
         const PictureArea area = PictureAreaFor(t.cell, t.mode);
         const ModePixels mode = FromF12Picture(display);
