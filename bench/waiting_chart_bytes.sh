@@ -3,7 +3,8 @@
 # the demo table SURVEY (frequencies of AGEGRP, the demo picture BAR1.IMG) in a private tmux
 # window, then its output is counted for SECONDS seconds while it waits, for each means in
 # turn. Run by hand: bash bench/waiting_chart_bytes.sh BUILD_DIR [SECONDS] [MEANS...]
-# (MEANS: kitty, sixel, blocks; all three by default). tmux passes no pixels, but the program
+# (MEANS: kitty, sixel, blocks; all three by default; WAIT_BEFORE=S starts counting S seconds
+# after the chart is asked for, 1 by default). tmux passes no pixels, but the program
 # writes what it would send to a terminal that shows them, and the pane's output is what counts.
 BUILD_DIR=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,7 +44,7 @@ for means in "${MEANS[@]}"; do
     e2e_keys Enter
     # Counted from the chart's first frame on: its prompt is erased after its polls (some 5 s),
     # then only the wait goes on.
-    sleep 1
+    sleep "${WAIT_BEFORE:-1}"
     out=$(mktemp)
     e2e_tmux pipe-pane -t e2e -o "cat >>'$out'"
     sleep "$SECONDS_WAITED"
