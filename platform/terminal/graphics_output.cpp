@@ -87,11 +87,12 @@ std::string SgrOf(int colour, bool withColour) {
 
 }  // namespace
 
-PictureArea PictureAreaFor(CellPixels cell, int mode) {
+PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means) {
     if (cell.width <= 0 || cell.height <= 0) cell = kDefaultCellPixels;
     const GraphicsModeInfo& m = GraphicsModeOf(mode);
     const int areaWidth = kAreaColumns * cell.width;
-    const int areaHeight = kAreaRows * cell.height;
+    // A sixel image that reaches the last row leaves the cursor below it: the terminal scrolls.
+    const int areaHeight = (means == GraphicsMeans::Sixel ? kAreaRows - 1 : kAreaRows) * cell.height;
     // A width fits when its 4:3 height, squeezed by at most a ninth, does: two thirds of it.
     auto fits = [&](long width) { return width * 2 <= static_cast<long>(areaHeight) * 3; };
     PictureArea area;
@@ -397,7 +398,7 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     }
     std::string out;
     if (!shown_ || !valid_) out += "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-    const PictureArea area = PictureAreaFor(cell_, screen.mode());
+    const PictureArea area = PictureAreaFor(cell_, screen.mode(), means_);
     // Centred across the 80 columns.
     out += "\x1b[1;" + std::to_string(std::max(0, (kAreaColumns - area.columns) / 2) + 1) + "H";
     if (means_ == GraphicsMeans::Kitty) {

@@ -15,8 +15,8 @@
 // The pixel pictures never lose a row or column of the mode. Where the 80 x 25 cells of the
 // terminal are at least as wide as the mode, the columns are repeated a whole number of times,
 // the largest that fits, and the rows as evenly as the 4:3 shape of the display the layouts were
-// drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (xterm's
-// 800 x 500 shows mode 3 at 720 x 500), and is given up where even one column each would not
+// drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (kitty in
+// cells of 10 x 20 shows mode 3 at 720 x 500, sixel at 720 x 480), and is given up where even one column each would not
 // fit at 4:3. Where the cells are narrower (or lower) than the mode, kitty is sent the mode's
 // pixels and scales them into the cells itself; sixel gets each pixel the average of the screen
 // pixels it covers, in grey levels (mode 1: the colour set over most of it). The character pictures take as many cells as the terminal has while keeping 4:3 for cells
@@ -51,8 +51,9 @@ struct CellPixels {
 // When the terminal does not tell: a common cell size.
 inline constexpr CellPixels kDefaultCellPixels{10, 20};
 
-// The cells and pixels of the pixel picture of a graphics mode inside 80 x 25 cells: the pixels
-// shown, and those of a kitty image (more than shown where the terminal scales it down).
+// The cells and pixels of the pixel picture of a graphics mode by `means` (kitty or sixel) inside
+// 80 x 25 cells, 80 x 24 for sixel (an image that reaches the last row scrolls the screen): the
+// pixels shown, and those of a kitty image (more than shown where the terminal scales it down).
 struct PictureArea {
     int columns = 0;
     int rows = 0;
@@ -62,7 +63,7 @@ struct PictureArea {
     int imageHeight = 0;
     bool scaledByTerminal() const { return imageWidth != width || imageHeight != height; }
 };
-PictureArea PictureAreaFor(CellPixels cell, int mode);
+PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means);
 
 // The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor,
 // the cursor left where it is: at its own size, or scaled into the area's cells when the

@@ -160,7 +160,7 @@ TEST_F(ShownPicture, SixelAsDecodedBySixel2png) {
         const std::string command = "sixel2png -i '" + sixel.string() + "' -o '" + png.string() + "' 2>/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << t.name;
         const RgbImage shown = ReadPng(png.string());
-        const PictureArea area = PictureAreaFor(t.cell, t.mode);
+        const PictureArea area = PictureAreaFor(t.cell, t.mode, GraphicsMeans::Sixel);
         ASSERT_EQ(shown.width(), area.width) << t.name;
         ASSERT_EQ(shown.height(), area.height) << t.name;
         const ModePixels mode = FromF12Picture(display);
@@ -202,7 +202,7 @@ TEST_F(ShownPicture, KittyPayloadAsReadByLibpng) {
         ASSERT_GT(png.size(), 26u) << t.name;
         EXPECT_EQ(static_cast<uint8_t>(png[25]), 3) << t.name;
         const RgbImage shown = readPng(png);
-        const PictureArea area = PictureAreaFor(t.cell, t.mode);
+        const PictureArea area = PictureAreaFor(t.cell, t.mode, GraphicsMeans::Kitty);
         const ModePixels mode = FromF12Picture(display);
         // Every pixel of the mode goes to the terminal; where the cells are narrower it scales
         // the picture into them itself.

@@ -126,31 +126,36 @@ TEST(PixelPictures, RepeatWholePixelsToTheLargestSizeThatFits) {
         const char* terminal;
         CellPixels cell;
         int mode;
+        GraphicsMeans means;
         PictureArea area;
     };
+    constexpr GraphicsMeans kitty = GraphicsMeans::Kitty;
+    constexpr GraphicsMeans sixel = GraphicsMeans::Sixel;
     const Case cases[] = {
-        // 800 x 500: mode 2 at 4:3; mode 3 keeps its 720 columns, 500 rows; mode 1 doubled.
-        {"xterm", {10, 20}, 2, {64, 24, 640, 480, 640, 480}},
-        {"xterm", {10, 20}, 3, {72, 25, 720, 500, 720, 500}},
-        {"xterm", {10, 20}, 1, {64, 24, 640, 480, 640, 480}},
-        {"unknown cells", {}, 3, {72, 25, 720, 500, 720, 500}},
+        // 800 x 500 (sixel 800 x 480): mode 2 at 4:3; mode 3 keeps its 720 columns; mode 1 doubled.
+        {"10 x 20 cells", {10, 20}, 2, kitty, {64, 24, 640, 480, 640, 480}},
+        {"10 x 20 cells", {10, 20}, 3, kitty, {72, 25, 720, 500, 720, 500}},
+        {"10 x 20 cells", {10, 20}, 3, sixel, {72, 24, 720, 480, 720, 480}},
+        {"10 x 20 cells", {10, 20}, 1, sixel, {64, 24, 640, 480, 640, 480}},
+        {"unknown cells", {}, 3, kitty, {72, 25, 720, 500, 720, 500}},
         // 640 x 475: a little short of 4:3; mode 3 is wider than the cells: kitty scales 720
         // columns (534 rows for the shape shown) into 80 x 25 cells.
-        {"kitty", {8, 19}, 2, {80, 25, 640, 475, 640, 475}},
-        {"kitty", {8, 19}, 1, {80, 25, 640, 475, 640, 475}},
-        {"kitty", {8, 19}, 3, {80, 25, 640, 475, 720, 534}},
+        {"8 x 19 cells", {8, 19}, 2, kitty, {80, 25, 640, 475, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 1, kitty, {80, 25, 640, 475, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 3, kitty, {80, 25, 640, 475, 720, 534}},
+        {"8 x 19 cells", {8, 19}, 2, sixel, {80, 24, 640, 456, 640, 456}},
         // 640 x 200: every column costs the shape; mode 3 at 4:3 inside, scaled.
-        {"8 x 8 cells", {8, 8}, 2, {80, 25, 640, 200, 640, 200}},
-        {"8 x 8 cells", {8, 8}, 3, {34, 25, 266, 200, 720, 541}},
+        {"8 x 8 cells", {8, 8}, 2, kitty, {80, 25, 640, 200, 640, 200}},
+        {"8 x 8 cells", {8, 8}, 3, kitty, {34, 25, 266, 200, 720, 541}},
         // 1600 x 1000: five times 320 would squeeze the shape by more than a ninth, four do not.
-        {"large cells", {20, 40}, 1, {64, 24, 1280, 960, 1280, 960}},
+        {"20 x 40 cells", {20, 40}, 1, kitty, {64, 24, 1280, 960, 1280, 960}},
     };
     for (const Case& c : cases) {
-        const PictureArea area = PictureAreaFor(c.cell, c.mode);
+        const PictureArea area = PictureAreaFor(c.cell, c.mode, c.means);
         const auto fields = [](const PictureArea& a) {
             return std::vector<int>{a.columns, a.rows, a.width, a.height, a.imageWidth, a.imageHeight};
         };
-        EXPECT_EQ(fields(area), fields(c.area)) << c.terminal << ", mode " << c.mode;
+        EXPECT_EQ(fields(area), fields(c.area)) << c.terminal << ", mode " << c.mode << ", means " << static_cast<int>(c.means);
     }
 }
 
