@@ -106,19 +106,10 @@ PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means) {
     area.height = std::min(areaHeight, (area.width * 3 + 2) / 4);
     area.columns = (area.width + cell.width - 1) / cell.width;
     area.rows = (area.height + cell.height - 1) / cell.height;
-    if (area.width >= m.width && area.height >= m.height) {
-        area.imageWidth = area.width;
-        area.imageHeight = area.height;
-    } else {
-        // Every pixel of the mode, in the shape shown.
-        area.imageWidth = std::max(area.width, m.width);
-        area.imageHeight = std::max(m.height, static_cast<int>((static_cast<long>(area.imageWidth) * area.height +
-                                                                 area.width / 2) / area.width));
-    }
     return area;
 }
 
-std::string KittyPicture(std::string_view png, const PictureArea& area) {
+std::string KittyPicture(std::string_view png) {
     const std::string data = Base64(png);
     std::string out;
     size_t at = 0;
@@ -128,10 +119,7 @@ std::string KittyPicture(std::string_view png, const PictureArea& area) {
         at += chunk.size();
         const bool more = at < data.size();
         out += "\x1b_G";
-        if (first) {
-            out += "a=T,f=100,i=1,p=1,q=2,C=1,";
-            if (area.scaledByTerminal()) out += "c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",";
-        }
+        if (first) out += "a=T,f=100,i=1,p=1,q=2,C=1,";
         out += more ? "m=1;" : "m=0;";
         out += chunk;
         out += "\x1b\\";
@@ -404,7 +392,7 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     if (means_ == GraphicsMeans::Kitty) {
         // The last frame goes first: a kitty terminal need not replace a picture shown.
         if (shown_) out += kKittyDelete;
-        out += KittyPicture(EncodePng(ScaledPicture(screen, area.imageWidth, area.imageHeight)), area);
+        out += KittyPicture(EncodePng(ScaledPicture(screen, area.width, area.height)));
     } else {
         out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";
     }

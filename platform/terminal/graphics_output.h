@@ -17,9 +17,9 @@
 // the largest that fits, and the rows as evenly as the 4:3 shape of the display the layouts were
 // drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (kitty in
 // cells of 10 x 20 shows mode 3 at 720 x 500, sixel at 720 x 480), and is given up where even one column each would not
-// fit at 4:3. Where the cells are narrower (or lower) than the mode, kitty is sent the mode's
-// pixels and scales them into the cells itself; sixel gets each pixel the average of the screen
-// pixels it covers, in grey levels (mode 1: the colour set over most of it). The character pictures take as many cells as the terminal has while keeping 4:3 for cells
+// fit at 4:3. Where the cells are narrower (or lower) than the mode, each pixel of the picture is
+// the average of the screen pixels it covers, in grey levels (mode 1: the colour set over most of
+// it): kitty's own scaling of a larger image drops columns as nearest neighbour does. The character pictures take as many cells as the terminal has while keeping 4:3 for cells
 // twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns (so that its
 // characters stand side by side), as far as the terminal has them.
 //
@@ -52,23 +52,18 @@ struct CellPixels {
 inline constexpr CellPixels kDefaultCellPixels{10, 20};
 
 // The cells and pixels of the pixel picture of a graphics mode by `means` (kitty or sixel) inside
-// 80 x 25 cells, 80 x 24 for sixel (an image that reaches the last row scrolls the screen): the
-// pixels shown, and those of a kitty image (more than shown where the terminal scales it down).
+// 80 x 25 cells, 80 x 24 for sixel (an image that reaches the last row scrolls the screen).
 struct PictureArea {
     int columns = 0;
     int rows = 0;
     int width = 0;
     int height = 0;
-    int imageWidth = 0;
-    int imageHeight = 0;
-    bool scaledByTerminal() const { return imageWidth != width || imageHeight != height; }
 };
 PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means);
 
-// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor,
-// the cursor left where it is: at its own size, or scaled into the area's cells when the
-// terminal scales it.
-std::string KittyPicture(std::string_view png, const PictureArea& area);
+// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor, at
+// its own size, the cursor left where it is.
+std::string KittyPicture(std::string_view png);
 // Deletes kitty image 1 and its data.
 inline constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=I,i=1,q=2\x1b\\";
 

@@ -203,16 +203,15 @@ TEST_F(ShownPicture, KittyPayloadAsReadByLibpng) {
         EXPECT_EQ(static_cast<uint8_t>(png[25]), 3) << t.name;
         const RgbImage shown = readPng(png);
         const PictureArea area = PictureAreaFor(t.cell, t.mode, GraphicsMeans::Kitty);
+        ASSERT_EQ(shown.width(), area.width) << t.name;
+        ASSERT_EQ(shown.height(), area.height) << t.name;
+        // Placed at its own size: the terminal scales nothing.
+        EXPECT_EQ(keys.substr(0, keys.rfind(',')), "a=T,f=100,i=1,p=1,q=2,C=1") << t.name;
         const ModePixels mode = FromF12Picture(display);
-        // Every pixel of the mode goes to the terminal; where the cells are narrower it scales
-        // the picture into them itself.
-        ExpectEveryPixelRepeated(shown, mode, t.name);
-        const bool narrower = area.width < mode.width || area.height < mode.height;
-        EXPECT_EQ(keys.find(",c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",") != std::string::npos, narrower)
-            << t.name << ": " << keys;
-        if (!narrower) {
-            EXPECT_EQ(shown.width(), area.width) << t.name;
-            EXPECT_EQ(shown.height(), area.height) << t.name;
+        if (shown.width() >= mode.width && shown.height() >= mode.height) {
+            ExpectEveryPixelRepeated(shown, mode, t.name);
+        } else {
+            ExpectEveryPixelAveraged(shown, mode, t.name);
         }
     }
 }

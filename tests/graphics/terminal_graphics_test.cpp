@@ -133,27 +133,26 @@ TEST(PixelPictures, RepeatWholePixelsToTheLargestSizeThatFits) {
     constexpr GraphicsMeans sixel = GraphicsMeans::Sixel;
     const Case cases[] = {
         // 800 x 500 (sixel 800 x 480): mode 2 at 4:3; mode 3 keeps its 720 columns; mode 1 doubled.
-        {"10 x 20 cells", {10, 20}, 2, kitty, {64, 24, 640, 480, 640, 480}},
-        {"10 x 20 cells", {10, 20}, 3, kitty, {72, 25, 720, 500, 720, 500}},
-        {"10 x 20 cells", {10, 20}, 3, sixel, {72, 24, 720, 480, 720, 480}},
-        {"10 x 20 cells", {10, 20}, 1, sixel, {64, 24, 640, 480, 640, 480}},
-        {"unknown cells", {}, 3, kitty, {72, 25, 720, 500, 720, 500}},
-        // 640 x 475: a little short of 4:3; mode 3 is wider than the cells: kitty scales 720
-        // columns (534 rows for the shape shown) into 80 x 25 cells.
-        {"8 x 19 cells", {8, 19}, 2, kitty, {80, 25, 640, 475, 640, 475}},
-        {"8 x 19 cells", {8, 19}, 1, kitty, {80, 25, 640, 475, 640, 475}},
-        {"8 x 19 cells", {8, 19}, 3, kitty, {80, 25, 640, 475, 720, 534}},
-        {"8 x 19 cells", {8, 19}, 2, sixel, {80, 24, 640, 456, 640, 456}},
-        // 640 x 200: every column costs the shape; mode 3 at 4:3 inside, scaled.
-        {"8 x 8 cells", {8, 8}, 2, kitty, {80, 25, 640, 200, 640, 200}},
-        {"8 x 8 cells", {8, 8}, 3, kitty, {34, 25, 266, 200, 720, 541}},
+        {"10 x 20 cells", {10, 20}, 2, kitty, {64, 24, 640, 480}},
+        {"10 x 20 cells", {10, 20}, 3, kitty, {72, 25, 720, 500}},
+        {"10 x 20 cells", {10, 20}, 3, sixel, {72, 24, 720, 480}},
+        {"10 x 20 cells", {10, 20}, 1, sixel, {64, 24, 640, 480}},
+        {"unknown cells", {}, 3, kitty, {72, 25, 720, 500}},
+        // 640 x 475: a little short of 4:3; mode 3, wider than the cells, averaged into them.
+        {"8 x 19 cells", {8, 19}, 2, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 1, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 3, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 2, sixel, {80, 24, 640, 456}},
+        // 640 x 200: every column costs the shape; mode 3 at 4:3 inside, averaged.
+        {"8 x 8 cells", {8, 8}, 2, kitty, {80, 25, 640, 200}},
+        {"8 x 8 cells", {8, 8}, 3, kitty, {34, 25, 266, 200}},
         // 1600 x 1000: five times 320 would squeeze the shape by more than a ninth, four do not.
-        {"20 x 40 cells", {20, 40}, 1, kitty, {64, 24, 1280, 960, 1280, 960}},
+        {"20 x 40 cells", {20, 40}, 1, kitty, {64, 24, 1280, 960}},
     };
     for (const Case& c : cases) {
         const PictureArea area = PictureAreaFor(c.cell, c.mode, c.means);
         const auto fields = [](const PictureArea& a) {
-            return std::vector<int>{a.columns, a.rows, a.width, a.height, a.imageWidth, a.imageHeight};
+            return std::vector<int>{a.columns, a.rows, a.width, a.height};
         };
         EXPECT_EQ(fields(area), fields(c.area)) << c.terminal << ", mode " << c.mode << ", means " << static_cast<int>(c.means);
     }
@@ -226,8 +225,7 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
     for (int i = 0; i < 300; ++i) g.setPoint((i * 37) % 320, (i * 53) % 200, i % 4);  // enough to need several chunks
     g.arc(160, 100, 60, 2);
     const RgbImage frame = RenderGraphicsScreen(g, 640, 480);
-    const PictureArea area{64, 24, 640, 480, 640, 480};
-    const std::string sequence = KittyPicture(EncodePng(frame), area);
+    const std::string sequence = KittyPicture(EncodePng(frame));
 
     // Take the chunks apart: the first carries the keys, every one but the last says m=1.
     std::string payload;
