@@ -1,10 +1,10 @@
 // Shows a graphics screen in the terminal, by the means chosen at start-up
 // (graphics_detection.h), and takes it away again.
 //
-// - kitty: the screen as a PNG picture in the mode's colours (a palette PNG), transmitted and placed over the 80 x 25 cell area, at its
-//   top and centred across it (image 1, placement 1), replaced by each new frame and deleted on
-//   the way back to the text screen;
-// - sixel: the screen as a sixel image of up to four colours at the same place;
+// - kitty: the screen as a PNG picture (a palette PNG), transmitted and placed over the 80 x 25
+//   cell area, at its top and centred across it (image 1, placement 1), replaced by each new
+//   frame and deleted on the way back to the text screen;
+// - sixel: the screen as a sixel image at the same place, one colour register a colour or grey;
 // - blocks: braille characters for the lines and areas (2 x 4 dots a cell; in a terminal that is
 //   not UTF-8, '.', '+' and '#' by how many dots are set), with the text layer drawn over them as
 //   real characters: each character hides the pixels of its glyph box (GraphicsScreen::glyphBox),
@@ -15,11 +15,13 @@
 // The pixel pictures never lose a row or column of the mode. Where the 80 x 25 cells of the
 // terminal are at least as wide as the mode, the columns are repeated a whole number of times,
 // the largest that fits, and the rows as evenly as the 4:3 shape of the display the layouts were
-// drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (kitty in
-// cells of 10 x 20 shows mode 3 at 720 x 500, sixel at 720 x 480), and is given up where even one column each would not
-// fit at 4:3. Where the cells are narrower (or lower) than the mode, each pixel of the picture is
-// the average of the screen pixels it covers, in grey levels (mode 1: the colour set over most of
-// it): kitty's own scaling of a larger image drops columns as nearest neighbour does. The character pictures take as many cells as the terminal has while keeping 4:3 for cells
+// drawn for asks; the shape may be squeezed by up to a ninth to keep a larger factor (in cells of
+// 10 x 20 kitty shows mode 3 at 720 x 500, sixel at 720 x 480), and is given up where even one
+// column each would not fit at 4:3. Where the cells are narrower (or lower) than the mode, each
+// pixel of the picture is the average of the screen pixels it covers, in grey levels (mode 1: the
+// colour set over most of it); kitty's own scaling of a larger image drops columns as nearest
+// neighbour does.
+// The character pictures take as many cells as the terminal has while keeping 4:3 for cells
 // twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns (so that its
 // characters stand side by side), as far as the terminal has them.
 //
