@@ -109,7 +109,7 @@ PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means) {
     return area;
 }
 
-std::string KittyPicture(std::string_view png) {
+std::string KittyPicture(std::string_view png, std::optional<PictureArea> scaledInto) {
     const std::string data = Base64(png);
     std::string out;
     size_t at = 0;
@@ -119,7 +119,10 @@ std::string KittyPicture(std::string_view png) {
         at += chunk.size();
         const bool more = at < data.size();
         out += "\x1b_G";
-        if (first) out += "a=T,f=100,i=1,p=1,q=2,C=1,";
+        if (first) {
+            out += "a=T,f=100,i=1,p=1,q=2,C=1,";
+            if (scaledInto) out += "c=" + std::to_string(scaledInto->columns) + ",r=" + std::to_string(scaledInto->rows) + ",";
+        }
         out += more ? "m=1;" : "m=0;";
         out += chunk;
         out += "\x1b\\";
@@ -392,7 +395,10 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     if (means_ == GraphicsMeans::Kitty) {
         // The last frame goes first: a kitty terminal need not replace a picture shown.
         if (shown_) out += kKittyDelete;
-        out += KittyPicture(EncodePng(ScaledPicture(screen, area.width, area.height)));
+        // Where the terminal did not tell its cell size, it fits the picture into the cells.
+        const bool cellsKnown = cell_.width > 0 && cell_.height > 0;
+        out += KittyPicture(EncodePng(ScaledPicture(screen, area.width, area.height)),
+                            cellsKnown ? std::nullopt : std::optional<PictureArea>(area));
     } else {
         out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";
     }

@@ -34,6 +34,7 @@
 // it already shows sends nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,9 +64,10 @@ struct PictureArea {
 };
 PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means);
 
-// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor, at
-// its own size, the cursor left where it is.
-std::string KittyPicture(std::string_view png);
+// The bytes that transmit and place `png` (a PNG file's bytes) as kitty image 1 at the cursor,
+// the cursor left where it is: at its own size, or scaled by the terminal into the cells of
+// `scaledInto`.
+std::string KittyPicture(std::string_view png, std::optional<PictureArea> scaledInto = std::nullopt);
 // Deletes kitty image 1 and its data.
 inline constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=I,i=1,q=2\x1b\\";
 

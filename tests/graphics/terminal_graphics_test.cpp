@@ -485,6 +485,9 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     // The 64 columns of mode 2 in cells of 10 x 20 are centred: column 9.
     EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;9H") + std::string(kKittyDelete), 0), 0u);
     EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
+    // A terminal that did not tell its cell size fits the picture into the cells it would take.
+    GraphicsOutput untold(GraphicsMeans::Kitty, TerminalStyle{}, {});
+    EXPECT_NE(untold.render(display, size, false).find("\x1b_Ga=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,"), std::string::npos);
 }
 
 }  // namespace
