@@ -100,6 +100,7 @@ void GraphicsScreen::reset(int mode) {
         glyphBoxes_.assign(static_cast<size_t>(m.textColumns) * text_.rows(), std::nullopt);
         pen_ = {m.width / 2, m.height / 2};
     }
+    touched_ = true;
     changed();
 }
 
@@ -153,7 +154,9 @@ void GraphicsScreen::plot(int x, int y, int colour) {
     }
     uint8_t& byte = memory_[byteOf(x, y)];
     const int shift = shiftOf(x);
-    byte = static_cast<uint8_t>((byte & ~(mask << shift)) | ((colour & mask) << shift));
+    const auto drawn = static_cast<uint8_t>((byte & ~(mask << shift)) | ((colour & mask) << shift));
+    touched_ = touched_ || drawn != byte;
+    byte = drawn;
 }
 
 void GraphicsScreen::setPoint(int x, int y, std::optional<int> colour) {
@@ -399,7 +402,9 @@ void GraphicsScreen::putImage(int x, int y, const GraphicsImage& image) {
 void GraphicsScreen::orVideoByte(long address, uint8_t bits) {
     requireMode();
     if (address < 0 || address >= static_cast<long>(memory_.size())) return;
-    memory_[static_cast<size_t>(address)] |= bits;
+    uint8_t& byte = memory_[static_cast<size_t>(address)];
+    touched_ = touched_ || (byte | bits) != byte;
+    byte |= bits;
     changed();
 }
 
@@ -412,6 +417,7 @@ void GraphicsScreen::noteCharacter(int left, int top, int width, int height, uin
     const long row = centreY / m.cellHeight + 1;
     if (column > text_.columns() || row > text_.rows()) return;
     setTextCharacter({static_cast<int>(row), static_cast<int>(column)}, character, GlyphBox{left, top, width, height});
+    changed();
 }
 
 GlyphBox GraphicsScreen::glyphBox(CellPosition cell) const {
@@ -423,7 +429,13 @@ GlyphBox GraphicsScreen::glyphBox(CellPosition cell) const {
 
 void GraphicsScreen::setTextCharacter(CellPosition cell, uint8_t character, std::optional<GlyphBox> box) {
     text_.setCharacter(cell, character);
-    glyphBoxes_[static_cast<size_t>((cell.row - 1) * info().textColumns + cell.column - 1)] = box;
+    setGlyphBox(cell, box);
+}
+
+void GraphicsScreen::setGlyphBox(CellPosition cell, std::optional<GlyphBox> box) {
+    std::optional<GlyphBox>& kept = glyphBoxes_[static_cast<size_t>((cell.row - 1) * info().textColumns + cell.column - 1)];
+    touched_ = touched_ || kept != box;
+    kept = box;
 }
 
 void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
@@ -431,7 +443,7 @@ void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
     const int left = (cell.column - 1) * m.cellWidth;
     const int top = (cell.row - 1) * m.cellHeight;
     const int colour = foregroundColour();
-    glyphBoxes_[static_cast<size_t>((cell.row - 1) * m.textColumns + cell.column - 1)] = std::nullopt;
+    setGlyphBox(cell, std::nullopt);
     // The cell's character is the one printed, whatever its pixels.
     trackClears_ = false;
     for (int row = 0; row < m.cellHeight; ++row) {
@@ -461,6 +473,7 @@ void GraphicsScreen::scrollTextRow() {
     std::fill(glyphBoxes_.end() - rowCells, glyphBoxes_.end(), std::nullopt);
     for (std::optional<GlyphBox>& box : glyphBoxes_)
         if (box) box->top -= m.cellHeight;
+    touched_ = true;
     trackClears_ = true;
     changed();
 }

@@ -107,7 +107,8 @@ public:
     int pixel(int x, int y) const;
     const std::vector<uint8_t>& memory() const { return memory_; }
     PixelPoint pen() const { return pen_; }
-    // Counts every change of the pixels, so a host can tell when to redraw.
+    // Counts the operations that changed a pixel or a glyph box (drawing over pixels with the
+    // colours they have changes nothing), so a host can tell when to redraw.
     uint64_t version() const { return version_; }
 
     // The operations.
@@ -166,13 +167,19 @@ private:
     void setTextCharacter(CellPosition cell, uint8_t character, std::optional<GlyphBox> box);
     size_t byteOf(int x, int y) const;
     int shiftOf(int x) const;
-    void changed() { ++version_; }
+    void setGlyphBox(CellPosition cell, std::optional<GlyphBox> box);
+    // Ends an operation: a new version when it changed something.
+    void changed() {
+        if (touched_) ++version_;
+        touched_ = false;
+    }
 
     TextScreen& text_;
     int mode_ = 0;
     std::vector<uint8_t> memory_;
     PixelPoint pen_;
     uint64_t version_ = 0;
+    bool touched_ = false;  // the operation under way changed something
     std::vector<bool> clearedCells_;  // a flag per text cell, row by row
     // Per text cell, row by row, the glyph box when it is not the cell's own.
     std::vector<std::optional<GlyphBox>> glyphBoxes_;

@@ -42,23 +42,45 @@ void RgbImage::fillRectangle(int x, int y, int width, int height, RgbColour colo
 // Both directions use libpng's simplified interface, which reports failures in the image
 // structure instead of jumping out of the caller.
 
+namespace {
+
+// Writes the prepared `png` into memory at once: into a buffer of the largest size its pixels can
+// take, cut to the size written.
+std::string WriteToMemory(png_image& png, const void* pixels, const void* colourMap) {
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    const bool encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, colourMap) != 0;
+    png_image_free(&png);
+    if (!encoded) throw RunTimeError(ErrorCode::DeviceFault);
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
 std::string EncodePng(const RgbImage& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width());
     png.height = static_cast<png_uint_32>(image.height());
     png.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes().data(), 0, nullptr) == 0) {
-        png_image_free(&png);
+    return WriteToMemory(png, image.bytes().data(), nullptr);
+}
+
+std::string EncodePng(const IndexedImage& image) {
+    if (image.palette.empty() || image.palette.size() > 256 || image.width < 1 || image.height < 1 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
         throw RunTimeError(ErrorCode::DeviceFault);
     }
-    std::string bytes(size, '\0');
-    const bool encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.bytes().data(), 0, nullptr) != 0;
-    png_image_free(&png);
-    if (!encoded) throw RunTimeError(ErrorCode::DeviceFault);
-    bytes.resize(size);
-    return bytes;
+    std::vector<uint8_t> colourMap;
+    for (const RgbColour& colour : image.palette) colourMap.insert(colourMap.end(), {colour.red, colour.green, colour.blue});
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = static_cast<png_uint_32>(image.palette.size());
+    return WriteToMemory(png, image.pixels.data(), colourMap.data());
 }
 
 void WritePng(const std::string& path, const RgbImage& image) {

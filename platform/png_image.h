@@ -41,14 +41,26 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// A picture as colour numbers, one byte a pixel, rows from the top, and the colours they stand for.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    std::vector<RgbColour> palette;
+    uint8_t pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
 // Writes `image` to `path` as a PNG file, replacing the file. Throws RunTimeError: the error of
 // the operating system when the file cannot be created or written, a device fault when the
 // encoder fails.
 void WritePng(const std::string& path, const RgbImage& image);
 
-// The bytes of `image` as a PNG file, for sending it elsewhere than to a file. Throws
-// RunTimeError (device fault) when the encoder fails.
+// The bytes of `image` as a PNG file, for sending it elsewhere than to a file, encoded in one
+// pass. An indexed image is written with its palette at the fewest bits a pixel its colours need
+// (1 for two colours), at most 256 colours. Throws RunTimeError (device fault) when the encoder
+// fails.
 std::string EncodePng(const RgbImage& image);
+std::string EncodePng(const IndexedImage& image);
 
 // Reads a PNG file of any colour type as RGB (alpha composed on black). Throws RunTimeError:
 // the error of the operating system when the file cannot be opened, a device fault when it is

@@ -39,17 +39,34 @@ void TextScreen::locate(int row, int column) {
     if (row < 1 || row > kRows || column < 1 || column > columns_) {
         throw RunTimeError(ErrorCode::IllegalFunctionCall);
     }
+    if (row == row_ && column == column_) return;
     row_ = row;
     column_ = column;
+    cursorMoved();
+}
+
+void TextScreen::showCursor(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
     ++version_;
+}
+
+void TextScreen::cursorMoved() {
+    if (cursorVisible_) ++version_;
 }
 
 CellPosition TextScreen::put(uint8_t character) {
     if (column_ > columns_) newLine();
     const CellPosition written{row_, column_};
-    cells_[index(row_, column_)] = Cell{character, attribute_};
+    Cell& target = cells_[index(row_, column_)];
+    const Cell wanted{character, attribute_};
     ++column_;
-    ++version_;
+    if (target.character != wanted.character || target.attribute != wanted.attribute) {
+        target = wanted;
+        ++version_;
+    } else {
+        cursorMoved();
+    }
     return written;
 }
 
@@ -61,10 +78,11 @@ void TextScreen::newLine() {
     column_ = 1;
     if (row_ == kRows) {
         scrollUp();
+        ++version_;
     } else {
         ++row_;
+        cursorMoved();
     }
-    ++version_;
 }
 
 void TextScreen::backspace() {
@@ -76,7 +94,7 @@ void TextScreen::backspace() {
         --row_;
         column_ = columns_;
     }
-    ++version_;
+    cursorMoved();
 }
 
 void TextScreen::scrollUp() {

@@ -60,7 +60,7 @@ public:
     // A character went into the last column and the cursor waits after it (see put()).
     bool wrapPending() const { return column_ > columns_; }
     bool cursorVisible() const { return cursorVisible_; }
-    void showCursor(bool visible) { cursorVisible_ = visible; }
+    void showCursor(bool visible);
 
     // Teletype output. A character written into the last column leaves the cursor pending after
     // it: the next character wraps to a new line, a line break just moves to the next line. (A
@@ -73,7 +73,9 @@ public:
     // Moves the cursor one cell to the left (used by line editing), never past column 1.
     void backspace();
 
-    // Counts every change of a cell or of the cursor, so a host can tell when to redraw.
+    // Counts the changes of what the screen shows, so a host can tell when to redraw: a cell that
+    // takes another character or attribute, a scroll, the cursor shown or hidden, and the cursor's
+    // moves while it is visible (writing over a cell what it holds only moves the cursor).
     uint64_t version() const { return version_; }
     // Counts the scrolls of the whole screen (a graphics screen moves its pixels with them).
     uint64_t scrollCount() const { return scrolls_; }
@@ -81,6 +83,7 @@ public:
 private:
     int index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
     void scrollUp();
+    void cursorMoved();
 
     std::array<Cell, kColumns * kRows> cells_{};
     int columns_ = kColumns;

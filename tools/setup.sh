@@ -3,9 +3,10 @@
 # shellcheck shell=bash
 
 # The build (cmake, ninja, g++, libpng), the tests (GoogleTest, Boost.Math headers for the
-# probability checks, tmux for the end-to-end runs) and the Debian package (dpkg-dev: cpack
-# finds the package's library dependencies with dpkg-shlibdeps).
-QV_PACKAGES=(cmake g++ ninja-build libpng-dev libgtest-dev libboost-dev tmux dpkg-dev)
+# probability checks, tmux for the end-to-end runs, libsixel-bin's sixel2png for decoding the sixel
+# output) and the Debian package (dpkg-dev: cpack finds the package's library dependencies with
+# dpkg-shlibdeps).
+QV_PACKAGES=(cmake g++ ninja-build libpng-dev libgtest-dev libboost-dev tmux libsixel-bin dpkg-dev)
 # Only tools/fuzz.sh needs these (libFuzzer comes with clang).
 QV_FUZZ_PACKAGES=(clang)
 # What running the suite needs; ./test builds everything.

@@ -87,23 +87,29 @@ std::string SgrOf(int colour, bool withColour) {
 
 }  // namespace
 
-PictureArea PictureAreaFor(CellPixels cell) {
+PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means) {
     if (cell.width <= 0 || cell.height <= 0) cell = kDefaultCellPixels;
+    const GraphicsModeInfo& m = GraphicsModeOf(mode);
     const int areaWidth = kAreaColumns * cell.width;
-    const int areaHeight = kAreaRows * cell.height;
+    // A sixel image that reaches the last row leaves the cursor below it: the terminal scrolls.
+    const int areaHeight = (means == GraphicsMeans::Sixel ? kAreaRows - 1 : kAreaRows) * cell.height;
+    // A width fits when its 4:3 height, squeezed by at most a ninth, does: two thirds of it.
+    auto fits = [&](long width) { return width * 2 <= static_cast<long>(areaHeight) * 3; };
     PictureArea area;
-    area.height = areaHeight;
-    area.width = areaHeight * 4 / 3;
-    if (area.width > areaWidth) {
-        area.width = areaWidth;
-        area.height = areaWidth * 3 / 4;
+    if (areaWidth >= m.width) {
+        int factor = areaWidth / m.width;
+        while (factor > 1 && !fits(static_cast<long>(factor) * m.width)) --factor;
+        area.width = factor * m.width;
+    } else {
+        area.width = fits(areaWidth) ? areaWidth : areaHeight * 4 / 3;
     }
+    area.height = std::min(areaHeight, (area.width * 3 + 2) / 4);
     area.columns = (area.width + cell.width - 1) / cell.width;
     area.rows = (area.height + cell.height - 1) / cell.height;
     return area;
 }
 
-std::string KittyPicture(std::string_view png, const PictureArea& area) {
+std::string KittyPicture(std::string_view png, std::optional<PictureArea> scaledInto) {
     const std::string data = Base64(png);
     std::string out;
     size_t at = 0;
@@ -114,7 +120,8 @@ std::string KittyPicture(std::string_view png, const PictureArea& area) {
         const bool more = at < data.size();
         out += "\x1b_G";
         if (first) {
-            out += "a=T,f=100,i=1,p=1,q=2,C=1,c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",";
+            out += "a=T,f=100,i=1,p=1,q=2,C=1,";
+            if (scaledInto) out += "c=" + std::to_string(scaledInto->columns) + ",r=" + std::to_string(scaledInto->rows) + ",";
         }
         out += more ? "m=1;" : "m=0;";
         out += chunk;
@@ -124,21 +131,94 @@ std::string KittyPicture(std::string_view png, const PictureArea& area) {
     return out;
 }
 
-std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
-    const int mode = screen.mode();
-    const int colours = screen.info().colours;
-    // The colour of each picture pixel, by nearest neighbour.
-    std::vector<uint8_t> index(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / height);
-        for (int x = 0; x < width; ++x) {
-            const int sourceX = static_cast<int>(static_cast<long>(x) * screen.width() / width);
-            index[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(screen.pixel(sourceX, sourceY));
+namespace {
+
+// The screen pixels along one side that each picture pixel takes, with their weights: one pixel
+// (weight 1) where the picture has at least as many, repeated as evenly as the sizes allow;
+// otherwise the pixels its span covers, each weighted by the part covered (in 1/parts of a
+// pixel, `size` in all).
+struct Share {
+    int source;
+    int weight;
+};
+std::vector<std::vector<Share>> SharesOf(int size, int parts) {
+    std::vector<std::vector<Share>> shares(static_cast<size_t>(parts));
+    for (int part = 0; part < parts; ++part) {
+        if (parts >= size) {
+            shares[static_cast<size_t>(part)].push_back({static_cast<int>(static_cast<long>(part) * size / parts), 1});
+            continue;
+        }
+        // In units of 1/parts of a source pixel (1/size of a part): the part spans
+        // [part·size, (part+1)·size), source pixel s spans [s·parts, (s+1)·parts).
+        const long from = static_cast<long>(part) * size;
+        const long to = from + size;
+        for (long s = from / parts; s * parts < to; ++s) {
+            const long overlap = std::min(to, (s + 1) * parts) - std::max(from, s * parts);
+            if (overlap > 0) shares[static_cast<size_t>(part)].push_back({static_cast<int>(s), static_cast<int>(overlap)});
         }
     }
+    return shares;
+}
+
+}  // namespace
+
+IndexedImage ScaledPicture(const GraphicsScreen& screen, int width, int height) {
+    const int mode = screen.mode();
+    const int colours = screen.info().colours;
+    const bool averaged = width < screen.width() || height < screen.height();
+    IndexedImage picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign(static_cast<size_t>(width) * height, 0);
+    if (averaged && colours == 2) {
+        for (int level = 0; level < kGreyLevels; ++level) {
+            const auto grey = static_cast<uint8_t>((level * 255 + (kGreyLevels - 1) / 2) / (kGreyLevels - 1));
+            picture.palette.push_back({grey, grey, grey});
+        }
+    } else {
+        for (int c = 0; c < colours; ++c) picture.palette.push_back(GraphicsPalette(mode, c));
+    }
+    const auto across = SharesOf(screen.width(), width);
+    const auto down = SharesOf(screen.height(), height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::array<long, 4> weights{};
+            long all = 0;
+            for (const Share& row : down[static_cast<size_t>(y)])
+                for (const Share& column : across[static_cast<size_t>(x)]) {
+                    const long weight = static_cast<long>(row.weight) * column.weight;
+                    weights[static_cast<size_t>(screen.pixel(column.source, row.source))] += weight;
+                    all += weight;
+                }
+            uint8_t index = 0;
+            if (!averaged) {
+                index = static_cast<uint8_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+            } else if (colours == 2) {
+                // Set pixels never vanish: at least the first grey above black.
+                const long set = weights[1];
+                const long level = (set * (kGreyLevels - 1) + all / 2) / all;
+                index = static_cast<uint8_t>(set == 0 ? 0 : std::max(1L, level));
+            } else {
+                // The colour set over most of it: set pixels never vanish into the background.
+                int best = 0;
+                for (int c = 1; c < colours; ++c)
+                    if (weights[static_cast<size_t>(c)] > weights[static_cast<size_t>(best == 0 ? c : best)] ||
+                        (best == 0 && weights[static_cast<size_t>(c)] > 0))
+                        best = c;
+                index = static_cast<uint8_t>(best);
+            }
+            picture.pixels[static_cast<size_t>(y) * width + x] = index;
+        }
+    return picture;
+}
+
+std::string SixelImage(const IndexedImage& picture) {
+    const int width = picture.width;
+    const int height = picture.height;
+    const int colours = static_cast<int>(picture.palette.size());
     std::string out = "\x1bP0;0;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
     for (int c = 0; c < colours; ++c) {
-        const RgbColour rgb = GraphicsPalette(mode, c);
+        const RgbColour rgb = picture.palette[static_cast<size_t>(c)];
         out += "#" + std::to_string(c) + ";2;" + std::to_string(Percent(rgb.red)) + ";" + std::to_string(Percent(rgb.green)) +
                ";" + std::to_string(Percent(rgb.blue));
     }
@@ -160,7 +240,7 @@ std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
             for (int x = 0; x < width; ++x) {
                 int bits = 0;
                 for (int k = 0; k < 6 && top + k < height; ++k) {
-                    if (index[static_cast<size_t>(top + k) * width + x] == c) bits |= 1 << k;
+                    if (picture.pixel(x, top + k) == c) bits |= 1 << k;
                 }
                 any = any || bits != 0;
                 const char sixel = static_cast<char>(63 + bits);
@@ -178,6 +258,10 @@ std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
     }
     out += "\x1b\\";
     return out;
+}
+
+std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
+    return SixelImage(ScaledPicture(screen, width, height));
 }
 
 CharacterArea CharacterAreaFor(TerminalSize size) {
@@ -298,16 +382,23 @@ std::string GraphicsOutput::render(const Display& display, TerminalSize size, bo
 
 std::string GraphicsOutput::renderPixels(const Display& display) {
     const GraphicsScreen& screen = display.graphics();
-    if (valid_ && shown_ && mode_ == screen.mode() && graphicsVersion_ == screen.version()) return {};
+    if (valid_ && shown_ && mode_ == screen.mode() &&
+        (graphicsVersion_ == screen.version() || sentPixels_ == screen.memory())) {
+        graphicsVersion_ = screen.version();
+        return {};
+    }
     std::string out;
     if (!shown_ || !valid_) out += "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-    const PictureArea area = PictureAreaFor(cell_);
+    const PictureArea area = PictureAreaFor(cell_, screen.mode(), means_);
     // Centred across the 80 columns.
     out += "\x1b[1;" + std::to_string(std::max(0, (kAreaColumns - area.columns) / 2) + 1) + "H";
     if (means_ == GraphicsMeans::Kitty) {
         // The last frame goes first: a kitty terminal need not replace a picture shown.
         if (shown_) out += kKittyDelete;
-        out += KittyPicture(EncodePng(RenderGraphicsScreen(screen, area.width, area.height)), area);
+        // Where the terminal did not tell its cell size, it fits the picture into the cells.
+        const bool cellsKnown = cell_.width > 0 && cell_.height > 0;
+        out += KittyPicture(EncodePng(ScaledPicture(screen, area.width, area.height)),
+                            cellsKnown ? std::nullopt : std::optional<PictureArea>(area));
     } else {
         out += "\x1b[?8452h" + SixelPicture(screen, area.width, area.height) + "\x1b[?8452l";
     }
@@ -315,6 +406,7 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
     valid_ = true;
     mode_ = screen.mode();
     graphicsVersion_ = screen.version();
+    sentPixels_ = screen.memory();
     return out;
 }
 
@@ -327,6 +419,15 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
     }
     const bool full = !valid_ || !shown_ || !sameArea;
     std::vector<CharacterCell> cells = CharacterPicture(display, area, style_.unicode, means_ == GraphicsMeans::Blocks);
+    const TextScreen& text = display.text();
+    const CellPosition cursor{static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1,
+                              static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1};
+    // The same picture as the one sent: nothing to send.
+    if (!full && mode_ == display.mode() && cells == cells_ && cursorShown_ == showCursor && (!showCursor || cursor == cursorAt_)) {
+        graphicsVersion_ = display.graphicsVersion();
+        textVersion_ = display.textVersion();
+        return {};
+    }
     std::string out = "\x1b[?25l\x1b[0m";
     if (full) out += "\x1b[H\x1b[2J";
     int colour = -1;
@@ -348,13 +449,9 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
         }
     }
     if (colour != -1) out += "\x1b[0m";
-    if (showCursor) {
-        const TextScreen& text = display.text();
-        const int row = static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1;
-        const int column = static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1;
-        out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H\x1b[?25h";
-    }
+    if (showCursor) out += "\x1b[" + std::to_string(cursor.row) + ";" + std::to_string(cursor.column) + "H\x1b[?25h";
     cells_ = std::move(cells);
+    cursorAt_ = cursor;
     area_ = area;
     shown_ = true;
     valid_ = true;

@@ -121,39 +121,76 @@ TEST(GraphicsDetection, TheVariableDecidesAndMultiplexersGetBlocksWithoutAQuery)
     EXPECT_EQ(ChooseMeans(unknown, kitty), GraphicsMeans::Kitty);
 }
 
-TEST(PixelPictures, TakeTheFourThirdsShapeInsideTheCellArea) {
-    // 80 x 25 cells of 10 x 20 are 800 x 500: the height decides, 667 x 500 in 67 columns.
-    const PictureArea wide = PictureAreaFor({10, 20});
-    EXPECT_EQ(wide.width, 666);
-    EXPECT_EQ(wide.height, 500);
-    EXPECT_EQ(wide.columns, 67);
-    EXPECT_EQ(wide.rows, 25);
-    // Cells of 8 x 8 (640 x 200 in all): the height decides again, 4/3 of 200 is 266.
-    const PictureArea square = PictureAreaFor({8, 8});
-    EXPECT_EQ(square.width, 266);
-    EXPECT_EQ(square.height, 200);
-    // An unknown cell size is the default one.
-    EXPECT_EQ(PictureAreaFor({}).width, wide.width);
+TEST(PixelPictures, RepeatWholePixelsToTheLargestSizeThatFits) {
+    struct Case {
+        const char* terminal;
+        CellPixels cell;
+        int mode;
+        GraphicsMeans means;
+        PictureArea area;
+    };
+    constexpr GraphicsMeans kitty = GraphicsMeans::Kitty;
+    constexpr GraphicsMeans sixel = GraphicsMeans::Sixel;
+    const Case cases[] = {
+        // 800 x 500 (sixel 800 x 480): mode 2 at 4:3; mode 3 keeps its 720 columns; mode 1 doubled.
+        {"10 x 20 cells", {10, 20}, 2, kitty, {64, 24, 640, 480}},
+        {"10 x 20 cells", {10, 20}, 3, kitty, {72, 25, 720, 500}},
+        {"10 x 20 cells", {10, 20}, 3, sixel, {72, 24, 720, 480}},
+        {"10 x 20 cells", {10, 20}, 1, sixel, {64, 24, 640, 480}},
+        {"unknown cells", {}, 3, kitty, {72, 25, 720, 500}},
+        // 640 x 475: a little short of 4:3; mode 3, wider than the cells, averaged into them.
+        {"8 x 19 cells", {8, 19}, 2, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 1, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 3, kitty, {80, 25, 640, 475}},
+        {"8 x 19 cells", {8, 19}, 2, sixel, {80, 24, 640, 456}},
+        // 640 x 200: every column costs the shape; mode 3 at 4:3 inside, averaged.
+        {"8 x 8 cells", {8, 8}, 2, kitty, {80, 25, 640, 200}},
+        {"8 x 8 cells", {8, 8}, 3, kitty, {34, 25, 266, 200}},
+        // 1600 x 1000: five times 320 would squeeze the shape by more than a ninth, four do not.
+        {"20 x 40 cells", {20, 40}, 1, kitty, {64, 24, 1280, 960}},
+    };
+    for (const Case& c : cases) {
+        const PictureArea area = PictureAreaFor(c.cell, c.mode, c.means);
+        const auto fields = [](const PictureArea& a) {
+            return std::vector<int>{a.columns, a.rows, a.width, a.height};
+        };
+        EXPECT_EQ(fields(area), fields(c.area)) << c.terminal << ", mode " << c.mode << ", means " << static_cast<int>(c.means);
+    }
 }
 
-TEST(PixelPictures, SixelOfASmallFrameIsTheGoldenSequence) {
-    Display display;
-    display.setMode(2);
-    // 4 x 2 picture pixels sample the screen at x = 0, 160, 320, 480 and y = 0, 100.
-    display.graphics().setPoint(0, 0);
-    display.graphics().setPoint(480, 0);
-    display.graphics().setPoint(160, 100);
+TEST(PixelPictures, SixelOfASmallPictureIsTheGoldenSequence) {
+    IndexedImage picture{4, 2, {1, 0, 0, 1, 0, 1, 0, 0}, {{0, 0, 0}, {255, 255, 255}}};
     // Colours [1 0 0 1] over [0 1 0 0]; a sixel's bit k is row k: colour 0 is A @ B A, colour 1
     // is @ A ? @ (63 + bits).
-    EXPECT_EQ(SixelPicture(display.graphics(), 4, 2),
-              "\x1bP0;0;0q\"1;1;4;2#0;2;0;0;0#1;2;100;100;100#0A@BA$#1@A?@-\x1b\\");
+    EXPECT_EQ(SixelImage(picture), "\x1bP0;0;0q\"1;1;4;2#0;2;0;0;0#1;2;100;100;100#0A@BA$#1@A?@-\x1b\\");
     // Runs of four or more repeat with '!'; a band where a colour is absent leaves it out.
-    display.graphics().reset(2);
-    EXPECT_EQ(SixelPicture(display.graphics(), 8, 1), "\x1bP0;0;0q\"1;1;8;1#0;2;0;0;0#1;2;100;100;100#0!8@-\x1b\\");
+    picture = {8, 1, std::vector<uint8_t>(8, 0), {{0, 0, 0}, {255, 255, 255}}};
+    EXPECT_EQ(SixelImage(picture), "\x1bP0;0;0q\"1;1;8;1#0;2;0;0;0#1;2;100;100;100#0!8@-\x1b\\");
     // Mode 1 defines its four colours.
+    Display display;
     display.setMode(1);
-    EXPECT_NE(SixelPicture(display.graphics(), 2, 1).find("#1;2;33;100;100#2;2;100;33;100#3;2;100;100;100"),
+    EXPECT_NE(SixelPicture(display.graphics(), 320, 200).find("#1;2;33;100;100#2;2;100;33;100#3;2;100;100;100"),
               std::string::npos);
+}
+
+TEST(PixelPictures, SmallerThanTheModeEveryPixelIsAveraged) {
+    Display display;
+    display.setMode(2);
+    GraphicsScreen& g = display.graphics();
+    // One pixel in 160 x 100 still shows; a quarter of them is a quarter grey.
+    g.setPoint(0, 0);
+    g.filledBox(160, 0, 319, 24);
+    const IndexedImage grey = ScaledPicture(g, 4, 2);
+    ASSERT_EQ(grey.palette.size(), static_cast<size_t>(kGreyLevels));
+    EXPECT_EQ(grey.palette.back(), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(grey.pixels, (std::vector<uint8_t>{1, 4, 0, 0, 0, 0, 0, 0}));
+    // Mode 1: the colour set over most of the pixel, even where the background covers more.
+    display.setMode(1);
+    g.filledBox(0, 0, 1, 1, 2);
+    g.setPoint(1, 1, 1);
+    g.setPoint(2, 0, 3);
+    EXPECT_EQ(ScaledPicture(g, 160, 100).pixel(0, 0), 2);
+    EXPECT_EQ(ScaledPicture(g, 160, 100).pixel(1, 0), 3);
 }
 
 std::string Base64Decode(const std::string& text) {
@@ -188,8 +225,7 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
     for (int i = 0; i < 300; ++i) g.setPoint((i * 37) % 320, (i * 53) % 200, i % 4);  // enough to need several chunks
     g.arc(160, 100, 60, 2);
     const RgbImage frame = RenderGraphicsScreen(g, 640, 480);
-    const PictureArea area{64, 24, 640, 480};
-    const std::string sequence = KittyPicture(EncodePng(frame), area);
+    const std::string sequence = KittyPicture(EncodePng(frame));
 
     // Take the chunks apart: the first carries the keys, every one but the last says m=1.
     std::string payload;
@@ -203,7 +239,7 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
         const size_t semicolon = chunk.find(';');
         const std::string keys = chunk.substr(0, semicolon);
         if (chunks == 0) {
-            EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,m=1");
+            EXPECT_EQ(keys, "a=T,f=100,i=1,p=1,q=2,C=1,m=1");  // shown at its own size
         }
         const bool last = end + 2 == sequence.size();
         EXPECT_NE(keys.find(last ? "m=0" : "m=1"), std::string::npos);
@@ -343,6 +379,84 @@ TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {
     }
 }
 
+// What a host redraws by: an operation that leaves the screen as it shows it keeps the version.
+TEST(ScreenVersions, MoveOnlyWhenWhatTheScreenShowsChanges) {
+    struct Case {
+        const char* operation;
+        std::function<void(Display&)> apply;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a point where one is", [](Display& d) { d.graphics().setPoint(5, 5); }, false},
+        {"a point of another colour", [](Display& d) { d.graphics().setPoint(5, 5, 0); }, true},
+        {"an erased box over blank pixels", [](Display& d) { d.graphics().filledBox(100, 100, 200, 150, 0); }, false},
+        {"a line over a line", [](Display& d) { d.graphics().line(0, 20, 639, 20); }, false},
+        {"a line beside it", [](Display& d) { d.graphics().line(0, 21, 639, 21); }, true},
+        {"video bits that are set", [](Display& d) { d.graphics().orVideoByte(80 * 10, 0xFF); }, false},
+        {"video bits that are not", [](Display& d) { d.graphics().orVideoByte(80 * 11, 0x01); }, true},
+        {"blanks over blanks, the cursor hidden",
+         [](Display& d) {
+             d.locate(25, 1);
+             d.write(std::string(39, ' '));
+         },
+         false},
+        {"the prompt over itself", [](Display& d) { d.locate(24, 1), d.write("Choose"); }, false},
+        {"another character", [](Display& d) { d.locate(24, 1), d.write("X"); }, true},
+        {"the cursor shown", [](Display& d) { d.showCursor(true); }, true},
+    };
+    for (const Case& c : cases) {
+        Display display;
+        display.setMode(2);
+        display.showCursor(false);
+        display.graphics().setPoint(5, 5);
+        display.graphics().line(0, 20, 639, 20);
+        display.graphics().orVideoByte(80 * 10, 0xFF);  // row 20, pixels 0-7
+        display.locate(24, 1);
+        display.write("Choose");
+        const uint64_t text = display.textVersion();
+        const uint64_t graphics = display.graphicsVersion();
+        c.apply(display);
+        EXPECT_EQ(display.textVersion() != text || display.graphicsVersion() != graphics, c.changes) << c.operation;
+    }
+    // While the cursor shows, its moves are changes of the screen.
+    Display display;
+    display.showCursor(true);
+    const uint64_t before = display.version();
+    display.write("  ");
+    EXPECT_NE(display.version(), before);
+}
+
+// A chart that waits for a key erases its prompt again and again; the terminal gets the picture
+// once, and again only when a pixel (or, in characters, a cell) differs from the frame sent.
+TEST(GraphicsOutputTest, AFrameIsSentOnlyWhenThePictureChanged) {
+    for (const GraphicsMeans means : {GraphicsMeans::Kitty, GraphicsMeans::Sixel, GraphicsMeans::Blocks}) {
+        SCOPED_TRACE(static_cast<int>(means));
+        Display display;
+        display.setMode(2);
+        display.showCursor(false);
+        display.graphics().filledBox(40, 30, 120, 90);
+        display.locate(25, 1);
+        display.write("Choose R to redo, Esc to end");
+        GraphicsOutput output(means, TerminalStyle{}, {10, 20});
+        const TerminalSize size{25, 80};
+        EXPECT_NE(output.render(display, size, false), "");
+        display.locate(25, 1);
+        display.write(std::string(39, ' '));
+        EXPECT_NE(output.render(display, size, false), "");  // the prompt goes
+        for (int poll = 0; poll < 5; ++poll) {
+            display.locate(25, 1);
+            display.write(std::string(39, ' '));
+            EXPECT_EQ(output.render(display, size, false), "") << poll;
+        }
+        // A pixel set and cleared again: a new version, the same picture.
+        display.graphics().setPoint(300, 150);
+        display.graphics().setPoint(300, 150, 0);
+        EXPECT_EQ(output.render(display, size, false), "");
+        display.graphics().setPoint(300, 150);
+        EXPECT_NE(output.render(display, size, false), "");
+    }
+}
+
 TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     Display display;
     display.setMode(2);
@@ -368,9 +482,12 @@ TEST(GraphicsOutputTest, SendsOnlyChangesAndLeavesForTheTextScreen) {
     EXPECT_NE(kitty.render(display, size, false).find("\x1b_Ga=T,f=100"), std::string::npos);
     EXPECT_EQ(kitty.render(display, size, true), "");
     display.graphics().setPoint(1, 1);  // the next frame deletes the last one first
-    // The 67 columns of a picture in cells of 10 x 20 are centred: column 7.
-    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;7H") + std::string(kKittyDelete), 0), 0u);
+    // The 64 columns of mode 2 in cells of 10 x 20 are centred: column 9.
+    EXPECT_EQ(kitty.render(display, size, false).rfind(std::string("\x1b[1;9H") + std::string(kKittyDelete), 0), 0u);
     EXPECT_EQ(kitty.leave(), std::string(kKittyDelete) + "\x1b[0m\x1b[H\x1b[2J");
+    // A terminal that did not tell its cell size fits the picture into the cells it would take.
+    GraphicsOutput untold(GraphicsMeans::Kitty, TerminalStyle{}, {});
+    EXPECT_NE(untold.render(display, size, false).find("\x1b_Ga=T,f=100,i=1,p=1,q=2,C=1,c=64,r=24,"), std::string::npos);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ const std::map<std::string, std::vector<std::string>>& Layers() {
         l["apps"] = l["apps/qvreplay/replay"];
         l["apps"].insert(l["apps"].end(), {"apps/qvreplay/replay", "apps/hypview/viewer", "platform/terminal"});
         l["tools"] = {"tools/dbf_writer"};
-        // The benchmarks time the table reader and a program's own walks over it.
+        // The benchmarks time the table reader, a program's own walks over it and the terminal
+        // output of graphics screens.
         l["bench"] = program;
-        l["bench"].insert(l["bench"].end(), {"frequencies", "tools/dbf_writer"});
+        l["bench"].insert(l["bench"].end(), {"frequencies", "tools/dbf_writer", "platform/terminal"});
         return l;
     }();
     return layers;

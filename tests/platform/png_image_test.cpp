@@ -78,6 +78,34 @@ TEST_F(PngImageTest, ReadPngGivesBackWhatWasWritten) {
     EXPECT_EQ(ReadPng(file("round.png")), image);
 }
 
+// An indexed picture is a palette PNG of the fewest bits a pixel (IHDR: bit depth at byte 24,
+// colour type at 25, 3 for a palette) and reads back as its colours.
+TEST_F(PngImageTest, IndexedPicturesAreEncodedWithTheirPalette) {
+    struct Case {
+        int colours;
+        int bitDepth;
+    } cases[] = {{2, 1}, {4, 2}, {16, 4}, {17, 8}};
+    for (const Case& c : cases) {
+        IndexedImage image{9, 5, {}, {}};
+        for (int i = 0; i < c.colours; ++i)
+            image.palette.push_back({static_cast<uint8_t>(i * 15), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7)});
+        for (int i = 0; i < image.width * image.height; ++i) image.pixels.push_back(static_cast<uint8_t>((i * 5) % c.colours));
+        const std::string png = EncodePng(image);
+        ASSERT_GT(png.size(), 26u);
+        EXPECT_EQ(static_cast<uint8_t>(png[24]), c.bitDepth) << c.colours << " colours";
+        EXPECT_EQ(static_cast<uint8_t>(png[25]), 3) << c.colours << " colours";
+        std::ofstream(file("indexed.png"), std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
+        const RgbImage read = ReadPng(file("indexed.png"));
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) wrong += read.pixel(x, y) == image.palette[image.pixel(x, y)] ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << c.colours << " colours";
+    }
+    // No palette, or pixels that do not make up the picture, are an encoder failure.
+    EXPECT_EQ(ErrorOf([] { EncodePng(IndexedImage{2, 1, {0, 0}, {}}); }), ErrorCode::DeviceFault);
+    EXPECT_EQ(ErrorOf([] { EncodePng(IndexedImage{2, 2, {0, 0}, {{0, 0, 0}}}); }), ErrorCode::DeviceFault);
+}
+
 TEST_F(PngImageTest, WritingReplacesAnOlderFile) {
     WritePng(file("twice.png"), TestPattern(9, 9));
     const RgbImage small(2, 1, {1, 2, 3});
