@@ -143,9 +143,24 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     }
 
     console.printLine();
-    const float rho = SpearmanRho(state.caseMatrix, n);
+    const SpearmanResult spearman = SpearmanRho(state.caseMatrix, n);
     shell::UseBarColours(session);
-    console.print(FormatWithPicture("Spearman's Rank Correlation Coefficient = ###.##", {rho}));
+    switch (spearman.gap) {
+    case SpearmanGap::None:
+        console.print(FormatWithPicture("Spearman's Rank Correlation Coefficient = ###.##", {spearman.rho}));
+        break;
+    case SpearmanGap::TooFewCases:
+        console.print("Spearman's coefficient cannot be computed: fewer than 2 data points.");
+        break;
+    case SpearmanGap::FirstConstant:
+        console.print("Spearman's coefficient cannot be computed: " +
+                      FieldName(session.database, state.selectedFields[0]) + " does not vary.");
+        break;
+    case SpearmanGap::SecondConstant:
+        console.print("Spearman's coefficient cannot be computed: " +
+                      FieldName(session.database, state.selectedFields[1]) + " does not vary.");
+        break;
+    }
     console.printLine();
     shell::UseTextColours(session);
     console.printLine();
