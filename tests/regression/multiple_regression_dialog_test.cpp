@@ -158,6 +158,15 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
     }
+    for (const char* answer : {"3E38", "-3E38"}) {
+        // A value within the single range whose prediction is not (1.30 times 3E38 for X2): refused
+        // the same way.
+        const ReplayResult r =
+            run(std::string("line 2,3\nline 1\nline\nline y\nline 3\nline ") + answer + "\nline 4\nscreen\nline n\nline N\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+        EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
+    }
 }
 
 TEST_F(MultipleRegressionDialog, EmptyAnswersCancel) {
