@@ -1,5 +1,8 @@
 #include "regression/least_squares.h"
 
+#include <cmath>
+#include <utility>
+
 namespace qv::regression {
 
 namespace {
@@ -10,10 +13,10 @@ LeastSquaresResult Rejected(LeastSquaresResult& result, FitRejection why) {
     return result;
 }
 
-}  // namespace
-
-LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
-                                   int16_t n, int16_t p) {
+// The fit of the normal equations as they stand: elimination, coefficients, fitted values and the
+// sums of squares from the raw sums. A column that cannot be repaired is rejected here.
+LeastSquaresResult NormalEquationsFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
+                                      int16_t n, int16_t p) {
     LeastSquaresResult result;
     FitMatrix& xtx = result.xtx;
     FitMatrix& inverse = result.xtxInverse;
@@ -89,6 +92,152 @@ LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>&
     result.ssr = explained - sy * result.yMean;
     result.sse = result.sst - result.ssr;
 
+    return result;
+}
+
+// The same fit from the deviations about the means, in long double: the slopes from the centred
+// cross-products (scaled to unit diagonal and solved with row exchanges), the intercept from the
+// means, and the sums of squares by second passes. Values near 10^6 with a small spread cancel the
+// digits of the raw sums that the normal equations are built from; these keep them. False when
+// the centred cross-products are singular (a variable that does not vary, or collinear ones).
+bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, int p, LeastSquaresResult& out,
+                std::vector<double>& fitted) {
+    using Real = long double;
+    const int k = p - 1;
+    if (n < 1 || k < 1) return false;
+    auto x = [&](int i, int j) { return static_cast<Real>(cases(i, j)); };
+    auto yv = [&](int i) { return static_cast<Real>(y[static_cast<size_t>(i)]); };
+    std::vector<Real> mean(static_cast<size_t>(p + 1), 0);
+    Real yMean = 0;
+    for (int i = 1; i <= n; ++i) yMean += yv(i);
+    yMean /= n;
+    Real correction = 0;
+    for (int i = 1; i <= n; ++i) correction += yv(i) - yMean;
+    yMean += correction / n;
+    for (int j = 2; j <= p; ++j) {
+        Real sum = 0;
+        for (int i = 1; i <= n; ++i) sum += x(i, j);
+        Real m = sum / n;
+        Real c = 0;
+        for (int i = 1; i <= n; ++i) c += x(i, j) - m;
+        mean[static_cast<size_t>(j)] = m + c / n;
+    }
+    // Centred cross-products of the columns 2..p (index 0..k-1) and with y.
+    std::vector<std::vector<Real>> c(static_cast<size_t>(k), std::vector<Real>(static_cast<size_t>(k), 0));
+    std::vector<Real> cy(static_cast<size_t>(k), 0);
+    for (int i = 1; i <= n; ++i) {
+        const Real dy = yv(i) - yMean;
+        for (int a = 0; a < k; ++a) {
+            const Real da = x(i, a + 2) - mean[static_cast<size_t>(a + 2)];
+            cy[static_cast<size_t>(a)] += da * dy;
+            for (int b = 0; b <= a; ++b) c[static_cast<size_t>(a)][static_cast<size_t>(b)] += da * (x(i, b + 2) - mean[static_cast<size_t>(b + 2)]);
+        }
+    }
+    std::vector<Real> scale(static_cast<size_t>(k));
+    for (int a = 0; a < k; ++a) {
+        if (!(c[static_cast<size_t>(a)][static_cast<size_t>(a)] > 0)) return false;
+        scale[static_cast<size_t>(a)] = 1 / std::sqrt(c[static_cast<size_t>(a)][static_cast<size_t>(a)]);
+    }
+    // The correlation-scaled matrix beside the identity, reduced by Gauss-Jordan with row exchanges.
+    std::vector<std::vector<Real>> r(static_cast<size_t>(k), std::vector<Real>(static_cast<size_t>(2 * k), 0));
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) {
+            const Real v = a >= b ? c[static_cast<size_t>(a)][static_cast<size_t>(b)] : c[static_cast<size_t>(b)][static_cast<size_t>(a)];
+            r[static_cast<size_t>(a)][static_cast<size_t>(b)] = v * scale[static_cast<size_t>(a)] * scale[static_cast<size_t>(b)];
+        }
+        r[static_cast<size_t>(a)][static_cast<size_t>(k + a)] = 1;
+    }
+    for (int col = 0; col < k; ++col) {
+        int best = col;
+        for (int row = col + 1; row < k; ++row) {
+            if (std::fabs(r[static_cast<size_t>(row)][static_cast<size_t>(col)]) > std::fabs(r[static_cast<size_t>(best)][static_cast<size_t>(col)])) best = row;
+        }
+        // Collinear variables leave a pivot that is only rounding.
+        if (!(std::fabs(r[static_cast<size_t>(best)][static_cast<size_t>(col)]) > 1e-13L)) return false;
+        std::swap(r[static_cast<size_t>(col)], r[static_cast<size_t>(best)]);
+        const Real pivot = r[static_cast<size_t>(col)][static_cast<size_t>(col)];
+        for (Real& v : r[static_cast<size_t>(col)]) v /= pivot;
+        for (int row = 0; row < k; ++row) {
+            if (row == col) continue;
+            const Real factor = r[static_cast<size_t>(row)][static_cast<size_t>(col)];
+            if (factor == 0) continue;
+            for (int j = 0; j < 2 * k; ++j) r[static_cast<size_t>(row)][static_cast<size_t>(j)] -= factor * r[static_cast<size_t>(col)][static_cast<size_t>(j)];
+        }
+    }
+    // The inverse of the centred cross-products, and the slopes.
+    auto inverse = [&](int a, int b) {
+        return r[static_cast<size_t>(a)][static_cast<size_t>(k + b)] * scale[static_cast<size_t>(a)] * scale[static_cast<size_t>(b)];
+    };
+    std::vector<Real> slope(static_cast<size_t>(k), 0);
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) slope[static_cast<size_t>(a)] += inverse(a, b) * cy[static_cast<size_t>(b)];
+    }
+    Real intercept = yMean;
+    for (int a = 0; a < k; ++a) intercept -= slope[static_cast<size_t>(a)] * mean[static_cast<size_t>(a + 2)];
+
+    // The inverse of the whole cross-product matrix (intercept first) from the centred one.
+    std::vector<Real> inverseMean(static_cast<size_t>(k), 0);
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) inverseMean[static_cast<size_t>(a)] += inverse(a, b) * mean[static_cast<size_t>(b + 2)];
+    }
+    Real corner = static_cast<Real>(1) / n;
+    for (int a = 0; a < k; ++a) corner += mean[static_cast<size_t>(a + 2)] * inverseMean[static_cast<size_t>(a)];
+    out.xtxInverse[1][1] = static_cast<double>(corner);
+    for (int a = 0; a < k; ++a) {
+        out.xtxInverse[1][a + 2] = out.xtxInverse[a + 2][1] = static_cast<double>(-inverseMean[static_cast<size_t>(a)]);
+        for (int b = 0; b < k; ++b) out.xtxInverse[a + 2][b + 2] = static_cast<double>(inverse(a, b));
+    }
+    out.coefficients[1] = static_cast<double>(intercept);
+    for (int a = 0; a < k; ++a) out.coefficients[static_cast<size_t>(a + 2)] = static_cast<double>(slope[static_cast<size_t>(a)]);
+
+    Real sst = 0, sse = 0, ssr = 0;
+    for (int i = 1; i <= n; ++i) {
+        Real fit = yMean;
+        for (int a = 0; a < k; ++a) fit += slope[static_cast<size_t>(a)] * (x(i, a + 2) - mean[static_cast<size_t>(a + 2)]);
+        fitted[static_cast<size_t>(i)] = static_cast<double>(fit);
+        const Real dy = yv(i) - yMean;
+        sst += dy * dy;
+        sse += (yv(i) - fit) * (yv(i) - fit);
+    }
+    for (int a = 0; a < k; ++a) ssr += slope[static_cast<size_t>(a)] * cy[static_cast<size_t>(a)];
+    out.yMean = static_cast<double>(yMean);
+    out.sst = static_cast<double>(sst);
+    out.ssr = static_cast<double>(ssr);
+    out.sse = static_cast<double>(sse);
+    return true;
+}
+
+// Within 1 part in 10^4 of the accurate value (both 0 counts).
+bool Agrees(double parts, double accurate) {
+    return std::isfinite(parts) && std::fabs(parts - accurate) <= 1e-4 * std::fabs(accurate);
+}
+
+bool FitAgrees(const LeastSquaresResult& parts, const LeastSquaresResult& accurate, int p) {
+    for (int a = 1; a <= p; ++a) {
+        if (!Agrees(parts.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
+        if (!Agrees(parts.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
+    }
+    return Agrees(parts.sst, accurate.sst) && Agrees(parts.ssr, accurate.ssr) && Agrees(parts.sse, accurate.sse);
+}
+
+}  // namespace
+
+LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
+                                   int16_t n, int16_t p) {
+    LeastSquaresResult result = NormalEquationsFit(cases, y, fitted, n, p);
+    if (result.failed) return result;
+
+    // The fit of the normal equations is kept when all its figures lie within 1 part in 10^4 of
+    // the centred fit; otherwise (cancelled sums) the centred fit is used. Singular centred
+    // cross-products leave the fit without a solution.
+    LeastSquaresResult centred = result;
+    std::vector<double> centredFitted(fitted.size());
+    const bool solved = n > p - 1 && CentredFit(cases, y, n, p, centred, centredFitted);
+    if (solved && !FitAgrees(result, centred, p)) {
+        result = centred;
+        for (int i = 1; i <= n; ++i) fitted[static_cast<size_t>(i)] = centredFitted[static_cast<size_t>(i)];
+    }
+
     const int16_t dfT = static_cast<int16_t>(n - 1);
     result.dfE = static_cast<int16_t>(n - p);
     result.dfR = static_cast<int16_t>(dfT - result.dfE);
@@ -100,6 +249,8 @@ LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>&
     if (result.sst == 0) return Rejected(result, FitRejection::NoTotalVariation);
     result.rSquare = result.ssr / result.sst;
     if (result.rSquare < kFitTolerance) return Rejected(result, FitRejection::NothingExplained);
+    // What the normal equations accepted where the centred cross-products are singular is rounding.
+    if (!solved) return Rejected(result, FitRejection::ZeroPivotColumn);
     result.f = result.msr / result.mse;
     return result;
 }
