@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "statistics/accurate_variance.h"
 
 namespace qv::regression {
 
@@ -56,7 +57,7 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
     const double accurate = std::clamp(dxy / std::sqrt(dxx) / std::sqrt(dyy), -1.0, 1.0);
     const double sums = xSpread > 0 && ySpread > 0 ? (nn * sxy - sx * sy) / std::sqrt(xSpread * ySpread) : 0;
     // The coefficient of the sums is kept when it lies within 1 part in 10^4 of the accurate one.
-    result.r = std::isfinite(sums) && std::fabs(sums - accurate) <= 1e-4 * std::fabs(accurate) ? sums : accurate;
+    result.r = statistics::KeepOrMend(sums, accurate);
     result.rSquare = result.r * result.r;
     if (m == 2) {
         result.gap = PearsonGap::TwoCases;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "statistics/accurate_variance.h"
+
 namespace qv::regression {
 
 namespace {
@@ -207,17 +209,12 @@ bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, in
     return true;
 }
 
-// Within 1 part in 10^4 of the accurate value (both 0 counts).
-bool Agrees(double parts, double accurate) {
-    return std::isfinite(parts) && std::fabs(parts - accurate) <= 1e-4 * std::fabs(accurate);
-}
-
 bool FitAgrees(const LeastSquaresResult& parts, const LeastSquaresResult& accurate, int p) {
     for (int a = 1; a <= p; ++a) {
-        if (!Agrees(parts.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
-        if (!Agrees(parts.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
+        if (!statistics::WithinAccuracy(parts.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
+        if (!statistics::WithinAccuracy(parts.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
     }
-    return Agrees(parts.sst, accurate.sst) && Agrees(parts.ssr, accurate.ssr) && Agrees(parts.sse, accurate.sse);
+    return statistics::WithinAccuracy(parts.sst, accurate.sst) && statistics::WithinAccuracy(parts.ssr, accurate.ssr) && statistics::WithinAccuracy(parts.sse, accurate.sse);
 }
 
 }  // namespace

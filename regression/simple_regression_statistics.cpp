@@ -2,18 +2,20 @@
 
 #include <cfloat>
 #include <cmath>
+#include <span>
 
 #include "core/numbers.h"
+#include "statistics/accurate_variance.h"
 
 namespace qv::regression {
 
 namespace {
 
-// The figure of the single sums when it is within 1 part in 10^4 of the accurate one, otherwise
-// the accurate one, held single when it fits.
+// The keep-or-mend rule for a figure held single. An accurate figure beyond the single range (the
+// sum of squares of values near 1E37) cannot be held: it is shown as the double it is.
 double KeepOrAccurate(float parts, double accurate) {
-    if (std::isfinite(parts) && std::fabs(parts - accurate) <= 1e-4 * std::fabs(accurate)) return parts;
-    return FitsSingle(accurate) ? core::ToSingle(accurate) : accurate;
+    if (FitsSingle(accurate)) return statistics::KeepOrMend(parts, accurate);
+    return accurate;
 }
 
 }  // namespace
@@ -36,13 +38,9 @@ SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
     const float partsVariance = n > 1 ? partsSS / (n - 1) : 0.0f;
     const float partsSD = partsVariance > 0 ? std::pow(partsVariance, 0.5f) : 0.0f;
 
-    // Two passes in double over the values as held.
+    // The same figures of the values as held, in double: the corrected sum by two passes.
     const double mean = m > 0 ? sum / m : 0;
-    double ss = 0;
-    for (long i = 1; i <= m; ++i) {
-        const double d = values[static_cast<size_t>(i)] - mean;
-        ss += d * d;
-    }
+    const double ss = statistics::CorrectedSumOfSquares(std::span<const float>(values).subspan(1, static_cast<size_t>(m)));
     const double sd = m > 1 ? std::sqrt(ss / (m - 1)) : 0;
 
     SummaryStatistics stats;
