@@ -1,5 +1,7 @@
 #include "regression/case_reading.h"
 
+#include <optional>
+
 #include "core/numbers.h"
 #include "database/table/case_reader.h"
 
@@ -12,9 +14,10 @@ CaseCount ReadCases(const database::DatabaseState& database, const std::vector<i
     database::CaseReader cases(database);
     while (cases.next()) {
         bool missing = false;
-        for (size_t k = 0; k < fields.size(); ++k) {
-            values[k] = cases.number(fields[k]);
-            missing = missing || cases.missing(fields[k], values[k]);
+        for (size_t k = 0; k < fields.size() && !missing; ++k) {
+            const std::optional<double> v = cases.value(fields[k]);
+            missing = !v || cases.missing(fields[k], *v);
+            if (v) values[k] = *v;
         }
         if (missing) continue;
         count.n += 1;

@@ -1,6 +1,7 @@
 // How the regression analyses read their cases: records in order, deleted ones passed over, the
 // value of each field the number its text spells (double precision), and a record dropped when
-// any field it reads equals that field's missing-value code exactly.
+// any field it reads is entirely blank (the table's empty value), spells a number beyond the
+// double range, or equals that field's missing-value code exactly.
 #pragma once
 
 #include <functional>

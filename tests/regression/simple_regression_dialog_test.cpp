@@ -77,13 +77,14 @@ TEST_F(SimpleRegressionDialog, RejectedFitsPrintNoResults) {
 }
 
 TEST_F(SimpleRegressionDialog, MissingValuesPerFieldAndDeletedRecords) {
-    // Y's code 9 drops the case whatever X holds; X has no code, so an X of 0 (and a blank X) is
-    // a value; a deleted record is not read.
+    // Y's code 9 drops the case whatever X holds; X has no code, so an X of 0 is a value, while an
+    // entirely blank X is the table's empty value and drops its case (it used to read as 0); a
+    // deleted record is not read.
     useNumbers({"X", "Y"}, {{"1", "2"}, {"0", "3"}, {"", "5"}, {"4", "9"}, {"*", "5", "7"}, {"6", "9.0"}, {"7", "4"}},
                "Y: 9\r\n");
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.requested(0).contains(" 4  data points used in the calculation.")) << result.requested(0).text();
+    EXPECT_TRUE(result.requested(0).contains(" 3  data points used in the calculation.")) << result.requested(0).text();
 }
 
 TEST_F(SimpleRegressionDialog, CaseLimit) {
@@ -194,6 +195,17 @@ TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains(" 3             4")) << r.requested(0).text();
     }
+}
+
+TEST_F(SimpleRegressionDialog, ABlankValueIsMissing) {
+    // The hand example and a sixth record whose Y is blank: read as 0 it would pull R-square down
+    // to 0.0029; as a missing value the five cases keep R-square 0.6 (worked above).
+    useNumbers({"X", "Y"}, {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"4", "4"}, {"5", "5"}, {"6", "   "}});
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& screen = result.requested(0);
+    EXPECT_TRUE(screen.contains(" 5  data points used in the calculation.")) << screen.text();
+    EXPECT_TRUE(screen.contains("R-Square= 0.6000")) << screen.text();
 }
 
 TEST_F(SimpleRegressionDialog, OffsetValuesGetTheirAccurateSpread) {
