@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "core/number_format.h"
 #include "core/numbers.h"
+#include "shell/services/case_limit.h"
 #include "database/table/case_reader.h"
 
 namespace qv::regression {
@@ -24,10 +26,17 @@ CaseCount ReadCases(const database::DatabaseState& database, const std::vector<i
         store(static_cast<int>(core::RoundToInteger(count.n)), values);
         if (count.n >= limit) {
             count.limitReached = true;
+            count.recordsWalked = cases.recordNumber();
             return count;
         }
     }
     return count;
+}
+
+std::string ShowLimitReached(shell::Session& session, const CaseCount& count, float limit) {
+    if (!count.limitReached) return {};
+    shell::ShowCaseLimit(session, "MAXIMUM NUMBER OF CASES IS " + core::FreeNumberForm(limit));
+    return shell::RecordsUsedText(count.recordsWalked, session.database.recordCount());
 }
 
 }  // namespace qv::regression

@@ -71,10 +71,9 @@ void ReadCorrelationCases(shell::Session& session, ProgramState& state) {
                                           state.caseMatrix(n, 2) = values[1];
                                       });
     state.caseCount = count.n;
+    if (count.limitReached) session.console.printLine();
+    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
     if (count.limitReached) {
-        session.console.beep();
-        session.console.printLine();
-        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
         session.console.printLine();
         session.console.printLine();
     }
@@ -104,7 +103,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Variables used are:" + FieldName(session.database, state.selectedFields[0]) + " and " +
                       FieldName(session.database, state.selectedFields[1]));
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
     console.printLine();
 
     if (!pearson.coefficientDefined()) {

@@ -120,10 +120,9 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
                                           }
                                       });
     state.caseCount = count.n;
+    if (count.limitReached) console.printLine();
+    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
     if (count.limitReached) {
-        console.beep();
-        console.printLine();
-        console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
         console.printLine();
         console.printLine();
     }
@@ -161,6 +160,8 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     console.printLine("Dependent variable is " + FieldName(session.database, state.dependentField) + ",  " +
                       FreeNumberForm(state.selectedCount) + " independent variables," +
                       FreeNumberForm(state.caseCount) + " cases.");
+    // The line is long already: the records used stand on the line below it.
+    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine(kDashes);
     console.print("Variable");
     console.tab(15);

@@ -85,11 +85,8 @@ void ReadSimpleCases(shell::Session& session, ProgramState& state) {
                                           state.yValues[static_cast<size_t>(n)] = values[1];
                                       });
     state.caseCount = count.n;
-    if (count.limitReached) {
-        session.console.beep();
-        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxSimpleCases));
-        session.console.printLine();
-    }
+    state.recordsUsed = ShowLimitReached(session, count, kMaxSimpleCases);
+    if (count.limitReached) session.console.printLine();
 }
 
 // Prints the results; false when the equation is beyond the single range, so that there is
@@ -113,7 +110,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Independent Variable (X):" + xName);
     console.printLine("Dependent Variable   (Y):" + yName);
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
     console.printLine();
     console.printLine(FormatWithPicture("MEAN X = #####.###    S.D. X = #####.###    CORR XSS =#########.##",
                                         {Figure(x.mean), Figure(x.sd), Figure(x.correctedSumOfSquares)}));

@@ -107,8 +107,9 @@ TEST_F(CorrelationsDialog, CaseLimitAndTies) {
     useNumbers({"X", "Y"}, rows);
     const ReplayResult result = run("screen\nline 1,2\nscreen\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.requested(1).contains(" 400  data points used in the calculation.")) << result.requested(1).text();
-    EXPECT_TRUE(result.hasEvent("beep"));
+    EXPECT_TRUE(result.requested(1).contains(" 400  data points used in the calculation. (first 400 of 401 records used)"))
+        << result.requested(1).text();
+    EXPECT_TRUE(result.hasEvent("silence 3 s"));
 }
 
 TEST_F(CorrelationsDialog, OffsetValuesGetTheirAccurateCoefficient) {

@@ -197,7 +197,9 @@ TEST_F(MultipleRegressionDialog, CaseLimit) {
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.requested(0).contains(" 400  cases.")) << result.requested(0).text();
-    EXPECT_TRUE(result.hasEvent("beep"));
+    // The records used stand on the line under the count (that line is long already).
+    EXPECT_EQ(result.requested(0).row(2), "first 400 of 401 records used") << result.requested(0).text();
+    EXPECT_TRUE(result.hasEvent("silence 3 s"));
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST(ReadCases, StopsAtTheLimitEvenOnTheLastRecord) {
     CaseCount count = ReadCases(database, {1}, 2, [&](int, const std::vector<double>&) { ++stored; });
     EXPECT_EQ(stored, 2);
     EXPECT_TRUE(count.limitReached);
+    EXPECT_EQ(count.recordsWalked, 2);
     count = ReadCases(database, {1}, 3, [&](int, const std::vector<double>&) {});
     EXPECT_TRUE(count.limitReached);  // the limit met by the last case still counts as reached
     count = ReadCases(database, {1}, 4, [&](int, const std::vector<double>&) {});
