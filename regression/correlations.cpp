@@ -131,7 +131,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
             const float df = n - 2;
             console.print("t = " + FreeNumberForm(pearson.t) + " with " + FreeNumberForm(df) +
                           " degrees of freedom.   ");
-            const float p = statistics::FProbability(1, df, pearson.t * pearson.t).p;
+            const float p = statistics::FTestP(1, df, pearson.t * pearson.t);
             console.printLine(FormatWithPicture("p = #.###", {p}));
             console.printLine();
             if (p <= 0.05f) {

@@ -141,7 +141,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     const int16_t df = static_cast<int16_t>(core::RoundToInt16(n) - 2);
     console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ",
                                     {Figure(figures.t), static_cast<int>(df)}));
-    const float p = statistics::FProbability(1, df, core::ToSingle(fit.f)).p;
+    const float p = statistics::FTestP(1, df, StatisticForP(fit.f));
     console.printLine(FormatWithPicture("p = #.###", {p}));
     console.printLine();
     if (p <= 0.05f) {

@@ -22,6 +22,8 @@ double KeepOrAccurate(float parts, double accurate) {
 
 bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= static_cast<double>(FLT_MAX); }
 
+float StatisticForP(double f) { return f > static_cast<double>(FLT_MAX) ? FLT_MAX : core::ToSingle(f); }
+
 SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
     const long m = core::RoundToInteger(n);
     float s = 0;

@@ -41,4 +41,9 @@ SimpleRegressionFigures SimpleRegressionFiguresOf(const LeastSquaresResult& fit)
 // Whether a double is within the single range, so that ToSingle holds it.
 bool FitsSingle(double v);
 
+// A statistic (F, or t squared) as the p-value routine takes it: rounded to single precision, and the
+// largest single-precision value where it is beyond that range. The upper tail there is already
+// below every printed digit, and the tail falls as the statistic grows.
+float StatisticForP(double f);
+
 }  // namespace qv::regression

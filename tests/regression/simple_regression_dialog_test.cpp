@@ -273,6 +273,23 @@ TEST_F(SimpleRegressionDialog, LargeValuesAndSlopesDoNotEndTheAnalysis) {
     }
 }
 
+TEST_F(SimpleRegressionDialog, PValueBeyondTheCapIsTheExactTail) {
+    // 1002 cases: x = i mod 50, y = (7919 i mod 101) + 0.068 x. The fit gives F = 2.90798 on
+    // (1, 1000) degrees of freedom; the regularized incomplete beta I(1000/(1000 + F); 500, 1/2)
+    // (mpmath.betainc) gives p = 0.08845, where the capped (1, 500) gives 0.08876.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 1002; ++i) {
+        const int x = i % 50;
+        char y[32];
+        std::snprintf(y, sizeof y, "%.3f", (7919 * i) % 101 + 0.068 * x);
+        rows.push_back({std::to_string(x), y});
+    }
+    useNumbers({"X", "Y"}, rows);
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains("with   %1000 degrees of freedom    p = 0.088")) << result.requested(0).text();
+}
+
 TEST_F(SimpleRegressionDialog, PredictionsBeyondTheSingleRangeAreRefused) {
     // y = 2.1, 3.9, 6.2, 7.8, 10.1 on x = 1..5: a = 0.05, b = 1.99. The value 3E38 would predict
     // beyond the single range and the range -3E38,3E38 is wider than it: each beeps and is asked
