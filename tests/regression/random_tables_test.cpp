@@ -1,6 +1,6 @@
 // Seeded random tables like real data (offsets 0 to 10^6, spreads 10^-3 to 10^3, sizes 2 to the
-// case limits) through the simple and multiple regressions and the correlations: no run-time
-// error may leave an analysis, and the printed standard deviations stay within 1 part in 10^4 of
+// case limits) through the simple and multiple regressions (every third also through their plots
+// and predictions) and the correlations: no run-time error may leave an analysis, and the printed standard deviations stay within 1 part in 10^4 of
 // the two-pass value worked here in long double. QV_RANDOM_TABLES sets the number of tables (300
 // by default) and QV_RANDOM_SEED the seed, for a longer run by hand.
 #include <gtest/gtest.h>
@@ -96,6 +96,14 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
                 ++rejected;
             }
         }
+        // Every third table also through the scatter plot with its defaults and the residual plot.
+        if (t % 3 == 0) {
+            r = runRegression("line 2\nline 1\nline y\nline\nline\nline\nline\nkey Esc\nline y\nline\nline\nline\n"
+                              "line\nkey Esc\nline\nline\n",
+                              regression::SimpleRegression);
+            faults += r.status == 1;
+            EXPECT_NE(r.status, 1) << "simple with plots, table " << t << ": " << r.err << r.finalScreen().text();
+        }
         for (const int column : {0, 1}) {
             std::vector<float> values(1);
             for (const auto& row : simple) values.push_back(static_cast<float>(std::strtod(row[static_cast<size_t>(column)].c_str(), nullptr)));
@@ -115,6 +123,15 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         r = runRegression("line " + list + "\nline 1\nline\nline\nline\nline\n", regression::MultipleRegression);
         faults += r.status != 0;
         EXPECT_EQ(r.status, 0) << "multiple, table " << t << ": " << r.err;
+        if (t % 3 == 0) {
+            // The residuals against the dependent field and by run order, then the prediction form.
+            r = runRegression("line " + list + "\nline 1\nline y\nline 1\nline\nline\nline\nline\nkey Esc\n"
+                              "line " + std::to_string(k + 2) + "\nline\nline\nline\nline\nkey Esc\nline " +
+                              std::to_string(k + 3) + "\nline y\nline 1\nline\nline\nline\nline\nline\n",
+                              regression::MultipleRegression);
+            faults += r.status == 1;
+            EXPECT_NE(r.status, 1) << "multiple with plots, table " << t << ": " << r.err << r.finalScreen().text();
+        }
 
         // Correlations of two fields, up to 400 records.
         useNumbers({"Y", "X"}, table(2, size(400)), "", 20);
