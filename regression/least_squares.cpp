@@ -209,12 +209,13 @@ bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, in
     return true;
 }
 
-bool FitAgrees(const LeastSquaresResult& parts, const LeastSquaresResult& accurate, int p) {
+bool FitAgrees(const LeastSquaresResult& normal, const LeastSquaresResult& accurate, int p) {
     for (int a = 1; a <= p; ++a) {
-        if (!statistics::WithinAccuracy(parts.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
-        if (!statistics::WithinAccuracy(parts.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
+        if (!statistics::WithinAccuracy(normal.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
+        if (!statistics::WithinAccuracy(normal.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
     }
-    return statistics::WithinAccuracy(parts.sst, accurate.sst) && statistics::WithinAccuracy(parts.ssr, accurate.ssr) && statistics::WithinAccuracy(parts.sse, accurate.sse);
+    return statistics::WithinAccuracy(normal.sst, accurate.sst) && statistics::WithinAccuracy(normal.ssr, accurate.ssr) &&
+           statistics::WithinAccuracy(normal.sse, accurate.sse);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 // The keep-or-mend rule for a figure held single. An accurate figure beyond the single range (the
 // sum of squares of values near 1E37) cannot be held: it is shown as the double it is.
-double KeepOrAccurate(float parts, double accurate) {
-    if (FitsSingle(accurate)) return statistics::KeepOrMend(parts, accurate);
+double KeepOrAccurate(float computed, double accurate) {
+    if (FitsSingle(accurate)) return statistics::KeepOrMend(computed, accurate);
     return accurate;
 }
 
@@ -35,10 +35,10 @@ SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
         q = q + v * v;
         sum += v;
     }
-    const float partsMean = s / n;
-    const float partsSS = q - s * s / n;
-    const float partsVariance = n > 1 ? partsSS / (n - 1) : 0.0f;
-    const float partsSD = partsVariance > 0 ? std::pow(partsVariance, 0.5f) : 0.0f;
+    const float singleMean = s / n;
+    const float singleSS = q - s * s / n;
+    const float singleVariance = n > 1 ? singleSS / (n - 1) : 0.0f;
+    const float singleSD = singleVariance > 0 ? std::pow(singleVariance, 0.5f) : 0.0f;
 
     // The same figures of the values as held, in double: the corrected sum by two passes.
     const double mean = m > 0 ? sum / m : 0;
@@ -46,9 +46,9 @@ SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
     const double sd = m > 1 ? std::sqrt(ss / (m - 1)) : 0;
 
     SummaryStatistics stats;
-    stats.mean = m > 0 ? KeepOrAccurate(partsMean, mean) : partsMean;
-    stats.correctedSumOfSquares = KeepOrAccurate(partsSS, ss);
-    stats.sd = KeepOrAccurate(partsSD, sd);
+    stats.mean = m > 0 ? KeepOrAccurate(singleMean, mean) : singleMean;
+    stats.correctedSumOfSquares = KeepOrAccurate(singleSS, ss);
+    stats.sd = KeepOrAccurate(singleSD, sd);
     return stats;
 }
 
