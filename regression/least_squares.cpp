@@ -105,103 +105,102 @@ LeastSquaresResult NormalEquationsFit(CaseMatrix& cases, const std::vector<doubl
 bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, int p, LeastSquaresResult& out,
                 std::vector<double>& fitted) {
     using Real = long double;
-    const int k = p - 1;
-    if (n < 1 || k < 1) return false;
-    auto x = [&](int i, int j) { return static_cast<Real>(cases(i, j)); };
+    constexpr int kMostSlopes = kMostFitColumns - 1;
+    const int k = p - 1;  // slopes; slope a (from 0) belongs to column a + 2
+    if (n < 1 || k < 1 || k > kMostSlopes) return false;
+    auto x = [&](int i, int a) { return static_cast<Real>(cases(i, a + 2)); };
     auto yv = [&](int i) { return static_cast<Real>(y[static_cast<size_t>(i)]); };
-    std::vector<Real> mean(static_cast<size_t>(p + 1), 0);
-    Real yMean = 0;
-    for (int i = 1; i <= n; ++i) yMean += yv(i);
-    yMean /= n;
-    Real correction = 0;
-    for (int i = 1; i <= n; ++i) correction += yv(i) - yMean;
-    yMean += correction / n;
-    for (int j = 2; j <= p; ++j) {
+
+    // The means, each corrected by the mean of the deviations from it.
+    auto meanOf = [&](auto value) {
         Real sum = 0;
-        for (int i = 1; i <= n; ++i) sum += x(i, j);
-        Real m = sum / n;
-        Real c = 0;
-        for (int i = 1; i <= n; ++i) c += x(i, j) - m;
-        mean[static_cast<size_t>(j)] = m + c / n;
-    }
-    // Centred cross-products of the columns 2..p (index 0..k-1) and with y.
-    std::vector<std::vector<Real>> c(static_cast<size_t>(k), std::vector<Real>(static_cast<size_t>(k), 0));
-    std::vector<Real> cy(static_cast<size_t>(k), 0);
+        for (int i = 1; i <= n; ++i) sum += value(i);
+        const Real m = sum / n;
+        Real deviations = 0;
+        for (int i = 1; i <= n; ++i) deviations += value(i) - m;
+        return m + deviations / n;
+    };
+    const Real yMean = meanOf(yv);
+    Real mean[kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) mean[a] = meanOf([&](int i) { return x(i, a); });
+
+    // Centred cross-products of the independent columns, and with y.
+    Real c[kMostSlopes][kMostSlopes] = {};
+    Real cy[kMostSlopes] = {};
     for (int i = 1; i <= n; ++i) {
         const Real dy = yv(i) - yMean;
         for (int a = 0; a < k; ++a) {
-            const Real da = x(i, a + 2) - mean[static_cast<size_t>(a + 2)];
-            cy[static_cast<size_t>(a)] += da * dy;
-            for (int b = 0; b <= a; ++b) c[static_cast<size_t>(a)][static_cast<size_t>(b)] += da * (x(i, b + 2) - mean[static_cast<size_t>(b + 2)]);
+            const Real da = x(i, a) - mean[a];
+            cy[a] += da * dy;
+            for (int b = 0; b <= a; ++b) c[a][b] += da * (x(i, b) - mean[b]);
         }
     }
-    std::vector<Real> scale(static_cast<size_t>(k));
     for (int a = 0; a < k; ++a) {
-        if (!(c[static_cast<size_t>(a)][static_cast<size_t>(a)] > 0)) return false;
-        scale[static_cast<size_t>(a)] = 1 / std::sqrt(c[static_cast<size_t>(a)][static_cast<size_t>(a)]);
+        for (int b = a + 1; b < k; ++b) c[a][b] = c[b][a];
     }
-    // The correlation-scaled matrix beside the identity, reduced by Gauss-Jordan with row exchanges.
-    std::vector<std::vector<Real>> r(static_cast<size_t>(k), std::vector<Real>(static_cast<size_t>(2 * k), 0));
+
+    // Scaled to unit diagonal and reduced beside the identity by Gauss-Jordan with row exchanges.
+    Real scale[kMostSlopes];
     for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) {
-            const Real v = a >= b ? c[static_cast<size_t>(a)][static_cast<size_t>(b)] : c[static_cast<size_t>(b)][static_cast<size_t>(a)];
-            r[static_cast<size_t>(a)][static_cast<size_t>(b)] = v * scale[static_cast<size_t>(a)] * scale[static_cast<size_t>(b)];
-        }
-        r[static_cast<size_t>(a)][static_cast<size_t>(k + a)] = 1;
+        if (!(c[a][a] > 0)) return false;
+        scale[a] = 1 / std::sqrt(c[a][a]);
+    }
+    Real r[kMostSlopes][2 * kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) r[a][b] = c[a][b] * scale[a] * scale[b];
+        r[a][k + a] = 1;
     }
     for (int col = 0; col < k; ++col) {
         int best = col;
         for (int row = col + 1; row < k; ++row) {
-            if (std::fabs(r[static_cast<size_t>(row)][static_cast<size_t>(col)]) > std::fabs(r[static_cast<size_t>(best)][static_cast<size_t>(col)])) best = row;
+            if (std::fabs(r[row][col]) > std::fabs(r[best][col])) best = row;
         }
         // Collinear variables leave a pivot that is only rounding.
-        if (!(std::fabs(r[static_cast<size_t>(best)][static_cast<size_t>(col)]) > 1e-13L)) return false;
-        std::swap(r[static_cast<size_t>(col)], r[static_cast<size_t>(best)]);
-        const Real pivot = r[static_cast<size_t>(col)][static_cast<size_t>(col)];
-        for (Real& v : r[static_cast<size_t>(col)]) v /= pivot;
+        if (!(std::fabs(r[best][col]) > 1e-13L)) return false;
+        for (int j = 0; j < 2 * k; ++j) std::swap(r[col][j], r[best][j]);
+        const Real pivot = r[col][col];
+        for (int j = 0; j < 2 * k; ++j) r[col][j] /= pivot;
         for (int row = 0; row < k; ++row) {
-            if (row == col) continue;
-            const Real factor = r[static_cast<size_t>(row)][static_cast<size_t>(col)];
-            if (factor == 0) continue;
-            for (int j = 0; j < 2 * k; ++j) r[static_cast<size_t>(row)][static_cast<size_t>(j)] -= factor * r[static_cast<size_t>(col)][static_cast<size_t>(j)];
+            const Real factor = r[row][col];
+            if (row == col || factor == 0) continue;
+            for (int j = 0; j < 2 * k; ++j) r[row][j] -= factor * r[col][j];
         }
     }
     // The inverse of the centred cross-products, and the slopes.
-    auto inverse = [&](int a, int b) {
-        return r[static_cast<size_t>(a)][static_cast<size_t>(k + b)] * scale[static_cast<size_t>(a)] * scale[static_cast<size_t>(b)];
-    };
-    std::vector<Real> slope(static_cast<size_t>(k), 0);
+    auto inverse = [&](int a, int b) { return r[a][k + b] * scale[a] * scale[b]; };
+    Real slope[kMostSlopes] = {};
     for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) slope[static_cast<size_t>(a)] += inverse(a, b) * cy[static_cast<size_t>(b)];
+        for (int b = 0; b < k; ++b) slope[a] += inverse(a, b) * cy[b];
     }
     Real intercept = yMean;
-    for (int a = 0; a < k; ++a) intercept -= slope[static_cast<size_t>(a)] * mean[static_cast<size_t>(a + 2)];
+    for (int a = 0; a < k; ++a) intercept -= slope[a] * mean[a];
 
-    // The inverse of the whole cross-product matrix (intercept first) from the centred one.
-    std::vector<Real> inverseMean(static_cast<size_t>(k), 0);
+    // The inverse of the whole cross-product matrix (the intercept first) from the centred one:
+    // corner 1/n + m'C⁻¹m, border -C⁻¹m, and C⁻¹ itself.
+    Real inverseMean[kMostSlopes] = {};
     for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) inverseMean[static_cast<size_t>(a)] += inverse(a, b) * mean[static_cast<size_t>(b + 2)];
+        for (int b = 0; b < k; ++b) inverseMean[a] += inverse(a, b) * mean[b];
     }
     Real corner = static_cast<Real>(1) / n;
-    for (int a = 0; a < k; ++a) corner += mean[static_cast<size_t>(a + 2)] * inverseMean[static_cast<size_t>(a)];
+    for (int a = 0; a < k; ++a) corner += mean[a] * inverseMean[a];
     out.xtxInverse[1][1] = static_cast<double>(corner);
     for (int a = 0; a < k; ++a) {
-        out.xtxInverse[1][a + 2] = out.xtxInverse[a + 2][1] = static_cast<double>(-inverseMean[static_cast<size_t>(a)]);
+        out.xtxInverse[1][a + 2] = out.xtxInverse[a + 2][1] = static_cast<double>(-inverseMean[a]);
         for (int b = 0; b < k; ++b) out.xtxInverse[a + 2][b + 2] = static_cast<double>(inverse(a, b));
     }
     out.coefficients[1] = static_cast<double>(intercept);
-    for (int a = 0; a < k; ++a) out.coefficients[static_cast<size_t>(a + 2)] = static_cast<double>(slope[static_cast<size_t>(a)]);
+    for (int a = 0; a < k; ++a) out.coefficients[static_cast<size_t>(a + 2)] = static_cast<double>(slope[a]);
 
+    // The sums of squares about the mean and about the fitted values.
     Real sst = 0, sse = 0, ssr = 0;
     for (int i = 1; i <= n; ++i) {
         Real fit = yMean;
-        for (int a = 0; a < k; ++a) fit += slope[static_cast<size_t>(a)] * (x(i, a + 2) - mean[static_cast<size_t>(a + 2)]);
+        for (int a = 0; a < k; ++a) fit += slope[a] * (x(i, a) - mean[a]);
         fitted[static_cast<size_t>(i)] = static_cast<double>(fit);
-        const Real dy = yv(i) - yMean;
-        sst += dy * dy;
+        sst += (yv(i) - yMean) * (yv(i) - yMean);
         sse += (yv(i) - fit) * (yv(i) - fit);
     }
-    for (int a = 0; a < k; ++a) ssr += slope[static_cast<size_t>(a)] * cy[static_cast<size_t>(a)];
+    for (int a = 0; a < k; ++a) ssr += slope[a] * cy[a];
     out.yMean = static_cast<double>(yMean);
     out.sst = static_cast<double>(sst);
     out.ssr = static_cast<double>(ssr);
@@ -211,7 +210,8 @@ bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, in
 
 bool FitAgrees(const LeastSquaresResult& normal, const LeastSquaresResult& accurate, int p) {
     for (int a = 1; a <= p; ++a) {
-        if (!statistics::WithinAccuracy(normal.coefficients[static_cast<size_t>(a)], accurate.coefficients[static_cast<size_t>(a)])) return false;
+        const size_t j = static_cast<size_t>(a);
+        if (!statistics::WithinAccuracy(normal.coefficients[j], accurate.coefficients[j])) return false;
         if (!statistics::WithinAccuracy(normal.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
     }
     return statistics::WithinAccuracy(normal.sst, accurate.sst) && statistics::WithinAccuracy(normal.ssr, accurate.ssr) &&
