@@ -1,8 +1,9 @@
 // Seeded random tables like real data (offsets 0 to 10^6, spreads 10^-3 to 10^3, sizes 2 to the
 // case limits) through the simple and multiple regressions (every third also through their plots
-// and predictions) and the correlations: no run-time error may leave an analysis, and the printed standard deviations stay within 1 part in 10^4 of
-// the two-pass value worked here in long double. QV_RANDOM_TABLES sets the number of tables (300
-// by default) and QV_RANDOM_SEED the seed, for a longer run by hand.
+// and predictions) and the correlations: no run-time error may leave an analysis, and the printed
+// standard deviations stay within 1 part in 10^4 of the two-pass value worked here in long double.
+// QV_RANDOM_TABLES sets the number of tables (300 by default) and QV_RANDOM_SEED the seed, for a
+// longer run by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
