@@ -1,6 +1,10 @@
 #include "regression/case_reading.h"
 
+#include <optional>
+
+#include "core/number_format.h"
 #include "core/numbers.h"
+#include "shell/services/case_limit.h"
 #include "database/table/case_reader.h"
 
 namespace qv::regression {
@@ -12,19 +16,27 @@ CaseCount ReadCases(const database::DatabaseState& database, const std::vector<i
     database::CaseReader cases(database);
     while (cases.next()) {
         bool missing = false;
-        for (size_t k = 0; k < fields.size(); ++k) {
-            values[k] = cases.number(fields[k]);
-            missing = missing || cases.missing(fields[k], values[k]);
+        for (size_t k = 0; k < fields.size() && !missing; ++k) {
+            const std::optional<double> v = cases.value(fields[k]);
+            missing = !v || cases.missing(fields[k], *v);
+            if (v) values[k] = *v;
         }
         if (missing) continue;
         count.n += 1;
         store(static_cast<int>(core::RoundToInteger(count.n)), values);
         if (count.n >= limit) {
             count.limitReached = true;
+            count.recordsWalked = cases.recordNumber();
             return count;
         }
     }
     return count;
+}
+
+std::string ShowLimitReached(shell::Session& session, const CaseCount& count, float limit) {
+    if (!count.limitReached) return {};
+    shell::ShowCaseLimit(session, "MAXIMUM NUMBER OF CASES IS " + core::FreeNumberForm(limit));
+    return shell::RecordsUsedText(count.recordsWalked, session.database.recordCount());
 }
 
 }  // namespace qv::regression

@@ -1,22 +1,36 @@
 // How the regression analyses read their cases: records in order, deleted ones passed over, the
 // value of each field the number its text spells (double precision), and a record dropped when
-// any field it reads equals that field's missing-value code exactly.
+// any field it reads is entirely blank (the table's empty value), spells a number beyond the
+// double range, or equals that field's missing-value code exactly.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "database/table/database_state.h"
+#include "shell/services/session.h"
 
 namespace qv::regression {
 
 struct CaseCount {
     float n = 0;                // cases stored
     bool limitReached = false;  // reading stopped at the limit
+    int64_t recordsWalked = 0;  // the records read until then, deleted and missing ones included
 };
 
 // Reads `fields` (field numbers from 1) of each record and hands the values of a kept record, in
 // the order of `fields`, to `store` with its case number n (from 1). Stops when n reaches `limit`.
+// The limit message of an analysis that stopped at its limit (seen through the error tone and a
+// silence) and the text of the records used; empty when the limit was not reached.
+std::string ShowLimitReached(shell::Session& session, const CaseCount& count, float limit);
+
+// " (first N of M records used)" beside a count of cases, or nothing.
+inline std::string RecordsUsedNote(const std::string& recordsUsed) {
+    return recordsUsed.empty() ? std::string() : " (" + recordsUsed + ")";
+}
+
 CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, float limit,
                     const std::function<void(int n, const std::vector<double>& values)>& store);
 

@@ -1,8 +1,10 @@
 #include "regression/correlation_coefficients.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers.h"
+#include "statistics/accurate_variance.h"
 
 namespace qv::regression {
 
@@ -31,17 +33,31 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
     const double nn = n;
     const double xSpread = nn * sxx - sx * sx;
     const double ySpread = nn * syy - sy * sy;
-    // A variable without variance leaves r without a denominator. The spreads are tested as well
-    // as the values, so that a spread that rounding leaves at 0 or below never reaches the root.
-    if (!xVaries || xSpread <= 0) {
+    // The same sums about the means, in a second pass: values near 10^6 with a small spread cancel
+    // the digits of the sums above.
+    const double xMean = sx / m;
+    const double yMean = sy / m;
+    double dxx = 0, dyy = 0, dxy = 0;
+    for (int i = 1; i <= m; ++i) {
+        const double dx = core::ToSingle(cases(i, 1)) - xMean;
+        const double dy = core::ToSingle(cases(i, 2)) - yMean;
+        dxx += dx * dx;
+        dyy += dy * dy;
+        dxy += dx * dy;
+    }
+    // A variable without variance leaves r without a denominator.
+    if (!xVaries || !(dxx > 0)) {
         result.gap = PearsonGap::FirstConstant;
         return result;
     }
-    if (!yVaries || ySpread <= 0) {
+    if (!yVaries || !(dyy > 0)) {
         result.gap = PearsonGap::SecondConstant;
         return result;
     }
-    result.r = (nn * sxy - sx * sy) / std::sqrt(xSpread * ySpread);
+    const double accurate = std::clamp(dxy / std::sqrt(dxx) / std::sqrt(dyy), -1.0, 1.0);
+    const double sums = xSpread > 0 && ySpread > 0 ? (nn * sxy - sx * sy) / std::sqrt(xSpread * ySpread) : 0;
+    // The coefficient of the sums is kept when it lies within 1 part in 10^4 of the accurate one.
+    result.r = statistics::KeepOrMend(sums, accurate);
     result.rSquare = result.r * result.r;
     if (m == 2) {
         result.gap = PearsonGap::TwoCases;
@@ -89,10 +105,19 @@ void RankColumn(CaseMatrix& cases, int m, float lastRank) {
     }
 }
 
-float SpearmanRho(CaseMatrix& cases, float n) {
-    if (n <= 1) return 0;
+SpearmanResult SpearmanRho(CaseMatrix& cases, float n) {
+    if (n <= 1) return {SpearmanGap::TooFewCases, 0};
     const int m = static_cast<int>(core::RoundToInteger(n));
     const float N = n;
+    // A variable that does not vary has no ranks to correlate; told from the values themselves,
+    // since the single-precision rank sums leave its factor only near 0.
+    bool firstVaries = false, secondVaries = false;
+    for (int i = 2; i <= m; ++i) {
+        firstVaries = firstVaries || cases(i, 1) != cases(1, 1);
+        secondVaries = secondVaries || cases(i, 2) != cases(1, 2);
+    }
+    if (!firstVaries) return {SpearmanGap::FirstConstant, 0};
+    if (!secondVaries) return {SpearmanGap::SecondConstant, 0};
 
     SortPairs(cases, m);
     RankColumn(cases, m, N);
@@ -112,11 +137,14 @@ float SpearmanRho(CaseMatrix& cases, float n) {
     }
     float t = (N + 1) * N;
     t = t * t * 0.25f;
-    const float d = (N * a - t) * (N * b - t);
-    // D is 0 for a variable that does not vary; rounding may leave it just below 0, which has no
-    // root either.
-    if (d <= 0) return 0;
-    return (N * c - t) / std::pow(d, 0.5f);
+    // Column 1 holds the ranks of the second variable, column 2 those of the first. Each factor is
+    // positive for a variable that varies; one that is not has no root.
+    const float second = N * a - t;
+    const float first = N * b - t;
+    if (!(first > 0)) return {SpearmanGap::FirstConstant, 0};
+    if (!(second > 0)) return {SpearmanGap::SecondConstant, 0};
+    const float d = first * second;
+    return {SpearmanGap::None, (N * c - t) / std::pow(d, 0.5f)};
 }
 
 }  // namespace qv::regression

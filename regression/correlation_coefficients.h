@@ -29,8 +29,9 @@ struct PearsonResult {
     bool tTestDefined() const { return gap == PearsonGap::None; }
 };
 
-// r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), then se = sqrt((1 - r^2) / (n - 2)) and
-// t = r / se.
+// r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), kept when it lies within 1 part in
+// 10^4 of the same coefficient of the sums about the means (a second pass); otherwise that one.
+// Then se = sqrt((1 - r^2) / (n - 2)) and t = r / se.
 PearsonResult PearsonPair(const CaseMatrix& cases, float n);
 
 // Shell sort of rows 1..m by column 1, ascending, column 2 moving with its row; equal keys are
@@ -41,9 +42,18 @@ void SortPairs(CaseMatrix& cases, int m);
 // positions, and a last row that differs from the row before it gets `lastRank` (N).
 void RankColumn(CaseMatrix& cases, int m, float lastRank);
 
+// Where Spearman's coefficient cannot be formed.
+enum class SpearmanGap { None, TooFewCases, FirstConstant, SecondConstant };
+
+struct SpearmanResult {
+    SpearmanGap gap = SpearmanGap::None;
+    float rho = 0;  // only when gap is None
+};
+
 // Two rank passes (first variable, then the second after exchanging the columns), then
-// rho = (N C - T) / sqrt((N A - T)(N B - T)) with T = (N(N + 1))^2 / 4. rho is 0 for n of 1 or
-// less and when the product under the root is not positive (a variable that does not vary).
-float SpearmanRho(CaseMatrix& cases, float n);
+// rho = (N C - T) / sqrt((N A - T)(N B - T)) with T = (N(N + 1))^2 / 4. There is no coefficient
+// for n of 1 or less, nor when a factor under the root is not positive (a variable that does not
+// vary).
+SpearmanResult SpearmanRho(CaseMatrix& cases, float n);
 
 }  // namespace qv::regression

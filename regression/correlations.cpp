@@ -71,10 +71,9 @@ void ReadCorrelationCases(shell::Session& session, ProgramState& state) {
                                           state.caseMatrix(n, 2) = values[1];
                                       });
     state.caseCount = count.n;
+    if (count.limitReached) session.console.printLine();
+    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
     if (count.limitReached) {
-        session.console.beep();
-        session.console.printLine();
-        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
         session.console.printLine();
         session.console.printLine();
     }
@@ -104,7 +103,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Variables used are:" + FieldName(session.database, state.selectedFields[0]) + " and " +
                       FieldName(session.database, state.selectedFields[1]));
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
     console.printLine();
 
     if (!pearson.coefficientDefined()) {
@@ -132,7 +131,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
             const float df = n - 2;
             console.print("t = " + FreeNumberForm(pearson.t) + " with " + FreeNumberForm(df) +
                           " degrees of freedom.   ");
-            const float p = statistics::FProbability(1, df, pearson.t * pearson.t).p;
+            const float p = statistics::FTestP(1, df, pearson.t * pearson.t);
             console.printLine(FormatWithPicture("p = #.###", {p}));
             console.printLine();
             if (p <= 0.05f) {
@@ -143,9 +142,24 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     }
 
     console.printLine();
-    const float rho = SpearmanRho(state.caseMatrix, n);
+    const SpearmanResult spearman = SpearmanRho(state.caseMatrix, n);
     shell::UseBarColours(session);
-    console.print(FormatWithPicture("Spearman's Rank Correlation Coefficient = ###.##", {rho}));
+    switch (spearman.gap) {
+    case SpearmanGap::None:
+        console.print(FormatWithPicture("Spearman's Rank Correlation Coefficient = ###.##", {spearman.rho}));
+        break;
+    case SpearmanGap::TooFewCases:
+        console.print("Spearman's coefficient cannot be computed: fewer than 2 data points.");
+        break;
+    case SpearmanGap::FirstConstant:
+        console.print("Spearman's coefficient cannot be computed: " +
+                      FieldName(session.database, state.selectedFields[0]) + " does not vary.");
+        break;
+    case SpearmanGap::SecondConstant:
+        console.print("Spearman's coefficient cannot be computed: " +
+                      FieldName(session.database, state.selectedFields[1]) + " does not vary.");
+        break;
+    }
     console.printLine();
     shell::UseTextColours(session);
     console.printLine();

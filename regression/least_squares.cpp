@@ -1,5 +1,10 @@
 #include "regression/least_squares.h"
 
+#include <cmath>
+#include <utility>
+
+#include "statistics/accurate_variance.h"
+
 namespace qv::regression {
 
 namespace {
@@ -10,10 +15,10 @@ LeastSquaresResult Rejected(LeastSquaresResult& result, FitRejection why) {
     return result;
 }
 
-}  // namespace
-
-LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
-                                   int16_t n, int16_t p) {
+// The fit of the normal equations as they stand: elimination, coefficients, fitted values and the
+// sums of squares from the raw sums. A column that cannot be repaired is rejected here.
+LeastSquaresResult NormalEquationsFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
+                                      int16_t n, int16_t p) {
     LeastSquaresResult result;
     FitMatrix& xtx = result.xtx;
     FitMatrix& inverse = result.xtxInverse;
@@ -89,6 +94,148 @@ LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>&
     result.ssr = explained - sy * result.yMean;
     result.sse = result.sst - result.ssr;
 
+    return result;
+}
+
+// The same fit from the deviations about the means, in long double: the slopes from the centred
+// cross-products (scaled to unit diagonal and solved with row exchanges), the intercept from the
+// means, and the sums of squares by second passes. Values near 10^6 with a small spread cancel the
+// digits of the raw sums that the normal equations are built from; these keep them. False when
+// the centred cross-products are singular (a variable that does not vary, or collinear ones).
+bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, int p, LeastSquaresResult& out,
+                std::vector<double>& fitted) {
+    using Real = long double;
+    constexpr int kMostSlopes = kMostFitColumns - 1;
+    const int k = p - 1;  // slopes; slope a (from 0) belongs to column a + 2
+    if (n < 1 || k < 1 || k > kMostSlopes) return false;
+    auto x = [&](int i, int a) { return static_cast<Real>(cases(i, a + 2)); };
+    auto yv = [&](int i) { return static_cast<Real>(y[static_cast<size_t>(i)]); };
+
+    // The means, each corrected by the mean of the deviations from it.
+    auto meanOf = [&](auto value) {
+        Real sum = 0;
+        for (int i = 1; i <= n; ++i) sum += value(i);
+        const Real m = sum / n;
+        Real deviations = 0;
+        for (int i = 1; i <= n; ++i) deviations += value(i) - m;
+        return m + deviations / n;
+    };
+    const Real yMean = meanOf(yv);
+    Real mean[kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) mean[a] = meanOf([&](int i) { return x(i, a); });
+
+    // Centred cross-products of the independent columns, and with y.
+    Real c[kMostSlopes][kMostSlopes] = {};
+    Real cy[kMostSlopes] = {};
+    for (int i = 1; i <= n; ++i) {
+        const Real dy = yv(i) - yMean;
+        for (int a = 0; a < k; ++a) {
+            const Real da = x(i, a) - mean[a];
+            cy[a] += da * dy;
+            for (int b = 0; b <= a; ++b) c[a][b] += da * (x(i, b) - mean[b]);
+        }
+    }
+    for (int a = 0; a < k; ++a) {
+        for (int b = a + 1; b < k; ++b) c[a][b] = c[b][a];
+    }
+
+    // Scaled to unit diagonal and reduced beside the identity by Gauss-Jordan with row exchanges.
+    Real scale[kMostSlopes];
+    for (int a = 0; a < k; ++a) {
+        if (!(c[a][a] > 0)) return false;
+        scale[a] = 1 / std::sqrt(c[a][a]);
+    }
+    Real r[kMostSlopes][2 * kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) r[a][b] = c[a][b] * scale[a] * scale[b];
+        r[a][k + a] = 1;
+    }
+    for (int col = 0; col < k; ++col) {
+        int best = col;
+        for (int row = col + 1; row < k; ++row) {
+            if (std::fabs(r[row][col]) > std::fabs(r[best][col])) best = row;
+        }
+        // Collinear variables leave a pivot that is only rounding.
+        if (!(std::fabs(r[best][col]) > 1e-13L)) return false;
+        for (int j = 0; j < 2 * k; ++j) std::swap(r[col][j], r[best][j]);
+        const Real pivot = r[col][col];
+        for (int j = 0; j < 2 * k; ++j) r[col][j] /= pivot;
+        for (int row = 0; row < k; ++row) {
+            const Real factor = r[row][col];
+            if (row == col || factor == 0) continue;
+            for (int j = 0; j < 2 * k; ++j) r[row][j] -= factor * r[col][j];
+        }
+    }
+    // The inverse of the centred cross-products, and the slopes.
+    auto inverse = [&](int a, int b) { return r[a][k + b] * scale[a] * scale[b]; };
+    Real slope[kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) slope[a] += inverse(a, b) * cy[b];
+    }
+    Real intercept = yMean;
+    for (int a = 0; a < k; ++a) intercept -= slope[a] * mean[a];
+
+    // The inverse of the whole cross-product matrix (the intercept first) from the centred one:
+    // corner 1/n + m'C⁻¹m, border -C⁻¹m, and C⁻¹ itself.
+    Real inverseMean[kMostSlopes] = {};
+    for (int a = 0; a < k; ++a) {
+        for (int b = 0; b < k; ++b) inverseMean[a] += inverse(a, b) * mean[b];
+    }
+    Real corner = static_cast<Real>(1) / n;
+    for (int a = 0; a < k; ++a) corner += mean[a] * inverseMean[a];
+    out.xtxInverse[1][1] = static_cast<double>(corner);
+    for (int a = 0; a < k; ++a) {
+        out.xtxInverse[1][a + 2] = out.xtxInverse[a + 2][1] = static_cast<double>(-inverseMean[a]);
+        for (int b = 0; b < k; ++b) out.xtxInverse[a + 2][b + 2] = static_cast<double>(inverse(a, b));
+    }
+    out.coefficients[1] = static_cast<double>(intercept);
+    for (int a = 0; a < k; ++a) out.coefficients[static_cast<size_t>(a + 2)] = static_cast<double>(slope[a]);
+
+    // The sums of squares about the mean and about the fitted values.
+    Real sst = 0, sse = 0, ssr = 0;
+    for (int i = 1; i <= n; ++i) {
+        Real fit = yMean;
+        for (int a = 0; a < k; ++a) fit += slope[a] * (x(i, a) - mean[a]);
+        fitted[static_cast<size_t>(i)] = static_cast<double>(fit);
+        sst += (yv(i) - yMean) * (yv(i) - yMean);
+        sse += (yv(i) - fit) * (yv(i) - fit);
+    }
+    for (int a = 0; a < k; ++a) ssr += slope[a] * cy[a];
+    out.yMean = static_cast<double>(yMean);
+    out.sst = static_cast<double>(sst);
+    out.ssr = static_cast<double>(ssr);
+    out.sse = static_cast<double>(sse);
+    return true;
+}
+
+bool FitAgrees(const LeastSquaresResult& normal, const LeastSquaresResult& accurate, int p) {
+    for (int a = 1; a <= p; ++a) {
+        const size_t j = static_cast<size_t>(a);
+        if (!statistics::WithinAccuracy(normal.coefficients[j], accurate.coefficients[j])) return false;
+        if (!statistics::WithinAccuracy(normal.xtxInverse[a][a], accurate.xtxInverse[a][a])) return false;
+    }
+    return statistics::WithinAccuracy(normal.sst, accurate.sst) && statistics::WithinAccuracy(normal.ssr, accurate.ssr) &&
+           statistics::WithinAccuracy(normal.sse, accurate.sse);
+}
+
+}  // namespace
+
+LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>& y, std::vector<double>& fitted,
+                                   int16_t n, int16_t p) {
+    LeastSquaresResult result = NormalEquationsFit(cases, y, fitted, n, p);
+    if (result.failed) return result;
+
+    // The fit of the normal equations is kept when all its figures lie within 1 part in 10^4 of
+    // the centred fit; otherwise (cancelled sums) the centred fit is used. Singular centred
+    // cross-products leave the fit without a solution.
+    LeastSquaresResult centred = result;
+    std::vector<double> centredFitted(fitted.size());
+    const bool solved = n > p - 1 && CentredFit(cases, y, n, p, centred, centredFitted);
+    if (solved && !FitAgrees(result, centred, p)) {
+        result = centred;
+        for (int i = 1; i <= n; ++i) fitted[static_cast<size_t>(i)] = centredFitted[static_cast<size_t>(i)];
+    }
+
     const int16_t dfT = static_cast<int16_t>(n - 1);
     result.dfE = static_cast<int16_t>(n - p);
     result.dfR = static_cast<int16_t>(dfT - result.dfE);
@@ -100,6 +247,8 @@ LeastSquaresResult LeastSquaresFit(CaseMatrix& cases, const std::vector<double>&
     if (result.sst == 0) return Rejected(result, FitRejection::NoTotalVariation);
     result.rSquare = result.ssr / result.sst;
     if (result.rSquare < kFitTolerance) return Rejected(result, FitRejection::NothingExplained);
+    // What the normal equations accepted where the centred cross-products are singular is rounding.
+    if (!solved) return Rejected(result, FitRejection::ZeroPivotColumn);
     result.f = result.msr / result.mse;
     return result;
 }

@@ -1,7 +1,12 @@
 // The least-squares core of both regressions: y = b1 + b2*x2 + ... + bp*xp fitted by the normal
 // equations, the cross-product matrix inverted by Gauss-Jordan elimination on the diagonal in
 // order (no row exchanges; a zero pivot is repaired by adding another row), all in double
-// precision. Degenerate fits are rejected by the rules below rather than printed.
+// precision. The same fit is also worked from the deviations about the means (long double); the
+// fit of the normal equations is kept when its coefficients, the diagonal of its inverse and its
+// sums of squares all lie within 1 part in 10^4 of that one, otherwise (values with a large offset
+// and a small spread, whose raw sums cancel) the centred fit is used. Degenerate fits are rejected
+// by the rules below rather than printed; centred cross-products that are singular (collinear
+// variables) reject a fit that the normal equations would accept.
 #pragma once
 
 #include <array>

@@ -12,6 +12,7 @@
 #include "regression/fit_picture.h"
 #include "regression/plot_offers.h"
 #include "regression/prediction.h"
+#include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
 #include "statistics/f_probability.h"
@@ -120,10 +121,9 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
                                           }
                                       });
     state.caseCount = count.n;
+    if (count.limitReached) console.printLine();
+    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
     if (count.limitReached) {
-        console.beep();
-        console.printLine();
-        console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxMultipleCases));
         console.printLine();
         console.printLine();
     }
@@ -131,9 +131,10 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
 
 // The p-value of a coefficient's t; "N.A." when the routine reports its error flag.
 std::string CoefficientPValue(double t, int16_t dfE) {
-    const float t1 = core::ToSingle(t);
-    const statistics::FProbabilityResult p = statistics::FProbability(1, dfE, t1 * t1);
-    return p.error ? "N.A." : FormatWithPicture("#.####", {p.p});
+    const float t1 = StatisticForP(std::fabs(t));
+    const float square = StatisticForP(static_cast<double>(t1 * t1));
+    const statistics::FProbabilityResult p = statistics::FProbability(1, dfE, square);
+    return p.error ? "N.A." : FormatWithPicture("#.####", {statistics::FTestP(1, dfE, square)});
 }
 
 void PrintCoefficientRow(shell::Session& session, const std::string& name, double coefficient, double inverseDiagonal,
@@ -161,6 +162,8 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     console.printLine("Dependent variable is " + FieldName(session.database, state.dependentField) + ",  " +
                       FreeNumberForm(state.selectedCount) + " independent variables," +
                       FreeNumberForm(state.caseCount) + " cases.");
+    // The line is long already: the records used stand on the line below it.
+    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine(kDashes);
     console.print("Variable");
     console.tab(15);
@@ -237,8 +240,9 @@ void PrintVarianceTable(shell::Session& session, ProgramState& state) {
     console.tab(50);
     console.print(FitPicture(fit.f, fWidth));
     console.tab(65);
-    const statistics::FProbabilityResult p = statistics::FProbability(fit.dfR, fit.dfE, core::ToSingle(fit.f));
-    console.printLine(p.error ? std::string("N.A.") : FormatWithPicture("#.####", {p.p}));
+    const float f = StatisticForP(fit.f);
+    const statistics::FProbabilityResult p = statistics::FProbability(fit.dfR, fit.dfE, f);
+    console.printLine(p.error ? std::string("N.A.") : FormatWithPicture("#.####", {statistics::FTestP(fit.dfR, fit.dfE, f)}));
 
     console.print("Error");
     console.tab(15);

@@ -1,5 +1,6 @@
 #include "regression/prediction.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "regression/prediction_table.h"
+#include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
 
@@ -20,10 +22,13 @@ bool IsYes(const std::string& answer) { return core::UpperCase(answer) == "Y"; }
 
 }  // namespace
 
-float MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k) {
+std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k) {
+    if (!FitsSingle(fit.coefficients[1])) return std::nullopt;
     float prediction = core::ToSingle(fit.coefficients[1]);
     for (int j = 1; j <= k; ++j) {
-        prediction = core::ToSingle(prediction + fit.coefficients[static_cast<size_t>(j + 1)] * values[static_cast<size_t>(j)]);
+        const double sum = prediction + fit.coefficients[static_cast<size_t>(j + 1)] * values[static_cast<size_t>(j)];
+        if (!FitsSingle(sum)) return std::nullopt;
+        prediction = core::ToSingle(sum);
     }
     return prediction;
 }
@@ -66,8 +71,9 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             comma = range.find(',');
             first = AnswerValue(range);
             second = comma == std::string::npos ? first : AnswerValue(std::string_view(range).substr(comma + 1));
-            if (first && second) break;
-            // A value beyond the single range is asked for again.
+            if (first && second && RangeCanBePredicted(a, b, std::min(*first, *second), std::max(*first, *second))) break;
+            // A value beyond the single range, or one whose prediction or range would be, is asked
+            // for again.
             console.beep();
         }
         if (range.empty()) continue;
@@ -141,7 +147,15 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
             console.print(shown);
             const std::string answer = console.readLine();
             if (!answer.empty()) {
-                const std::optional<float> typed = AnswerValue(answer);
+                std::optional<float> typed = AnswerValue(answer);
+                if (typed) {
+                    // A value whose prediction (with the values as they stand) would leave the
+                    // single range is refused as well.
+                    const float kept = values[static_cast<size_t>(j)];
+                    values[static_cast<size_t>(j)] = *typed;
+                    if (!MultiplePrediction(state.lastFit, values, k)) typed.reset();
+                    values[static_cast<size_t>(j)] = kept;
+                }
                 if (!typed) {
                     // A value beyond the single range: the same value is asked for again.
                     console.beep();
@@ -157,10 +171,15 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
                 console.print(shown + FreeNumberForm(values[static_cast<size_t>(j)]) + core::Blanks(10));
             }
         }
-        const float prediction = MultiplePrediction(state.lastFit, values, k);
+        const std::optional<float> prediction = MultiplePrediction(state.lastFit, values, k);
         console.locate(20, 1);
-        console.printLine("Predicted " + std::string(core::TrimBlanks(FieldName(session.database, state.dependentField))) +
-                          " for these values = " + FreeNumberForm(prediction));
+        const std::string yName(core::TrimBlanks(FieldName(session.database, state.dependentField)));
+        if (prediction) {
+            console.printLine("Predicted " + yName + " for these values = " + FreeNumberForm(*prediction));
+        } else {
+            // Only an intercept beyond the single range gets here: every typed value was checked.
+            console.printLine("Predicted " + yName + " cannot be computed: it is beyond the single-precision range.");
+        }
         console.printLine();
         console.print("Calculate another (y/N)");
         if (!IsYes(console.readLine())) return;

@@ -2,6 +2,10 @@
 // with an increment) and the form of the multiple regression (one value per independent variable).
 #pragma once
 
+#include <optional>
+#include <vector>
+
+
 #include "regression/program_state.h"
 #include "shell/services/session.h"
 
@@ -15,7 +19,8 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state);
 void MultiplePredictionDialog(shell::Session& session, ProgramState& state);
 
 // The prediction of the multiple form: the intercept rounded to single precision, then each
-// coefficient times its value added, the sum rounded to single precision after each step.
-float MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k);
+// coefficient times its value added, the sum rounded to single precision after each step; nothing
+// when the intercept or a sum is beyond the single range.
+std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k);
 
 }  // namespace qv::regression

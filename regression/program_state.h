@@ -40,6 +40,9 @@ struct ProgramState {
     float selectedCount = 0;
     float dependentField = 0;  // multiple regression
     float caseCount = 0;       // n of the last analysis
+    // "first N of M records used" when the case limit stopped the reading of the last analysis,
+    // else empty.
+    std::string recordsUsed;
 
     LeastSquaresResult lastFit;
     // The equation of the last simple regression, rounded to single precision.

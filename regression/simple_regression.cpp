@@ -34,6 +34,17 @@ void PrintTitleBar(shell::Session& session, const std::string& title, TitleEnd e
     session.console.printLine();
 }
 
+// A figure held single as a single-precision value (its digits), one beyond the single range as
+// the double it is.
+core::PictureValue Figure(double v) {
+    if (FitsSingle(v)) return core::PictureValue(static_cast<float>(v));
+    return core::PictureValue(v);
+}
+
+std::string FreeFigure(double v) {
+    return FitsSingle(v) ? FreeNumberForm(static_cast<float>(v)) : FreeNumberForm(v);
+}
+
 // The X and the Y field; false when either question is cancelled.
 bool ChooseVariables(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
@@ -78,14 +89,13 @@ void ReadSimpleCases(shell::Session& session, ProgramState& state) {
                                           state.yValues[static_cast<size_t>(n)] = values[1];
                                       });
     state.caseCount = count.n;
-    if (count.limitReached) {
-        session.console.beep();
-        session.console.printLine("MAXIMUM NUMBER OF CASES IS " + FreeNumberForm(kMaxSimpleCases));
-        session.console.printLine();
-    }
+    state.recordsUsed = ShowLimitReached(session, count, kMaxSimpleCases);
+    if (count.limitReached) session.console.printLine();
 }
 
-void PrintResults(shell::Session& session, ProgramState& state) {
+// Prints the results; false when the equation is beyond the single range, so that there is
+// nothing to plot or predict with.
+bool PrintResults(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const float n = state.caseCount;
     const long m = core::RoundToInteger(n);
@@ -104,12 +114,12 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Independent Variable (X):" + xName);
     console.printLine("Dependent Variable   (Y):" + yName);
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation.");
+    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
     console.printLine();
     console.printLine(FormatWithPicture("MEAN X = #####.###    S.D. X = #####.###    CORR XSS =#########.##",
-                                        {x.mean, x.sd, x.correctedSumOfSquares}));
+                                        {Figure(x.mean), Figure(x.sd), Figure(x.correctedSumOfSquares)}));
     console.printLine(FormatWithPicture("MEAN Y = #####.###    S.D. Y = #####.###    CORR YSS =#########.##",
-                                        {y.mean, y.sd, y.correctedSumOfSquares}));
+                                        {Figure(y.mean), Figure(y.sd), Figure(y.correctedSumOfSquares)}));
     console.printLine(FormatWithPicture("REGR MS=##########.###       RESID MS=##########.###", {fit.msr, fit.mse}));
 
     const SimpleRegressionFigures figures = SimpleRegressionFiguresOf(fit);
@@ -123,8 +133,9 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine();
     console.print("The linear regression equation is: ");
     shell::UseBarColours(session);
-    console.print(yName + " = " + FreeNumberForm(figures.intercept) + " + " + FreeNumberForm(figures.slope) + "* " +
-                  xName);
+    const double a = figures.equationInRange ? figures.intercept : fit.coefficients[1];
+    const double b = figures.equationInRange ? figures.slope : fit.coefficients[2];
+    console.print(yName + " = " + FreeFigure(a) + " + " + FreeFigure(b) + "* " + xName);
     console.printLine();
     shell::UseTextColours(session);
 
@@ -132,14 +143,22 @@ void PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Test of hypothesis to determine significance of relationship:");
     console.printLine("H(null): Slope = 0   or  H(null): rho = 0    (two-tailed test)");
     const int16_t df = static_cast<int16_t>(core::RoundToInt16(n) - 2);
-    console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ", {figures.t, static_cast<int>(df)}));
-    const float p = statistics::FProbability(1, df, core::ToSingle(fit.f)).p;
+    console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ",
+                                    {Figure(figures.t), static_cast<int>(df)}));
+    const float p = statistics::FTestP(1, df, StatisticForP(fit.f));
     console.printLine(FormatWithPicture("p = #.###", {p}));
     console.printLine();
     if (p <= 0.05f) {
         shell::PrintInBarColours(session, "A low p-value implies that the data has a significant linear trend.");
         console.printLine();
     }
+    if (!figures.equationInRange) {
+        console.printLine("No plot or predicted values: the equation is beyond the single-precision range.");
+        console.locate(25, 1);
+        console.print(shell::PressEnterText(session.module));
+        console.readLine();
+    }
+    return figures.equationInRange;
 }
 
 }  // namespace
@@ -172,7 +191,7 @@ void SimpleRegression(shell::Session& session, ProgramState& state) {
     }
 
     session.at(core::Ref::RegressionOutput);
-    PrintResults(session, state);
+    if (!PrintResults(session, state)) return;
 
     session.at(core::Ref::RegressionFollowUp);
     console.locate(25, 1);

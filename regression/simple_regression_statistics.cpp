@@ -1,36 +1,70 @@
 #include "regression/simple_regression_statistics.h"
 
+#include <cfloat>
 #include <cmath>
+#include <span>
 
 #include "core/numbers.h"
+#include "statistics/accurate_variance.h"
 
 namespace qv::regression {
+
+namespace {
+
+// The keep-or-mend rule for a figure held single. An accurate figure beyond the single range (the
+// sum of squares of values near 1E37) cannot be held: it is shown as the double it is.
+double KeepOrAccurate(float computed, double accurate) {
+    if (FitsSingle(accurate)) return statistics::KeepOrMend(computed, accurate);
+    return accurate;
+}
+
+}  // namespace
+
+bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= static_cast<double>(FLT_MAX); }
+
+float StatisticForP(double f) { return f > static_cast<double>(FLT_MAX) ? FLT_MAX : core::ToSingle(f); }
 
 SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
     const long m = core::RoundToInteger(n);
     float s = 0;
     float q = 0;
+    double sum = 0;
     for (long i = 1; i <= m; ++i) {
         const float v = values[static_cast<size_t>(i)];
         s = s + v;
         q = q + v * v;
+        sum += v;
     }
+    const float singleMean = s / n;
+    const float singleSS = q - s * s / n;
+    const float singleVariance = n > 1 ? singleSS / (n - 1) : 0.0f;
+    const float singleSD = singleVariance > 0 ? std::pow(singleVariance, 0.5f) : 0.0f;
+
+    // The same figures of the values as held, in double: the corrected sum by two passes.
+    const double mean = m > 0 ? sum / m : 0;
+    const double ss = statistics::CorrectedSumOfSquares(std::span<const float>(values).subspan(1, static_cast<size_t>(m)));
+    const double sd = m > 1 ? std::sqrt(ss / (m - 1)) : 0;
+
     SummaryStatistics stats;
-    stats.mean = s / n;
-    stats.correctedSumOfSquares = q - s * s / n;
-    const float variance = n > 1 ? stats.correctedSumOfSquares / (n - 1) : 0.0f;
-    stats.sd = variance > 0 ? std::pow(variance, 0.5f) : 0.0f;
+    stats.mean = m > 0 ? KeepOrAccurate(singleMean, mean) : singleMean;
+    stats.correctedSumOfSquares = KeepOrAccurate(singleSS, ss);
+    stats.sd = KeepOrAccurate(singleSD, sd);
     return stats;
 }
 
 SimpleRegressionFigures SimpleRegressionFiguresOf(const LeastSquaresResult& fit) {
     SimpleRegressionFigures figures;
-    figures.intercept = core::ToSingle(fit.coefficients[1]);
-    figures.slope = core::ToSingle(fit.coefficients[2]);
+    figures.equationInRange = FitsSingle(fit.coefficients[1]) && FitsSingle(fit.coefficients[2]);
+    if (figures.equationInRange) {
+        figures.intercept = core::ToSingle(fit.coefficients[1]);
+        figures.slope = core::ToSingle(fit.coefficients[2]);
+    }
     figures.rho = core::ToSingle(std::sqrt(fit.rSquare));
-    if (figures.slope < 0) figures.rho = -figures.rho;
+    const bool negative = figures.equationInRange ? figures.slope < 0 : fit.coefficients[2] < 0;
+    if (negative) figures.rho = -figures.rho;
     figures.rSquare = figures.rho * figures.rho;
-    figures.t = core::ToSingle(std::sqrt(fit.f));
+    const double t = std::sqrt(fit.f);
+    figures.t = FitsSingle(t) ? core::ToSingle(t) : t;
     return figures;
 }
 

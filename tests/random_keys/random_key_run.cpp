@@ -106,6 +106,32 @@ void WriteAwkwardTables(const fs::path& folder) {
     testing::WriteFile(path("WIDE.IMG"), wide + "\r\n");
 }
 
+// A sound table and typed answers at the edges of what QV21REG holds: years, values near 10^6 with
+// small spreads, 19-digit integers, values near 1E37, blanks and texts beyond the single and double
+// ranges, more records than the case limits. The table is named in pass.qvx, so that every start
+// opens it.
+const std::vector<std::string> kRegressionExtremeAnswers = {
+    "offsets", "1,2", "2,3", "1,3", "4,5", "5,6", "1,2,3,4,5,6", "3E38", "-3E38,3E38", "1,3E38", "1E38", "-1E38",
+    "1E-30", "0,1E30"};
+
+void WriteRegressionExtremeTable(const fs::path& folder) {
+    const std::vector<DbfField> fields = {{"YEAR", 'N', 6},       {"LEVEL", 'N', 12, 4}, {"SALES", 'N', 10, 3},
+                                          {"SERIAL", 'N', 20},    {"VAST", 'N', 9},      {"ODD", 'N', 8, 2}};
+    const char* odd[] = {"1E999", "-1E999", "1E39", "", "3E38", "1E-40", "7"};
+    std::vector<DbfRecord> records;
+    for (int r = 0; r < 3000; ++r) {
+        char level[24], sales[24];
+        std::snprintf(level, sizeof level, "%.4f", 1000000 + (r * 37 % 101) * 0.0625);
+        std::snprintf(sales, sizeof sales, "%.3f", 2.5 * (r % 31) + (r * 13 % 7) * 0.4);
+        records.push_back({false,
+                           {std::to_string(1990 + r % 31), level, r % 97 == 0 ? "" : sales,
+                            std::to_string(1234567890123456789LL + r % 17 * 100000000000000LL),
+                            std::to_string(1 + r % 9) + "E37", odd[r / 3 % std::size(odd)]}});
+    }
+    testing::WriteDbf((folder / "OFFSETS.DBF").string(), fields, records);
+    testing::WriteFile((folder / "pass.qvx").string(), "OFFSETS.DBF\r\n");
+}
+
 bool IsGuarded(const fs::path& file) {
     std::string extension = file.extension().string();
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -211,10 +237,15 @@ RunReport RunRandomKeys(const RunOptions& options) {
     fs::copy(options.dataDirectory, folder.path(), fs::copy_options::recursive);
     fs::remove(folder.path() / "pass.qvx");
     if (options.awkwardTables) WriteAwkwardTables(folder.path());
+    std::vector<std::string> answers = kAnswers;
+    if (options.regressionExtremes) {
+        WriteRegressionExtremeTable(folder.path());
+        answers.insert(answers.end(), kRegressionExtremeAnswers.begin(), kRegressionExtremeAnswers.end());
+    }
     const auto guarded = GuardedFiles(folder.path());
 
     const std::string context = options.program + " seed " + std::to_string(options.seed);
-    RandomKeyHost host(options.seed, options.keys, kAnswers, options.bounds, (folder.path() / "printer.out").string(),
+    RandomKeyHost host(options.seed, options.keys, answers, options.bounds, (folder.path() / "printer.out").string(),
                        options.trace);
     auto fail = [&](const std::string& what) {
         report.passed = false;
@@ -254,6 +285,8 @@ RunReport RunRandomKeys(const RunOptions& options) {
                     ++report.normalEnds;
                 }
                 program = options.program;  // the user starts it again
+                // QV21REG deletes pass.qvx at its start: named again, every start opens the table.
+                if (options.regressionExtremes) testing::WriteFile((folder.path() / "pass.qvx").string(), "OFFSETS.DBF\r\n");
             }
         } catch (const KeysSpent&) {
         } catch (const HostWatchFailure& failure) {

@@ -49,5 +49,28 @@ TEST_P(RandomKeys, OverTheDemoTablesNoRunEndsThroughTheErrorHandler) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, ::testing::Values("QV21AOV1", "QV21CROS", "QV21REG"));
 
+// A table and typed values at the edges of what the regressions hold (offsets with small spreads,
+// 19-digit integers, values near 1E37, blanks, numbers beyond every range, predictions beyond the
+// single range) end no run of QV21REG through the general error handler either.
+TEST(RandomKeysOfRegression, OverTheExtremeTableNoRunEndsThroughTheErrorHandler) {
+    for (uint64_t seed : {31, 32}) {
+        RunOptions options;
+        options.program = "QV21REG";
+        options.seed = seed;
+        options.keys = 20000;
+        options.awkwardTables = false;
+        options.regressionExtremes = true;
+        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
+        const RunReport report = RunRandomKeys(options);
+        EXPECT_TRUE(report.passed) << report.failure;
+        EXPECT_GT(report.starts, 1) << "seed " << seed;
+        // The runs switch to the other programs too; only this program's error label counts here.
+        for (const auto& [line, end] : report.errorLines) {
+            if (line.find("ERROR, REFERENCE:") == std::string::npos) continue;
+            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::random_keys

@@ -57,22 +57,29 @@ TEST(SpearmanRho, AgreesWithPearsonOfTheMidRanks) {
         {"ties in y", {1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, 0.7378648f},
         {"monotone, not linear", {1, 2, 3, 4, 5}, {1, 8, 27, 64, 125}, 1.0f},
         {"monotone falling", {3, 1, 2, 5, 4}, {0.1, 9, 4, -6, -2}, -1.0f},
-        {"constant y: D is 0", {1, 2, 3, 4}, {7, 7, 7, 7}, 0.0f},
-        {"one case", {1}, {2}, 0.0f},
     };
     for (const auto& c : cases) {
         CaseMatrix matrix = Pairs(c.x, c.y);
-        EXPECT_NEAR(SpearmanRho(matrix, static_cast<float>(c.x.size())), c.rho, 2e-7) << c.what;
+        const SpearmanResult result = SpearmanRho(matrix, static_cast<float>(c.x.size()));
+        EXPECT_EQ(result.gap, SpearmanGap::None) << c.what;
+        EXPECT_NEAR(result.rho, c.rho, 2e-7) << c.what;
     }
 }
 
-TEST(SpearmanRho, AConstantVariableOfManyCasesGivesZero) {
-    // 400 equal values: the single-precision sums of the ranks (200.5 each) are not exact, and the
-    // factor that should be 0 may come out on either side of it; either way rho is 0.
-    std::vector<double> x(400, 3.0), y;
-    for (int i = 0; i < 400; ++i) y.push_back(i * 0.37);
-    CaseMatrix cases = Pairs(x, y);
-    EXPECT_EQ(SpearmanRho(cases, 400), 0.0f);
+TEST(SpearmanRho, AConstantVariableHasNoCoefficient) {
+    // A constant variable has no coefficient (this used to print 0). With 400 equal values the
+    // single-precision sums of the ranks (200.5 each) are not exact, so the factor that should be
+    // 0 may come out on either side of it; the values themselves tell.
+    std::vector<double> constant(400, 3.0), varying;
+    for (int i = 0; i < 400; ++i) varying.push_back(i * 0.37);
+    CaseMatrix first = Pairs(constant, varying);
+    EXPECT_EQ(SpearmanRho(first, 400).gap, SpearmanGap::FirstConstant);
+    CaseMatrix second = Pairs(varying, constant);
+    EXPECT_EQ(SpearmanRho(second, 400).gap, SpearmanGap::SecondConstant);
+    CaseMatrix few = Pairs({1, 2, 3, 4}, {7, 7, 7, 7});
+    EXPECT_EQ(SpearmanRho(few, 4).gap, SpearmanGap::SecondConstant);
+    CaseMatrix one = Pairs({2}, {5});
+    EXPECT_EQ(SpearmanRho(one, 1).gap, SpearmanGap::TooFewCases);
 }
 
 TEST(PearsonPair, CoefficientAndTTest) {
@@ -113,6 +120,22 @@ TEST(PearsonPair, SumsAreOfSinglePrecisionValues) {
     // its single-precision image correlate exactly.
     const CaseMatrix cases = Pairs({0.1, 0.2, 0.7}, {static_cast<float>(0.1), static_cast<float>(0.2), static_cast<float>(0.7)});
     EXPECT_EQ(PearsonPair(cases, 3).gap, PearsonGap::PerfectCorrelation);
+}
+
+TEST(PearsonPair, OffsetValuesKeepTheirDigits) {
+    // 100 cases, x = 1000000 + 0.0625 k with k = 37 i mod 11, y = 2 + 0.3 k + 0.4 (7 i mod 5):
+    // the sums n Sxx - Sx^2 cancel (they give r = 0.8625); the reference is worked exactly in
+    // rationals from the values as held: r = 0.85003848, t = r / sqrt((1 - r^2) / 98) = 15.97612.
+    std::vector<double> x, y;
+    for (int i = 1; i <= 100; ++i) {
+        const int k = 37 * i % 11;
+        x.push_back(1000000 + 0.0625 * k);
+        y.push_back(static_cast<float>(2 + 0.3 * k + 0.4 * (7 * i % 5)));
+    }
+    const PearsonResult result = PearsonPair(Pairs(x, y), 100);
+    EXPECT_EQ(result.gap, PearsonGap::None);
+    EXPECT_NEAR(result.r, 0.8500384765390133, 1e-9);
+    EXPECT_NEAR(result.t, 15.97612f, 1e-4);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // coefficient or no t test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "regression/correlations.h"
 #include "tests/regression/regression_fixture.h"
 
@@ -54,11 +56,16 @@ TEST_F(CorrelationsDialog, ResultsWithoutACoefficientOrWithoutATest) {
         const char* line;
         const char* spearman;
     } cases[] = {
+        // Spearman's coefficient of a constant field, or of no case, is not defined: a line says so
+        // (it used to print 0).
         {"no case", {}, "Pearson's Rho is not defined: no data points were read.",
-         "Spearman's Rank Correlation Coefficient =   0.00"},
+         "Spearman's coefficient cannot be computed: fewer than 2 data points."},
         {"x constant", {{"4", "1"}, {"4", "2"}, {"4", "3"}},
          "Pearson's Rho is not defined: X does not vary.",
-         "Spearman's Rank Correlation Coefficient =   0.00"},
+         "Spearman's coefficient cannot be computed: X does not vary."},
+        {"y constant", {{"1", "7"}, {"2", "7"}, {"3", "7"}},
+         "Pearson's Rho is not defined: Y does not vary.",
+         "Spearman's coefficient cannot be computed: Y does not vary."},
         {"two cases", {{"1", "5"}, {"2", "3"}}, "t cannot be computed: 2 data points leave no degrees of freedom.",
          "Spearman's Rank Correlation Coefficient =  -1.00"},
         {"perfect", {{"1", "3"}, {"2", "5"}, {"3", "7"}, {"4", "9"}},
@@ -100,8 +107,28 @@ TEST_F(CorrelationsDialog, CaseLimitAndTies) {
     useNumbers({"X", "Y"}, rows);
     const ReplayResult result = run("screen\nline 1,2\nscreen\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.requested(1).contains(" 400  data points used in the calculation.")) << result.requested(1).text();
-    EXPECT_TRUE(result.hasEvent("beep"));
+    EXPECT_TRUE(result.requested(1).contains(" 400  data points used in the calculation. (first 400 of 401 records used)"))
+        << result.requested(1).text();
+    EXPECT_TRUE(result.hasEvent("silence 3 s"));
+}
+
+TEST_F(CorrelationsDialog, OffsetValuesGetTheirAccurateCoefficient) {
+    // The table of PearsonPair's offset case: r = 0.85 and R-square 0.72 (exact rationals), where
+    // the cancelled sums give 0.86 and 0.74.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 100; ++i) {
+        const int k = 37 * i % 11;
+        char x[32], y[32];
+        std::snprintf(x, sizeof x, "%.4f", 1000000 + 0.0625 * k);
+        std::snprintf(y, sizeof y, "%.1f", 2 + 0.3 * k + 0.4 * (7 * i % 5));
+        rows.push_back({x, y});
+    }
+    useNumbers({"X", "Y"}, rows, "", 14);
+    const ReplayResult result = run("line 1,2\nscreen\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains("Pearson's Rho (Correlations Coefficient) =  0.85  R-Square=  0.72"))
+        << result.requested(0).text();
+    EXPECT_TRUE(result.requested(0).contains("t =  15.97612  with  98  degrees of freedom."));
 }
 
 }  // namespace

@@ -80,6 +80,36 @@ TEST(LeastSquaresFit, ZeroPivotIsRepairedByAddingAnotherRow) {
     EXPECT_DOUBLE_EQ(result.xtx[2][2], 1.0);
 }
 
+TEST(LeastSquaresFit, OffsetValuesGetTheFitOfTheirDeviations) {
+    // y = 716824 + (i mod 7) / 1000 + 3 i / 10000 on 50 cases, against x = i and against
+    // x = 1000000 + i / 100: the raw sums of squares cancel (they give SST = -0.023). Reference:
+    // the deviations about the means of the values as held, in exact rationals (Python fractions).
+    const struct {
+        const char* what;
+        bool offsetX;
+        double a, b, ssr, sse;
+    } cases[] = {
+        {"x = i", false, 716824.00295999995, 0.00029999999990765034, 0.00093712499942304563, 0.00019991999871648853},
+        {"x near 10^6", true, 686824.00296817056, 0.029999999991829406, 0.00093712499942248683, 0.00019991999871704733},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::vector<double>> rows;
+        for (int i = 1; i <= 50; ++i) {
+            rows.push_back({716824 + (i % 7) / 1000.0 + 3 * i / 10000.0, c.offsetX ? 1000000 + i / 100.0 : i});
+        }
+        Fit fit;
+        const LeastSquaresResult result = fit.run(rows);
+        ASSERT_FALSE(result.failed) << c.what;
+        EXPECT_NEAR(result.coefficients[1], c.a, 1e-9 * c.a) << c.what;
+        EXPECT_NEAR(result.coefficients[2], c.b, 1e-7 * c.b) << c.what;
+        EXPECT_NEAR(result.sst, 0.0011370449981395342, 1e-7 * 0.00114) << c.what;
+        EXPECT_NEAR(result.ssr, c.ssr, 1e-7 * c.ssr) << c.what;
+        EXPECT_NEAR(result.sse, c.sse, 1e-7 * c.sse) << c.what;
+        EXPECT_NEAR(result.rSquare, 0.824175825016, 1e-7) << c.what;
+        EXPECT_NEAR(fit.fitted[50], c.a + c.b * rows[49][1], 1e-9) << c.what;
+    }
+}
+
 TEST(LeastSquaresFit, AgreesWithAnExactSolverOnThreeVariables) {
     // Reference: the normal equations solved in exact rational arithmetic (Python fractions) on
     // these decimal data: b = 0.36760452274520256, 1.1014374616530915, 1.3013410465421937,

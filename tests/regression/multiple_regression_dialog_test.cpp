@@ -3,6 +3,8 @@
 // and another analysis.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "regression/multiple_regression.h"
 #include "tests/regression/regression_fixture.h"
 
@@ -185,6 +187,15 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
     }
+    for (const char* answer : {"3E38", "-3E38"}) {
+        // A value within the single range whose prediction is not (1.30 times 3E38 for X2): refused
+        // the same way.
+        const ReplayResult r =
+            run(std::string("line 2,3\nline 1\nline\nline y\nline 3\nline ") + answer + "\nline 4\nscreen\nline n\nline N\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+        EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
+    }
 }
 
 TEST_F(MultipleRegressionDialog, EmptyAnswersCancel) {
@@ -208,6 +219,27 @@ TEST_F(MultipleRegressionDialog, MissingDependentValueDropsTheCase) {
     }
 }
 
+TEST_F(MultipleRegressionDialog, OffsetValuesAreFittedNotRejected) {
+    // The 50 cases of the least-squares offset test (y = 716824 + (i mod 7) / 1000 + 3 i / 10000
+    // on x = i): the raw sums give a total sum of squares of -0.023 and the fit was rejected as
+    // explaining nothing. From the deviations (exact rationals): b = 0.0003, R-square 0.8242,
+    // SSR 0.00093712, SSE 0.00019992 on 48 df.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 50; ++i) {
+        char y[32];
+        std::snprintf(y, sizeof y, "%.4f", 716824 + (i % 7) / 1000.0 + 3 * i / 10000.0);
+        rows.push_back({y, std::to_string(i)});
+    }
+    useNumbers({"Y", "X"}, rows, "", 14);
+    const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& screen = result.requested(0);
+    EXPECT_TRUE(screen.contains("R-Square = 0.8242")) << screen.text();
+    EXPECT_TRUE(screen.contains("X             0.0003000")) << screen.text();
+    EXPECT_TRUE(screen.contains("Regression    0.0009371")) << screen.text();
+    EXPECT_TRUE(screen.contains("Error         0.0001999        48")) << screen.text();
+}
+
 TEST_F(MultipleRegressionDialog, CaseLimit) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= 401; ++i) rows.push_back({std::to_string((i * 13) % 29), std::to_string(i % 17)});
@@ -215,7 +247,9 @@ TEST_F(MultipleRegressionDialog, CaseLimit) {
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.requested(0).contains(" 400  cases.")) << result.requested(0).text();
-    EXPECT_TRUE(result.hasEvent("beep"));
+    // The records used stand on the line under the count (that line is long already).
+    EXPECT_EQ(result.requested(0).row(2), "first 400 of 401 records used") << result.requested(0).text();
+    EXPECT_TRUE(result.hasEvent("silence 3 s"));
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ namespace qv::testing {
 
 class RegressionDialog : public DialogTest {
 protected:
-    // A table of numeric columns (and one character field NAME as field 2 when `withName`), one
-    // row per record; a text "*" before the first value marks the record deleted.
+    // A table of numeric columns `width` characters wide with 3 decimals (a column named NAME is a
+    // character field), one row per record; a text "*" before the first value marks the record
+    // deleted.
     void useNumbers(const std::vector<std::string>& names, const std::vector<std::vector<std::string>>& rows,
-                    const std::string& missingText = "") {
+                    const std::string& missingText = "", int width = 10) {
         std::vector<DbfField> fields;
-        for (const std::string& name : names) fields.push_back({name, name == "NAME" ? 'C' : 'N', 10, 3});
+        for (const std::string& name : names) fields.push_back({name, name == "NAME" ? 'C' : 'N', width, 3});
         std::vector<DbfRecord> records;
         for (std::vector<std::string> row : rows) {
             DbfRecord record;

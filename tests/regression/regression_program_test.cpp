@@ -48,5 +48,24 @@ TEST_F(RegressionProgram, ItemsThatReadATableNeedOne) {
     EXPECT_EQ(a.status, 0) << a.err << a.out;
 }
 
+TEST_F(RegressionProgram, AValueBeyondTheSingleRangeEndsTheItemNotTheProgram) {
+    // 1E39 is a legal double; the simple regression and the correlations hold their inputs in
+    // single precision, where it cannot be stored: the item ends with the guard's line and Enter,
+    // and the menu comes back. The multiple regression holds it in double and prints its results.
+    std::vector<DbfRecord> records;
+    const char* rows[][2] = {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"1E39", "4"}, {"5", "5"}, {"6", "7"}};
+    for (const auto& row : rows) records.push_back({false, {row[0], row[1]}});
+    WriteDbf("HUGE.DBF", {{"X", 'N', 6}, {"Y", 'N', 4}}, records);
+    const std::string guard = "expect The results cannot be computed: a number is beyond the range this program holds.\n";
+    const ReplayResult result = run("QV21REG",
+                                    "line HUGE\n"
+                                    "key b\nline 1\nline 2\n" + guard + "line\nexpect Max Cases:Simple\n"
+                                    "key d\nline 1,2\n" + guard + "line\nexpect Max Cases:Simple\n"
+                                    "key c\nline 1\nline 2\nexpect Analysis of Variance to Test Regression Relation\n"
+                                    "line\nline\nline\nexpect Max Cases:Simple\nkey Esc\n");
+    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_FALSE(result.hasEvent("end 1")) << result.out;
+}
+
 }  // namespace
 }  // namespace qv::testing

@@ -2,6 +2,8 @@
 // errors, the rejected fits, missing values, the case limit and the prediction table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "regression/simple_regression.h"
 #include "tests/regression/regression_fixture.h"
 
@@ -75,25 +77,32 @@ TEST_F(SimpleRegressionDialog, RejectedFitsPrintNoResults) {
 }
 
 TEST_F(SimpleRegressionDialog, MissingValuesPerFieldAndDeletedRecords) {
-    // Y's code 9 drops the case whatever X holds; X has no code, so an X of 0 (and a blank X) is
-    // a value; a deleted record is not read.
+    // Y's code 9 drops the case whatever X holds; X has no code, so an X of 0 is a value, while an
+    // entirely blank X is the table's empty value and drops its case (it used to read as 0); a
+    // deleted record is not read.
     useNumbers({"X", "Y"}, {{"1", "2"}, {"0", "3"}, {"", "5"}, {"4", "9"}, {"*", "5", "7"}, {"6", "9.0"}, {"7", "4"}},
                "Y: 9\r\n");
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.requested(0).contains(" 4  data points used in the calculation.")) << result.requested(0).text();
+    EXPECT_TRUE(result.requested(0).contains(" 3  data points used in the calculation.")) << result.requested(0).text();
 }
 
 TEST_F(SimpleRegressionDialog, CaseLimit) {
-    for (const int records : {2500, 2501}) {
+    // The limit message stays through the error tone and a silence (no beep), and the count of
+    // cases says how much of the table was read: with a blank Y in record 3, the 2500th case is
+    // record 2501.
+    for (const int records : {2501, 2600}) {
         std::vector<std::vector<std::string>> rows;
-        for (int i = 1; i <= records; ++i) rows.push_back({std::to_string(i % 97), std::to_string((i * 7) % 101)});
+        for (int i = 1; i <= records; ++i) rows.push_back({std::to_string(i % 97), i == 3 ? "" : std::to_string((i * 7) % 101 + i % 97)});
         useNumbers({"X", "Y"}, rows);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_TRUE(result.requested(0).contains(" 2500  data points used in the calculation.")) << records;
+        const std::string count = " 2500  data points used in the calculation. (first 2501 of " + std::to_string(records) +
+                                  " records used)";
+        EXPECT_TRUE(result.requested(0).contains(count)) << records << result.requested(0).text();
         EXPECT_EQ(state.caseCount, 2500.0f);
-        EXPECT_TRUE(result.hasEvent("beep")) << records;
+        EXPECT_TRUE(result.hasEvent("silence 3 s")) << records;
+        EXPECT_FALSE(result.hasEvent("beep")) << records;
     }
 }
 
@@ -191,6 +200,107 @@ TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         ASSERT_EQ(r.status, 0) << answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains(" 3             4")) << r.requested(0).text();
+    }
+}
+
+TEST_F(SimpleRegressionDialog, ABlankValueIsMissing) {
+    // The hand example and a sixth record whose Y is blank: read as 0 it would pull R-square down
+    // to 0.0029; as a missing value the five cases keep R-square 0.6 (worked above).
+    useNumbers({"X", "Y"}, {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"4", "4"}, {"5", "5"}, {"6", "   "}});
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Screen& screen = result.requested(0);
+    EXPECT_TRUE(screen.contains(" 5  data points used in the calculation.")) << screen.text();
+    EXPECT_TRUE(screen.contains("R-Square= 0.6000")) << screen.text();
+}
+
+TEST_F(SimpleRegressionDialog, OffsetValuesGetTheirAccurateSpread) {
+    // Values whose single-precision sums of squares cancel. The references are the two-pass sums
+    // of the values as held (single precision), worked exactly in rationals:
+    // x = 1000000 + (0, 1200, 350, 2100, 1780, 640, 2950, 1410, 230, 1875): mean 1001253.5,
+    //   corrected sum 8097002.5 (shown to the 7 digits of single precision), s.d. 948.508 (the
+//   single sums give 9437184 and 1024);
+    // x = the years 1990..2020: corrected sum 2480, s.d. 9.092 (the single sums give 2464, 9.063).
+    // Y (ordinary values) and the fit keep their digits.
+    const struct {
+        const char* what;
+        std::vector<std::string> x;
+        const char* line;
+    } cases[] = {
+        {"offset", {"1000000", "1001200", "1000350", "1002100", "1001780", "1000640", "1002950", "1001410", "1000230",
+                    "1001875"},
+         "S.D. X =   948.508    CORR XSS =  8097003.00"},
+        {"years", {}, "MEAN X =  2005.000    S.D. X =     9.092    CORR XSS =     2480.00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> x = c.x;
+        if (x.empty()) {
+            for (int year = 1990; year <= 2020; ++year) x.push_back(std::to_string(year));
+        }
+        std::vector<std::vector<std::string>> rows;
+        for (size_t i = 0; i < x.size(); ++i) rows.push_back({x[i], std::to_string(i + i * 7 % 5)});
+        useNumbers({"X", "Y"}, rows);
+        const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        EXPECT_TRUE(result.requested(0).contains(c.line)) << c.what << result.requested(0).text();
+    }
+}
+
+TEST_F(SimpleRegressionDialog, LargeValuesAndSlopesDoNotEndTheAnalysis) {
+    // Legal values whose squares or sums leave the single range, and a slope beyond it: the
+    // results are printed and the dialog goes on to its questions.
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::string>> rows;
+        const char* shown;
+    } cases[] = {
+        {"19-digit integers", {{"1234567890123456789", "2"}, {"2234567890123456789", "4"}, {"3234567890123456789", "5"},
+                               {"4234567890123456789", "4"}, {"5234567890123456789", "5"}},
+         "R-Square= 0.6000"},
+        {"near 1E37", {{"1E37", "2"}, {"2E37", "4"}, {"3E37", "5"}, {"4E37", "4"}, {"5E37", "5"}}, "R-Square= 0.6000"},
+        {"y near 1E37", {{"1", "2E37"}, {"2", "4E37"}, {"3", "5E37"}, {"4", "4E37"}, {"5", "5E37"}}, "R-Square= 0.6000"},
+        {"slope beyond the single range", {{"1E-20", "2E20"}, {"2E-20", "4E20"}, {"3E-20", "5E20"}, {"4E-20", "4E20"},
+                                           {"5E-20", "5E20"}},
+         "No plot or predicted values: the equation is beyond the single-precision range."},
+    };
+    for (const auto& c : cases) {
+        useNumbers({"X", "Y"}, c.rows, "", 20);
+        const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        EXPECT_TRUE(result.requested(0).contains(c.shown)) << c.what << result.requested(0).text();
+        EXPECT_TRUE(result.requested(0).contains("t =    2.12   with     3 degrees of freedom    p = 0.124"))
+            << c.what << result.requested(0).text();
+    }
+}
+
+TEST_F(SimpleRegressionDialog, PValueBeyondTheCapIsTheExactTail) {
+    // 1002 cases: x = i mod 50, y = (7919 i mod 101) + 0.068 x. The fit gives F = 2.90798 on
+    // (1, 1000) degrees of freedom; the regularized incomplete beta I(1000/(1000 + F); 500, 1/2)
+    // (mpmath.betainc) gives p = 0.08845, where the capped (1, 500) gives 0.08876.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 1002; ++i) {
+        const int x = i % 50;
+        char y[32];
+        std::snprintf(y, sizeof y, "%.3f", (7919 * i) % 101 + 0.068 * x);
+        rows.push_back({std::to_string(x), y});
+    }
+    useNumbers({"X", "Y"}, rows);
+    const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.requested(0).contains("with   %1000 degrees of freedom    p = 0.088")) << result.requested(0).text();
+}
+
+TEST_F(SimpleRegressionDialog, PredictionsBeyondTheSingleRangeAreRefused) {
+    // y = 2.1, 3.9, 6.2, 7.8, 10.1 on x = 1..5: a = 0.05, b = 1.99. The value 3E38 would predict
+    // beyond the single range and the range -3E38,3E38 is wider than it: each beeps and is asked
+    // again, and x = 10 then gives 19.95.
+    useNumbers({"X", "Y"}, {{"1", "2.1"}, {"2", "3.9"}, {"3", "6.2"}, {"4", "7.8"}, {"5", "10.1"}});
+    for (const char* answer : {"3E38", "-3E38,3E38", "1,3E38"}) {
+        const ReplayResult r =
+            run("line 1\nline 2\nline\nline y\nline " + std::string(answer) + "\nline 10\nscreen\nline\nline\n");
+        ASSERT_EQ(r.status, 0) << answer << r.err;
+        EXPECT_TRUE(r.hasEvent("beep")) << answer;
+        EXPECT_TRUE(r.requested(0).contains(" 10            19.95")) << answer << r.requested(0).text();
     }
 }
 

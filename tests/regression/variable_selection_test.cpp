@@ -85,11 +85,15 @@ TEST(ParseVariableList, ListRules) {
 }
 
 TEST(ReadCases, DeletedAndMissingRecordsCountNowhere) {
+    // A blank field is the table's empty value and 1E999 is no number: both drop the record like a
+    // missing code (a blank used to read as 0).
     const database::DatabaseState database = Table(
         {{false, {"1", "a", "10", "5"}},
          {true, {"2", "b", "20", "5"}},     // deleted
          {false, {"3", "c", "-1", "5"}},    // C missing
-         {false, {"", "d", "30", "99"}},    // A blank reads 0; D has no code
+         {false, {"0", "d", "30", "99"}},   // A of 0 is a value; D has no code
+         {false, {"", "d", "30", "99"}},    // A blank
+         {false, {"4", "d", "1E999", "1"}}, // C beyond the double range
          {false, {"5", "e", "-1.0", "5"}},  // -1.0 equals the code -1 as a number
          {false, {"6", "f", "40", "5"}}},
         "C: -1\r\n");
@@ -111,6 +115,7 @@ TEST(ReadCases, StopsAtTheLimitEvenOnTheLastRecord) {
     CaseCount count = ReadCases(database, {1}, 2, [&](int, const std::vector<double>&) { ++stored; });
     EXPECT_EQ(stored, 2);
     EXPECT_TRUE(count.limitReached);
+    EXPECT_EQ(count.recordsWalked, 2);
     count = ReadCases(database, {1}, 3, [&](int, const std::vector<double>&) {});
     EXPECT_TRUE(count.limitReached);  // the limit met by the last case still counts as reached
     count = ReadCases(database, {1}, 4, [&](int, const std::vector<double>&) {});
