@@ -31,7 +31,8 @@ struct SampleDescription {
 };
 
 // Sorts `values` (the N values of the sample) and describes them. Sum and sum of squares are carried in double;
-// the mean and variance are single precision; the variance is 0 for fewer than two values.
+// the mean and variance are single precision; the variance is 0 for fewer than two values. The corrected sum is
+// mended where it strays more than 1 part in 10^4 from the sum by deviations.
 SampleDescription DescribeSample(std::span<float> values);
 
 }  // namespace qv::group_comparison

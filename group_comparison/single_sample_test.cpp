@@ -8,9 +8,11 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "platform/run_time_error.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
 #include "shell/services/cannot_compute.h"
+#include "shell/services/case_limit.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/colours.h"
 #include "statistics/f_probability.h"
@@ -37,6 +39,7 @@ struct SampleFigures {
     double standardDeviation = 0;
     int16_t n = 0;
     std::string population;
+    std::string recordsUsed;  // "first N of M records used" when the case limit stopped the reading
 };
 
 void PrintTitleRow(shell::Session& session, const std::string& title) {
@@ -80,17 +83,17 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     int16_t missing = 0;
     database::CaseReader reader(session.database);
     while (reader.next()) {
-        const float value = static_cast<float>(reader.number(field));
-        if (reader.missing(field, value)) {
+        const std::optional<float> value = reader.singleValue(field);
+        if (!value || reader.missing(field, *value)) {
             ++missing;
             continue;
         }
-        state.sample[++cases] = value;
+        state.sample[++cases] = *value;
         if (cases == kCaseLimit) {
-            console.beep();
             console.printLine();
-            console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+            shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
             console.printLine();
+            figures.recordsUsed = shell::RecordsUsedText(reader.recordNumber(), session.database.recordCount());
             break;
         }
     }
@@ -112,9 +115,9 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
 SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean) {
     SingleSampleResult r;
     const float rootN = std::pow(static_cast<float>(n), 0.5f);
-    r.t = static_cast<float>((mean - hypothesizedMean) * rootN / standardDeviation);
+    r.t = core::ToSingle((mean - hypothesizedMean) * rootN / standardDeviation);
     r.df = static_cast<int16_t>(n - 1);
-    r.p = statistics::FProbability(1, r.df, r.t * r.t).p;
+    r.p = statistics::FTestP(1, r.df, r.t * r.t);
     return r;
 }
 
@@ -134,6 +137,7 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
     console.locate(5, 1);
     console.printLine(core::FormatWithPicture("Mean =######.###    S.D. = ######.###       N = #####",
                                               {figures.mean, figures.standardDeviation, static_cast<int>(figures.n)}));
+    if (!figures.recordsUsed.empty()) console.printLine(figures.recordsUsed);
     if (figures.n < 1) {
         shell::CannotCompute(session, "The t-test cannot be computed: there are no cases.");
         return;
@@ -143,17 +147,38 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
         return;
     }
     console.printLine();
-    const double hypothesized =
-        AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double).value_or(0.0);
+    // A typed hypothesized mean so far from the sample that t leaves the single range is refused like a number
+    // out of range, with a beep and the question again. Where even the default 0 gives such a t (a standard
+    // deviation near 0), t cannot be computed.
+    double hypothesized = 0.0;
+    std::optional<SingleSampleResult> result;
+    for (;;) {
+        const std::optional<double> typed =
+            AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double);
+        hypothesized = typed.value_or(0.0);
+        try {
+            result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized);
+            break;
+        } catch (const platform::RunTimeError& error) {
+            if (error.code() != platform::ErrorCode::Overflow) throw;
+            if (!typed) break;
+            console.beep();
+        }
+    }
     console.printLine();
     console.printLine("Null Hypothesis: Mean(" + figures.population + ") = " + core::FreeNumberForm(hypothesized));
     console.printLine();
-
-    const SingleSampleResult result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized);
     console.printLine();
-    console.printLine(core::FormatWithPicture("Calculated t =#####.## with   ### D.F.   p= ###.### (2-sided)",
-                                              {result.t, static_cast<int>(result.df), result.p}));
-    if (result.p < 0.05f) {
+    if (!result) {
+        console.printLine("The t-test cannot be computed: t is beyond the range this program holds.");
+    } else if (result->df < 1) {
+        // One case: t has no degrees of freedom and no p.
+        console.printLine("The t-test cannot be computed: one case leaves no degrees of freedom.");
+    } else {
+        console.printLine(core::FormatWithPicture("Calculated t =#####.## with   ### D.F.   p= ###.### (2-sided)",
+                                                  {result->t, static_cast<int>(result->df), result->p}));
+    }
+    if (result && result->df >= 1 && result->p < 0.05f) {
         console.printLine();
         console.printLine("A low value of p supports rejection of the null hypothesis.");
     }

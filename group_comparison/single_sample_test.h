@@ -15,7 +15,8 @@ struct SingleSampleResult {
 };
 
 // t = (mean − μ0)·√N / s with √N as N to the power 0.5; p two-sided with N − 1 degrees of freedom (1 when N is
-// 1). Needs s > 0 and N ≥ 1.
+// 1, where the test is undefined). Needs s > 0 and N ≥ 1; a t beyond the single range throws an Overflow
+// run-time error.
 SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean);
 
 void RunSingleSampleTest(shell::Session& session, ProgramState& state);
