@@ -69,7 +69,7 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
         }
         group.standardDeviation = core::ToSingle(*deviation);
         group.count = core::RoundToInt16(*size);
-        state.caseCount = static_cast<int16_t>(state.caseCount + group.count);
+        state.caseCount += group.count;
         group.sum = core::ToSingle(*mean) * static_cast<float>(group.count);
         ++g;
     }
@@ -115,6 +115,7 @@ void PrintGroupListing(shell::Session& session, const ProgramState& state) {
     } else {
         console.printLine("   Missing cases removed=" + core::FreeNumberForm(static_cast<int>(state.missingCount)));
     }
+    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine();
     for (int g = 1; g <= state.groupCount; ++g) {
         const Group& group = state.groups[g];
@@ -207,6 +208,7 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::IndependentGroups);
     state.multipleComparisonsDone = false;
+    state.recordsUsed.clear();
     if (state.summaryDataMode) {
         PrintTitle(session);
         if (!ReadSummaryGroups(session, state)) return;
