@@ -1,5 +1,6 @@
 #include "group_comparison/independent_groups.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +61,13 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
             mean = core::TypedNumber(line.substr(0, c1), core::NumberRange::Single);
             deviation = core::TypedNumber(line.substr(c1 + 1, c2 - c1 - 1), core::NumberRange::Single);
             size = core::TypedNumber(line.substr(c2 + 1), core::NumberRange::Int16);
+        }
+        // So is a line whose figures would overflow where they are used: the group sum mean × n and the error
+        // sum of squares (n − 1)·s.d.², both held in single precision.
+        if (mean && deviation && size) {
+            const float n = static_cast<float>(core::RoundToInt16(*size));
+            const float sd = core::ToSingle(*deviation);
+            if (!std::isfinite(core::ToSingle(*mean) * n) || !std::isfinite((n - 1.0f) * (sd * sd))) size.reset();
         }
         if (!mean || !deviation || !size) {
             console.beep();

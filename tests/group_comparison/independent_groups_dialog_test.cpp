@@ -224,8 +224,9 @@ TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
         EXPECT_TRUE(r.hasEvent("beep")) << count;
         EXPECT_FALSE(r.finalScreen().contains("For Group:")) << count;
     }
+    // So is a line whose use would overflow: mean × n or (n − 1)·s.d.² beyond the single range.
     for (const char* line : {"1E40,2,10", "1E400,2,10", "-1E40,2,10", "10,1E40,10", "10,2,99999", "10,2,1E40",
-                             "10,2,-1E40", "10,2,32767.5"}) {
+                             "10,2,-1E40", "10,2,32767.5", "3E38,2,10", "-1E38,2,5", "10,1E19,5", "10,-2E19,2"}) {
         const ReplayResult r =
             runD(std::string("line 2\nline ") + line + "\nscreen\nline R\nline 10,2,10\nline 12,4,10\nline\n");
         EXPECT_EQ(r.status, 0) << line << r.err;
