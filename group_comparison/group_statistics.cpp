@@ -94,14 +94,22 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
 
     const float mean1 = groups[0].sum / static_cast<float>(groups[0].count);
     const float mean2 = groups[1].sum / static_cast<float>(groups[1].count);
+    auto accurateMean = [](const Group& g) {
+        return std::isnan(g.accurateMean) ? static_cast<double>(g.sum) / g.count : g.accurateMean;
+    };
     r.equalT = std::sqrt(anova.f);
-    if (mean1 < mean2) r.equalT = -r.equalT;
+    // Single-precision means that came out equal leave the sign to the accurate ones.
+    if (mean1 < mean2 || (mean1 == mean2 && accurateMean(groups[0]) < accurateMean(groups[1]))) r.equalT = -r.equalT;
     r.equalDf = totalCases - 2;
     r.equalP = statistics::FTestP(1, r.equalDf, anova.f);
 
     const double vA = sA * sA, vB = sB * sB;
     const double shareA = vA / nA, shareB = vB / nB;
-    r.unequalT = static_cast<float>((mean1 - mean2) / std::sqrt(shareA + shareB));
+    // The difference of the single-precision means cancels on offset values (their sums have lost the digits
+    // that differ): kept within 1 part in 10^4 of the difference of the accurate means, that one otherwise.
+    const double root = std::sqrt(shareA + shareB);
+    r.unequalT = statistics::KeepOrMend(static_cast<float>((mean1 - mean2) / root),
+                                        (accurateMean(groups[0]) - accurateMean(groups[1])) / root);
     const double df = (shareA + shareB) * (shareA + shareB) /
                       (shareA * shareA / (nA - 1) + shareB * shareB / (nB - 1));
     r.unequalDf = static_cast<int32_t>(core::RoundToInteger(df));

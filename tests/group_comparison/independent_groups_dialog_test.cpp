@@ -3,6 +3,8 @@
 // p 0.001 (Boost.Math fisher_f); Newman-Keuls SE √(2/3·1·0.5) = 0.577, every pair different.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "group_comparison/independent_groups.h"
 #include "tests/support/dialog_test.h"
 
@@ -142,6 +144,31 @@ TEST_F(IndependentGroupsDialog, OffsetValuesKeepTheirSpreadAndTheirT) {
     EXPECT_TRUE(s.contains("Test for equality of variance: F=  1.13      p=0.4670   DF= 5 , 4")) << s.text();
     EXPECT_TRUE(s.contains("  Equal variance:Calculated t=   -5.44 with   9   D.F.        p= 0.000")) << s.text();
     EXPECT_TRUE(s.contains("Unequal variance:Calculated t=   -5.47 with   9.0 D.F.        p= 0.000")) << s.text();
+}
+
+TEST_F(IndependentGroupsDialog, LargeOffsetGroupsOfEqualSizeGiveTheSameTBothWays) {
+    // With equal sizes the pooled and the unequal-variance t are the same number. Two groups of 2000 values near
+    // 10,000 (spread 1.49, B shifted by 0.8): the single-precision sums lose the digits of the means, and the
+    // unequal-variance t from their difference came out -63.49 beside the pooled -58.11.
+    std::vector<std::pair<std::string, std::string>> cases;
+    auto twoDecimals = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", v);
+        return std::string(text);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        cases.push_back({"A", twoDecimals(10000.0 + (i % 150) / 100.0)});
+        cases.push_back({"B", twoDecimals(10000.8 + (i % 150) / 100.0)});
+    }
+    useTable("TRIAL.DBF", DbfBytes({{"GROUP", 'C', 6}, {"SCORE", 'N', 10, 2}}, Records(cases)));
+    const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = r.requested(0).text();
+    const size_t equal = text.find("  Equal variance:Calculated t=");
+    const size_t unequal = text.find("Unequal variance:Calculated t=");
+    ASSERT_NE(equal, std::string::npos) << text;
+    ASSERT_NE(unequal, std::string::npos) << text;
+    EXPECT_EQ(text.substr(equal + 30, 8), text.substr(unequal + 30, 8)) << text;
 }
 
 TEST_F(IndependentGroupsDialog, BlankFieldsAndNumbersBeyondTheRangeAreMissing) {
