@@ -21,9 +21,10 @@ void GroupSumsAndDeviations(std::span<const float> values, std::span<Group> grou
             sumOfSquares += values[next] * values[next];
         }
         const std::span<const float> own = values.subspan(first, next - first);
-        group.sum = sum;
         double accurateSum = 0.0;
         for (float v : own) accurateSum += v;
+        // Thousands of offset values summed in single precision move the mean in its printed digits.
+        group.sum = statistics::KeepOrMendSum(sum, accurateSum);
         group.accurateMean = own.empty() ? 0.0 : accurateSum / static_cast<double>(own.size());
         const float n = group.count;
         if (group.count < 2) {

@@ -1,5 +1,6 @@
 #include "group_comparison/paired_statistics.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -23,8 +24,9 @@ struct AccurateSquares {
 };
 
 // The sums of squares of the subjects × treatments analysis by deviations from the means, in double:
-// n·Σ(M̄f − Ḡ)², m·Σ(S̄s − Ḡ)², Σ(x − Ḡ)² and Σ(x − M̄f − S̄s + Ḡ)². An error sum below 1e-10 of the total is the
-// rounding of the means, not a spread: it is 0, as it is in exact arithmetic.
+// n·Σ(M̄f − Ḡ)², m·Σ(S̄s − Ḡ)², Σ(x − Ḡ)² and Σ(x − M̄f − S̄s + Ḡ)². An error sum within what the rounding of the
+// means leaves (N·(10^-12·max|x|)², far below any spread of single-precision values) is 0, as it is in exact
+// arithmetic.
 AccurateSquares AccurateSumsOfSquares(std::span<const float> values, int m, int n) {
     std::vector<double> measureMeans(m, 0.0), subjectMeans(n, 0.0);
     double grand = 0.0;
@@ -46,7 +48,10 @@ AccurateSquares AccurateSumsOfSquares(std::span<const float> values, int m, int 
             a.error += residual * residual;
         }
     }
-    if (a.error < 1e-10 * a.total) a.error = 0.0;
+    double largest = 0.0;
+    for (float v : values.first(static_cast<size_t>(m) * n)) largest = std::max(largest, std::fabs(static_cast<double>(v)));
+    const double noise = 1e-12 * largest;
+    if (a.error <= static_cast<double>(m) * n * noise * noise) a.error = 0.0;
     return a;
 }
 

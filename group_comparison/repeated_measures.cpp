@@ -75,7 +75,10 @@ void FieldSums(ProgramState& state) {
             squares += v * v;
         }
         Group& field = state.groups[f];
-        field.sum = sum;
+        // Thousands of offset values summed in single precision move the mean in its printed digits.
+        double accurateSum = 0.0;
+        for (int s = 1; s <= n; ++s) accurateSum += state.values[(f - 1) * n + s];
+        field.sum = statistics::KeepOrMendSum(sum, accurateSum);
         field.count = static_cast<int16_t>(n);
         const float variance = (squares - sum * sum / static_cast<float>(n)) / static_cast<float>(n - 1);
         const float computed = variance > 0.0f ? std::sqrt(variance) : 0.0f;

@@ -2,6 +2,8 @@
 // (SS_treat 40, SS_error 4, F 40 with (2, 8) df) and the rank examples of the rank tests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "group_comparison/nonparametric.h"
 #include "group_comparison/repeated_measures.h"
 #include "tests/support/dialog_test.h"
@@ -93,6 +95,29 @@ TEST_F(RepeatedMeasuresDialog, OffsetValuesKeepTheirSpread) {
     EXPECT_TRUE(s.contains(" Mean Difference=     -0.250")) << s.text();
     EXPECT_TRUE(s.contains("s.d.(difference)=      0.645")) << s.text();
     EXPECT_TRUE(s.contains("Calculated t=    0.77 with   3 D.F.   Appx p= 0.495 (two-sided)")) << s.text();
+}
+
+TEST_F(RepeatedMeasuresDialog, ThousandsOfOffsetSubjectsKeepTheirMeansAndTheirErrorVariance) {
+    // 2000 subjects, V1 = 1000000 + (i mod 300)/100 and V2 = 10000 + (i mod 7)/10. By hand the mean of V1 is
+    // 1000000 + (6·448.5 + 199) / 2000 = 1000001.445; a sum near 2·10^9 in single precision steps by 256, so the
+    // mean of seven digits is 1000001 or 1000002, where the running single-precision sum printed 1000029. The
+    // error variance is far from 0 (the analysis used to call it zero when the fields' magnitudes differed).
+    std::vector<DbfRecord> records;
+    for (int i = 0; i < 2000; ++i) {
+        char a[32], b[32];
+        std::snprintf(a, sizeof a, "%.2f", 1000000.0 + (i % 300) / 100.0);
+        std::snprintf(b, sizeof b, "%.1f", 10000.0 + (i % 7) / 10.0);
+        records.push_back({false, {a, b}});
+    }
+    useTable("OFFSET.DBF", DbfBytes({{"V1", 'N', 11, 2}, {"V2", 'N', 8, 1}}, records));
+    const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains(" 1 )V1: mean=1000001.000") || s.contains(" 1 )V1: mean=1000002.000")) << s.text();
+    // The limit was reached at the last record: nothing was left unread.
+    EXPECT_EQ(s.row(2), "Number of subjects read in  2000") << s.text();
+    EXPECT_FALSE(s.contains("PERHAPS VARIANCE IS ZERO")) << s.text();
+    EXPECT_TRUE(s.contains("Paired t-test")) << s.text();
 }
 
 TEST_F(RepeatedMeasuresDialog, DegenerateData) {
