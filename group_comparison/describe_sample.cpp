@@ -40,6 +40,7 @@ SampleDescription DescribeSample(std::span<float> values) {
         sumOfSquares += static_cast<double>(v) * v;
     }
     result.mean = static_cast<float>(sum / n);
+    result.accurateMean = sum / n;
     // Σx² − sum·mean with the single-precision mean cancels on offset values (it can fall below 0): kept within
     // 1 part in 10^4 of the sum by deviations, that one otherwise. A variance beyond the single range throws an
     // Overflow run-time error.

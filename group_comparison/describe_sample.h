@@ -26,6 +26,7 @@ struct SampleDescription {
     // For 0, 25, 50, 75 and 100 per cent: minimum, lower quartile, median, upper quartile, maximum.
     std::array<float, 5> quantiles{};
     float mean = 0.0f;
+    double accurateMean = 0.0;  // the mean in double, before it is rounded to single
     double correctedSumOfSquares = 0.0;
     float variance = 0.0f;
 };

@@ -15,6 +15,7 @@
 #include "shell/services/case_limit.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/colours.h"
+#include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
 
 namespace qv::group_comparison {
@@ -36,6 +37,7 @@ std::optional<double> AskNumber(services::Console& console, std::string_view que
 struct SampleFigures {
     bool cancelled = true;
     float mean = 0;
+    double accurateMean = 0;  // of the values as held, in double
     double standardDeviation = 0;
     int16_t n = 0;
     std::string population;
@@ -62,6 +64,7 @@ SampleFigures SummaryFigures(shell::Session& session) {
     const std::optional<double> n = AskNumber(console, "Enter the Sample Size for the data:", core::NumberRange::Int16);
     if (!n) return figures;
     figures.mean = core::ToSingle(*mean);
+    figures.accurateMean = figures.mean;
     figures.standardDeviation = *sd;
     figures.n = core::RoundToInt16(*n);
     figures.population = "POPULATION";
@@ -101,6 +104,7 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     const SampleDescription description = DescribeSample(std::span<float>(state.sample).subspan(1, cases));
     for (int q = 0; q < 5; ++q) state.work[q + 1] = description.quantiles[q];
     figures.mean = description.mean;
+    figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));
     const std::string& name = session.database.field(field).fieldName;
     figures.population = name;
@@ -112,10 +116,13 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean) {
+SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean,
+                                 double accurateMean) {
     SingleSampleResult r;
     const float rootN = std::pow(static_cast<float>(n), 0.5f);
-    r.t = core::ToSingle((mean - hypothesizedMean) * rootN / standardDeviation);
+    const double t = (mean - hypothesizedMean) * rootN / standardDeviation;
+    const double accurate = (accurateMean - hypothesizedMean) * rootN / standardDeviation;
+    r.t = core::ToSingle(statistics::WithinAccuracy(t, accurate) ? t : accurate);
     r.df = static_cast<int16_t>(n - 1);
     r.p = statistics::FTestP(1, r.df, r.t * r.t);
     return r;
@@ -157,7 +164,8 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
             AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double);
         hypothesized = typed.value_or(0.0);
         try {
-            result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized);
+            result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized,
+                                   figures.accurateMean);
             break;
         } catch (const platform::RunTimeError& error) {
             if (error.code() != platform::ErrorCode::Overflow) throw;
