@@ -171,6 +171,24 @@ TEST_F(IndependentGroupsDialog, LargeOffsetGroupsOfEqualSizeGiveTheSameTBothWays
     EXPECT_EQ(text.substr(equal + 30, 8), text.substr(unequal + 30, 8)) << text;
 }
 
+TEST_F(IndependentGroupsDialog, TheCaseLimitSaysHowMuchOfTheTableWasUsed) {
+    // Ten blank values (missing) and then 4100 cases: the 4000th case is record 4010 of 4110. The line stands under
+    // the title on the screen and in the report; the limit message plays the error tone and three seconds.
+    std::vector<std::pair<std::string, std::string>> cases(10, {"A", ""});
+    for (int i = 0; i < 4100; ++i) cases.push_back({i % 2 ? "A" : "B", std::to_string(i % 9)});
+    useGroups(cases);
+    const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_EQ(s.row(1), "Group Means and Standard Deviations   Missing cases removed= 10") << s.text();
+    EXPECT_EQ(s.row(2), "first 4010 of 4110 records used") << s.text();
+    EXPECT_TRUE(r.hasEvent("silence 3 s"));
+    const std::string report = readFile("OUT.TXT");
+    const size_t missing = report.find("Missing cases removed= 10");
+    ASSERT_NE(missing, std::string::npos) << report;
+    EXPECT_EQ(report.find("first 4010 of 4110 records used", missing), report.find('\n', missing) + 1) << report;
+}
+
 TEST_F(IndependentGroupsDialog, BlankFieldsAndNumbersBeyondTheRangeAreMissing) {
     // The groups of kThreeGroups' A and B with a blank, a 1E39 (beyond single precision) and a 1E999 (beyond
     // double) among them: three missing cases, and the groups as before (means 2 and 5, s 1).
