@@ -88,7 +88,8 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
         std::swap(sA, sB);
         std::swap(nA, nB);
     }
-    r.varianceRatio = static_cast<float>((sA / (sB * sB)) * sA);
+    // A ratio beyond the single range (a deviation near 0 beside an ordinary one) is an Overflow run-time error.
+    r.varianceRatio = core::ToSingle((sA / (sB * sB)) * sA);
     r.ratioDf1 = nA - 1;
     r.ratioDf2 = nB - 1;
     r.ratioP = statistics::FTestP(r.ratioDf1, r.ratioDf2, r.varianceRatio);
@@ -109,7 +110,7 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
     // The difference of the single-precision means cancels on offset values (their sums have lost the digits
     // that differ): kept within 1 part in 10^4 of the difference of the accurate means, that one otherwise.
     const double root = std::sqrt(shareA + shareB);
-    r.unequalT = statistics::KeepOrMend(static_cast<float>((mean1 - mean2) / root),
+    r.unequalT = statistics::KeepOrMend(core::ToSingle((mean1 - mean2) / root),
                                         (accurateMean(groups[0]) - accurateMean(groups[1])) / root);
     const double df = (shareA + shareB) * (shareA + shareB) /
                       (shareA * shareA / (nA - 1) + shareB * shareB / (nB - 1));
