@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/numbers.h"
+#include "statistics/accurate_variance.h"
+
 namespace qv::group_comparison {
 
 void SortAscending(std::span<float> values) {
@@ -37,8 +40,13 @@ SampleDescription DescribeSample(std::span<float> values) {
         sumOfSquares += static_cast<double>(v) * v;
     }
     result.mean = static_cast<float>(sum / n);
-    result.correctedSumOfSquares = sumOfSquares - sum * result.mean;
-    result.variance = n > 1 ? static_cast<float>(result.correctedSumOfSquares / (n - 1)) : 0.0f;
+    result.accurateMean = sum / n;
+    // Σx² − sum·mean with the single-precision mean cancels on offset values (it can fall below 0): kept within
+    // 1 part in 10^4 of the sum by deviations, that one otherwise. A variance beyond the single range throws an
+    // Overflow run-time error.
+    result.correctedSumOfSquares =
+        statistics::KeepOrMend(sumOfSquares - sum * result.mean, statistics::CorrectedSumOfSquares(values));
+    result.variance = n > 1 ? core::ToSingle(result.correctedSumOfSquares / (n - 1)) : 0.0f;
     return result;
 }
 

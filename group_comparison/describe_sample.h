@@ -26,12 +26,14 @@ struct SampleDescription {
     // For 0, 25, 50, 75 and 100 per cent: minimum, lower quartile, median, upper quartile, maximum.
     std::array<float, 5> quantiles{};
     float mean = 0.0f;
+    double accurateMean = 0.0;  // the mean in double, before it is rounded to single
     double correctedSumOfSquares = 0.0;
     float variance = 0.0f;
 };
 
 // Sorts `values` (the N values of the sample) and describes them. Sum and sum of squares are carried in double;
-// the mean and variance are single precision; the variance is 0 for fewer than two values.
+// the mean and variance are single precision; the variance is 0 for fewer than two values. The corrected sum is
+// mended where it strays more than 1 part in 10^4 from the sum by deviations.
 SampleDescription DescribeSample(std::span<float> values);
 
 }  // namespace qv::group_comparison

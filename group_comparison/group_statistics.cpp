@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
+#include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
 
 namespace qv::group_comparison {
@@ -11,16 +13,27 @@ namespace qv::group_comparison {
 void GroupSumsAndDeviations(std::span<const float> values, std::span<Group> groups) {
     size_t next = 0;
     for (Group& group : groups) {
+        const size_t first = next;
         float sum = 0.0f;
         float sumOfSquares = 0.0f;
         for (int i = 0; i < group.count && next < values.size(); ++i, ++next) {
             sum += values[next];
             sumOfSquares += values[next] * values[next];
         }
-        group.sum = sum;
+        const std::span<const float> own = values.subspan(first, next - first);
+        double accurateSum = 0.0;
+        for (float v : own) accurateSum += v;
+        // Thousands of offset values summed in single precision move the mean in its printed digits.
+        group.sum = statistics::KeepOrMendSum(sum, accurateSum);
+        group.accurateMean = own.empty() ? 0.0 : accurateSum / static_cast<double>(own.size());
         const float n = group.count;
-        group.standardDeviation =
-            group.count < 2 ? 0.0f : std::sqrt((sumOfSquares - sum * sum / n) / (n - 1.0f));
+        if (group.count < 2) {
+            group.standardDeviation = 0.0f;
+            continue;
+        }
+        const float computed = std::sqrt((sumOfSquares - sum * sum / n) / (n - 1.0f));
+        const double accurate = std::sqrt(statistics::CorrectedSumOfSquares(own) / (n - 1.0));
+        group.standardDeviation = statistics::KeepOrMend(computed, accurate);
     }
 }
 
@@ -29,23 +42,30 @@ OneWayAnovaResult OneWayAnova(std::span<const Group> groups, int totalCases) {
     float squaresOverCounts = 0.0f;
     float totalSum = 0.0f;
     float ssError = 0.0f;
+    std::vector<double> means, counts;
+    double accurateError = 0.0;
     for (const Group& g : groups) {
         squaresOverCounts += g.sum * g.sum / static_cast<float>(g.count);
         totalSum += g.sum;
         ssError += static_cast<float>(g.count - 1) * (g.standardDeviation * g.standardDeviation);
+        const double sd = g.standardDeviation;
+        means.push_back(std::isnan(g.accurateMean) ? static_cast<double>(g.sum) / g.count : g.accurateMean);
+        counts.push_back(g.count);
+        accurateError += (g.count - 1.0) * (sd * sd);
     }
     const int k = static_cast<int>(groups.size());
-    r.ssTreatment = squaresOverCounts - (totalSum / static_cast<float>(totalCases)) * totalSum;
-    r.ssError = ssError;
+    r.ssTreatment = statistics::KeepOrMend(squaresOverCounts - (totalSum / static_cast<float>(totalCases)) * totalSum,
+                                           statistics::WeightedCorrectedSumOfSquares(means, counts));
+    r.ssError = statistics::KeepOrMend(ssError, accurateError);
     r.ssTotal = r.ssTreatment + r.ssError;
-    r.dfTreatment = static_cast<int16_t>(k - 1);
-    r.dfError = static_cast<int16_t>(totalCases - k);
-    r.dfTotal = static_cast<int16_t>(totalCases - 1);
-    r.msTreatment = r.dfTreatment > 0 ? r.ssTreatment / r.dfTreatment : 0.0f;
+    r.dfTreatment = k - 1;
+    r.dfError = totalCases - k;
+    r.dfTotal = totalCases - 1;
+    r.msTreatment = r.dfTreatment > 0 ? r.ssTreatment / static_cast<float>(r.dfTreatment) : 0.0f;
     if (r.dfError < 1 || !(r.ssError > 0.0f)) return r;
-    r.msError = r.ssError / r.dfError;
+    r.msError = r.ssError / static_cast<float>(r.dfError);
     r.f = r.msTreatment / r.msError;
-    r.p = statistics::FProbability(r.dfTreatment, r.dfError, r.f).p;
+    r.p = statistics::FTestP(r.dfTreatment, r.dfError, r.f);
     r.valid = true;
     return r;
 }
@@ -68,25 +88,34 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
         std::swap(sA, sB);
         std::swap(nA, nB);
     }
-    r.varianceRatio = static_cast<float>((sA / (sB * sB)) * sA);
-    r.ratioDf1 = static_cast<int16_t>(nA - 1);
-    r.ratioDf2 = static_cast<int16_t>(nB - 1);
-    r.ratioP = statistics::FProbability(r.ratioDf1, r.ratioDf2, r.varianceRatio).p;
+    // A ratio beyond the single range (a deviation near 0 beside an ordinary one) is an Overflow run-time error.
+    r.varianceRatio = core::ToSingle((sA / (sB * sB)) * sA);
+    r.ratioDf1 = nA - 1;
+    r.ratioDf2 = nB - 1;
+    r.ratioP = statistics::FTestP(r.ratioDf1, r.ratioDf2, r.varianceRatio);
 
     const float mean1 = groups[0].sum / static_cast<float>(groups[0].count);
     const float mean2 = groups[1].sum / static_cast<float>(groups[1].count);
+    auto accurateMean = [](const Group& g) {
+        return std::isnan(g.accurateMean) ? static_cast<double>(g.sum) / g.count : g.accurateMean;
+    };
     r.equalT = std::sqrt(anova.f);
-    if (mean1 < mean2) r.equalT = -r.equalT;
-    r.equalDf = static_cast<int16_t>(totalCases - 2);
-    r.equalP = statistics::FProbability(1, r.equalDf, anova.f).p;
+    // Single-precision means that came out equal leave the sign to the accurate ones.
+    if (mean1 < mean2 || (mean1 == mean2 && accurateMean(groups[0]) < accurateMean(groups[1]))) r.equalT = -r.equalT;
+    r.equalDf = totalCases - 2;
+    r.equalP = statistics::FTestP(1, r.equalDf, anova.f);
 
     const double vA = sA * sA, vB = sB * sB;
     const double shareA = vA / nA, shareB = vB / nB;
-    r.unequalT = static_cast<float>((mean1 - mean2) / std::sqrt(shareA + shareB));
+    // The difference of the single-precision means cancels on offset values (their sums have lost the digits
+    // that differ): kept within 1 part in 10^4 of the difference of the accurate means, that one otherwise.
+    const double root = std::sqrt(shareA + shareB);
+    r.unequalT = statistics::KeepOrMend(core::ToSingle((mean1 - mean2) / root),
+                                        (accurateMean(groups[0]) - accurateMean(groups[1])) / root);
     const double df = (shareA + shareB) * (shareA + shareB) /
                       (shareA * shareA / (nA - 1) + shareB * shareB / (nB - 1));
-    r.unequalDf = core::RoundToInt16(df);
-    r.unequalP = statistics::FProbability(1, r.unequalDf, r.unequalT * r.unequalT).p;
+    r.unequalDf = static_cast<int32_t>(core::RoundToInteger(df));
+    r.unequalP = statistics::FTestP(1, r.unequalDf, r.unequalT * r.unequalT);
     return r;
 }
 

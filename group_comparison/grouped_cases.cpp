@@ -1,5 +1,6 @@
 #include "group_comparison/grouped_cases.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/number_format.h"
@@ -7,6 +8,7 @@
 #include "group_comparison/describe_sample.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
+#include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
 
 namespace qv::group_comparison {
@@ -52,12 +54,15 @@ void ReadGroupedCases(shell::Session& session, ProgramState& state) {
     console.locate(25, 1);
     console.print("Reading data...");
     state.missingCount = 0;
+    state.recordsUsed.clear();
 
     database::CaseReader cases(session.database);
     while (cases.next()) {
         const std::string key = GroupKey(cases.text(state.groupingField));
-        const float value = static_cast<float>(cases.number(state.dataField));
-        if (cases.missingText(state.groupingField, key) || cases.missing(state.dataField, value) || key.empty()) {
+        // A blank data field, or one beyond the single range, is a missing value.
+        const std::optional<float> value = cases.singleValue(state.dataField);
+        if (!value || cases.missingText(state.groupingField, key) || cases.missing(state.dataField, *value) ||
+            key.empty()) {
             ++state.missingCount;
             continue;
         }
@@ -72,15 +77,15 @@ void ReadGroupedCases(shell::Session& session, ProgramState& state) {
             state.groups[group].label = key;
         }
         const int n = ++state.caseCount;
-        state.values[n] = value;
+        state.values[n] = *value;
         state.sample[n] = static_cast<float>(group);
         state.labels[n] = key;
         ++state.groups[group].count;
         if (n == kCaseLimit) {
-            console.beep();
             console.printLine();
-            console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+            shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
             console.printLine();
+            state.recordsUsed = shell::RecordsUsedText(cases.recordNumber(), session.database.recordCount());
             break;
         }
     }

@@ -19,7 +19,8 @@ bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, v
 
 // Reads the cases of state.dataField grouped by state.groupingField into the case arrays (value, group number,
 // label) and the group table (labels and counts, in order of first appearance, at most 10 groups), with the
-// missing count, the more-than-10-groups flag and the 4000-case limit and its message.
+// missing count (a blank data field and one beyond the single range are missing values), the more-than-10-groups
+// flag and the 4000-case limit, its message and the records it left unread.
 void ReadGroupedCases(shell::Session& session, ProgramState& state);
 
 // Sorts cases 1 … caseCount by label and then the group table by label (character codes, so "10" before "2").

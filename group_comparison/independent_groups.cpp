@@ -1,5 +1,6 @@
 #include "group_comparison/independent_groups.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +62,13 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
             deviation = core::TypedNumber(line.substr(c1 + 1, c2 - c1 - 1), core::NumberRange::Single);
             size = core::TypedNumber(line.substr(c2 + 1), core::NumberRange::Int16);
         }
+        // So is a line whose figures would overflow where they are used: the group sum mean × n and the error
+        // sum of squares (n − 1)·s.d.², both held in single precision.
+        if (mean && deviation && size) {
+            const float n = static_cast<float>(core::RoundToInt16(*size));
+            const float sd = core::ToSingle(*deviation);
+            if (!std::isfinite(core::ToSingle(*mean) * n) || !std::isfinite((n - 1.0f) * (sd * sd))) size.reset();
+        }
         if (!mean || !deviation || !size) {
             console.beep();
             console.print("Choose (R)e-enter or (E)nd procedure:");
@@ -69,7 +77,7 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
         }
         group.standardDeviation = core::ToSingle(*deviation);
         group.count = core::RoundToInt16(*size);
-        state.caseCount = static_cast<int16_t>(state.caseCount + group.count);
+        state.caseCount += group.count;
         group.sum = core::ToSingle(*mean) * static_cast<float>(group.count);
         ++g;
     }
@@ -115,6 +123,7 @@ void PrintGroupListing(shell::Session& session, const ProgramState& state) {
     } else {
         console.printLine("   Missing cases removed=" + core::FreeNumberForm(static_cast<int>(state.missingCount)));
     }
+    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine();
     for (int g = 1; g <= state.groupCount; ++g) {
         const Group& group = state.groups[g];
@@ -207,6 +216,7 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::IndependentGroups);
     state.multipleComparisonsDone = false;
+    state.recordsUsed.clear();
     if (state.summaryDataMode) {
         PrintTitle(session);
         if (!ReadSummaryGroups(session, state)) return;

@@ -55,6 +55,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     console.printLine(core::Blanks(70));
     shell::PrintInBarColours(session, "Results of Non-Parametric analysis:");
     console.printLine();
+    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine();
     std::string fields = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
     const int length = static_cast<int>(fields.size());
@@ -84,7 +85,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.printLine("P-value for H estimated by Chi-Square with " + core::FreeNumberForm(k - 1) +
                           " degrees of freedom.");
         console.printLine();
-        const float p = statistics::FProbability(k - 1, 500, h / static_cast<float>(k - 1)).p;
+        const float p = statistics::ChiSquareP(k - 1, h, 500, statistics::SeriesPrecision::Single);
         console.printLine(FormatWithPicture("Chi-Square = ###.#  with ###  D.F.   P = ##.##", {h, k - 1, p}));
         console.printLine();
     }
@@ -97,7 +98,12 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.printLine();
         console.printLine("Significance may be estimated using the z statistic.");
         console.printLine();
-        console.printLine(FormatWithPicture("Z = ###.###    appx p=##.### ", {mannWhitney.z, mannWhitney.p}));
+        // Every value tied: the ranks carry no order, and z and its p are undefined.
+        if (state.values[1] == state.values[n]) {
+            console.printLine("The z statistic cannot be computed: every value is tied.");
+        } else {
+            console.printLine(FormatWithPicture("Z = ###.###    appx p=##.### ", {mannWhitney.z, mannWhitney.p}));
+        }
         console.printLine();
     }
     if (k > 2) {

@@ -35,9 +35,11 @@ struct ProgramState {
     // Groups 1 to groupCount of the last analysis (element 0 unused).
     std::array<Group, kMostGroups + 1> groups{};
     int16_t groupCount = 0;
-    int16_t caseCount = 0;
+    int32_t caseCount = 0;  // typed group sizes add up beyond 16 bits
     int16_t missingCount = 0;
     bool moreThanTenGroups = false;
+    // "first N of M records used" when the case limit stopped the last reading, else empty.
+    std::string recordsUsed;
 
     // The fields of the last analysis: grouping and data field (independent groups and ranks), the chosen fields
     // (repeated measures).

@@ -1,6 +1,7 @@
 #include "group_comparison/repeated_measures.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "group_comparison/newman_keuls.h"
 #include "group_comparison/result_lines.h"
 #include "group_comparison/summary_reports.h"
+#include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
+#include "statistics/accurate_variance.h"
 
 namespace qv::group_comparison {
 
@@ -28,18 +31,19 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
     int stored = 0;
     database::CaseReader cases(session.database);
     bool full = false;
+    state.recordsUsed.clear();
     while (!full && cases.next()) {
         stored = subjects * m;
         bool complete = true;
         for (int f = 0; f < m && complete; ++f) {
             const int field = state.chosenFields[f];
-            const std::string_view text = cases.text(field);
-            const float value = static_cast<float>(cases.number(field));
-            if (core::TrimBlanks(text).empty() || cases.missing(field, value)) {
+            // Blank, beyond the single range or the missing code: the record is incomplete.
+            const std::optional<float> value = cases.singleValue(field);
+            if (!value || cases.missing(field, *value)) {
                 complete = false;
                 break;
             }
-            state.sample[++stored] = value;
+            state.sample[++stored] = *value;
             if (stored == kCaseLimit) {
                 full = true;
                 if (f + 1 < m) complete = false;
@@ -49,12 +53,12 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
         if (complete) ++subjects;
     }
     if (full) {
-        console.beep();
         console.printLine();
-        console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+        shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
         console.printLine();
+        state.recordsUsed = shell::RecordsUsedText(cases.recordNumber(), session.database.recordCount());
     }
-    state.caseCount = static_cast<int16_t>(subjects);
+    state.caseCount = subjects;
 }
 
 // Copies the values measure by measure into the value array (value(f, s) at (f − 1)·n + s) and forms each field's
@@ -71,10 +75,17 @@ void FieldSums(ProgramState& state) {
             squares += v * v;
         }
         Group& field = state.groups[f];
-        field.sum = sum;
+        // Thousands of offset values summed in single precision move the mean in its printed digits.
+        double accurateSum = 0.0;
+        for (int s = 1; s <= n; ++s) accurateSum += state.values[(f - 1) * n + s];
+        field.sum = statistics::KeepOrMendSum(sum, accurateSum);
         field.count = static_cast<int16_t>(n);
         const float variance = (squares - sum * sum / static_cast<float>(n)) / static_cast<float>(n - 1);
-        field.standardDeviation = variance > 0.0f ? std::sqrt(variance) : 0.0f;
+        const float computed = variance > 0.0f ? std::sqrt(variance) : 0.0f;
+        // The single-precision difference cancels on offset values: the deviation by two passes where it strays.
+        const std::span<const float> column(state.values.data() + (f - 1) * n + 1, static_cast<size_t>(n));
+        field.standardDeviation =
+            statistics::KeepOrMend(computed, std::sqrt(statistics::CorrectedSumOfSquares(column) / (n - 1.0)));
         state.work[f] = field.standardDeviation;
     }
     state.groupCount = static_cast<int16_t>(m);
@@ -86,7 +97,7 @@ void PrintCounts(shell::Session& session, const ProgramState& state) {
     const int n = state.caseCount;
     shell::ScreenReset(session);
     console.printLine("Number of repeated measures is " + core::FreeNumberForm(m));
-    console.printLine("Number of subjects read in " + core::FreeNumberForm(n));
+    console.printLine(SubjectsReadLine(n, state.recordsUsed));
     const int64_t records = session.database.recordCount();
     if (records != n) {
         console.printLine("Number of records with incomplete data not used is:" +

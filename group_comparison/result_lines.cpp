@@ -94,4 +94,10 @@ std::string PairedTLine(const RepeatedMeasuresResult& r) {
            FormatWithPicture(" with ### D.F.   Appx p=##.###", {static_cast<int>(r.dfError), r.p});
 }
 
+std::string SubjectsReadLine(int subjects, const std::string& recordsUsed) {
+    std::string line = "Number of subjects read in " + FreeNumberForm(subjects);
+    if (!recordsUsed.empty()) line += "  " + recordsUsed;
+    return line;
+}
+
 }  // namespace qv::group_comparison

@@ -26,6 +26,10 @@ std::string UnequalVarianceLine(const TwoGroupResult& r);
 std::vector<std::string> AnovaTableRows(const OneWayAnovaResult& r);
 inline constexpr const char* kAnovaHeads = "      S.S.        DF          MS         F         Appx P";
 
+// "Number of subjects read in n", with "first N of M records used" beside it when the case limit stopped the
+// reading.
+std::string SubjectsReadLine(int subjects, const std::string& recordsUsed);
+
 // The repeated-measures table: header, dashes, the five rows, dashes, total.
 std::vector<std::string> RepeatedMeasuresTableLines(const RepeatedMeasuresResult& r);
 

@@ -8,11 +8,14 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "platform/run_time_error.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
 #include "shell/services/cannot_compute.h"
+#include "shell/services/case_limit.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/colours.h"
+#include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
 
 namespace qv::group_comparison {
@@ -34,9 +37,11 @@ std::optional<double> AskNumber(services::Console& console, std::string_view que
 struct SampleFigures {
     bool cancelled = true;
     float mean = 0;
+    double accurateMean = 0;  // of the values as held, in double
     double standardDeviation = 0;
     int16_t n = 0;
     std::string population;
+    std::string recordsUsed;  // "first N of M records used" when the case limit stopped the reading
 };
 
 // The title in the bar colours, the row it ends on filled with blanks (a title with a long
@@ -64,6 +69,7 @@ SampleFigures SummaryFigures(shell::Session& session) {
     const std::optional<double> n = AskNumber(console, "Enter the Sample Size for the data:", core::NumberRange::Int16);
     if (!n) return figures;
     figures.mean = core::ToSingle(*mean);
+    figures.accurateMean = figures.mean;
     figures.standardDeviation = *sd;
     figures.n = core::RoundToInt16(*n);
     figures.population = "POPULATION";
@@ -85,17 +91,17 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     int16_t missing = 0;
     database::CaseReader reader(session.database);
     while (reader.next()) {
-        const float value = static_cast<float>(reader.number(field));
-        if (reader.missing(field, value)) {
+        const std::optional<float> value = reader.singleValue(field);
+        if (!value || reader.missing(field, *value)) {
             ++missing;
             continue;
         }
-        state.sample[++cases] = value;
+        state.sample[++cases] = *value;
         if (cases == kCaseLimit) {
-            console.beep();
             console.printLine();
-            console.printLine("MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
+            shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
             console.printLine();
+            figures.recordsUsed = shell::RecordsUsedText(reader.recordNumber(), session.database.recordCount());
             break;
         }
     }
@@ -103,6 +109,7 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     const SampleDescription description = DescribeSample(std::span<float>(state.sample).subspan(1, cases));
     for (int q = 0; q < 5; ++q) state.work[q + 1] = description.quantiles[q];
     figures.mean = description.mean;
+    figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));
     const std::string& name = session.database.field(field).fieldName;
     figures.population = name;
@@ -114,12 +121,15 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean) {
+SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean,
+                                 double accurateMean) {
     SingleSampleResult r;
     const float rootN = std::pow(static_cast<float>(n), 0.5f);
-    r.t = static_cast<float>((mean - hypothesizedMean) * rootN / standardDeviation);
+    const double t = (mean - hypothesizedMean) * rootN / standardDeviation;
+    const double accurate = (accurateMean - hypothesizedMean) * rootN / standardDeviation;
+    r.t = core::ToSingle(statistics::WithinAccuracy(t, accurate) ? t : accurate);
     r.df = static_cast<int16_t>(n - 1);
-    r.p = statistics::FProbability(1, r.df, r.t * r.t).p;
+    r.p = statistics::FTestP(1, r.df, r.t * r.t);
     return r;
 }
 
@@ -139,6 +149,7 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
     console.locate(5, 1);
     console.printLine(core::FormatWithPicture("Mean =######.###    S.D. = ######.###       N = #####",
                                               {figures.mean, figures.standardDeviation, static_cast<int>(figures.n)}));
+    if (!figures.recordsUsed.empty()) console.printLine(figures.recordsUsed);
     if (figures.n < 1) {
         shell::CannotCompute(session, "The t-test cannot be computed: there are no cases.");
         return;
@@ -148,17 +159,39 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
         return;
     }
     console.printLine();
-    const double hypothesized =
-        AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double).value_or(0.0);
+    // A typed hypothesized mean so far from the sample that t leaves the single range is refused like a number
+    // out of range, with a beep and the question again. Where even the default 0 gives such a t (a standard
+    // deviation near 0), t cannot be computed.
+    double hypothesized = 0.0;
+    std::optional<SingleSampleResult> result;
+    for (;;) {
+        const std::optional<double> typed =
+            AskNumber(console, "Enter hypothesized value of mean (0 default):", core::NumberRange::Double);
+        hypothesized = typed.value_or(0.0);
+        try {
+            result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized,
+                                   figures.accurateMean);
+            break;
+        } catch (const platform::RunTimeError& error) {
+            if (error.code() != platform::ErrorCode::Overflow) throw;
+            if (!typed) break;
+            console.beep();
+        }
+    }
     console.printLine();
     console.printLine("Null Hypothesis: Mean(" + figures.population + ") = " + core::FreeNumberForm(hypothesized));
     console.printLine();
-
-    const SingleSampleResult result = SingleSampleT(figures.mean, figures.standardDeviation, figures.n, hypothesized);
     console.printLine();
-    console.printLine(core::FormatWithPicture("Calculated t =#####.## with   ### D.F.   p= ###.### (2-sided)",
-                                              {result.t, static_cast<int>(result.df), result.p}));
-    if (result.p < 0.05f) {
+    if (!result) {
+        console.printLine("The t-test cannot be computed: t is beyond the range this program holds.");
+    } else if (result->df < 1) {
+        // One case: t has no degrees of freedom and no p.
+        console.printLine("The t-test cannot be computed: one case leaves no degrees of freedom.");
+    } else {
+        console.printLine(core::FormatWithPicture("Calculated t =#####.## with   ### D.F.   p= ###.### (2-sided)",
+                                                  {result->t, static_cast<int>(result->df), result->p}));
+    }
+    if (result && result->df >= 1 && result->p < 0.05f) {
         console.printLine();
         console.printLine("A low value of p supports rejection of the null hypothesis.");
     }

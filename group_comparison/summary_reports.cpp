@@ -40,6 +40,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
         std::string heading = "Group Means and Standard Deviations";
         if (state.missingCount != 0) heading += "   Missing cases removed=" + FreeNumberForm(static_cast<int>(state.missingCount));
         out.writeLine(heading);
+        if (!state.recordsUsed.empty()) out.writeLine(state.recordsUsed);
         out.writeLine();
         std::vector<std::string> legendNames;
         for (int g = 1; g <= state.groupCount; ++g) {
@@ -85,7 +86,7 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         const int m = static_cast<int>(state.chosenFields.size());
         const int n = state.caseCount;
         out.writeLine("Number of repeated measures is " + FreeNumberForm(m));
-        out.writeLine("Number of subjects read in " + FreeNumberForm(n));
+        out.writeLine(SubjectsReadLine(n, state.recordsUsed));
         const int64_t records = session.database.recordCount();
         if (records != n) {
             out.writeLine("Number of records with incomplete data not used is:" +

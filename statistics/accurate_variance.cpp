@@ -60,6 +60,12 @@ double WeightedCorrectedSumOfSquares(std::span<const double> means, std::span<co
     return sum;
 }
 
+float KeepOrMendSum(float computed, double accurate) {
+    constexpr double kSumAccuracy = 0x1p-22;
+    if (std::isfinite(computed) && std::fabs(computed - accurate) <= kSumAccuracy * std::fabs(accurate)) return computed;
+    return core::ToSingle(accurate);
+}
+
 bool WithinAccuracy(double computed, double accurate) {
     if (!std::isfinite(computed)) return false;
     return std::fabs(computed - accurate) <= kRelativeAccuracy * std::fabs(accurate);

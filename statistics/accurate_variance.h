@@ -32,6 +32,12 @@ double KeepOrMend(double computed, double accurate);
 // value beyond the single range throws an Overflow run-time error, as storing it would.
 float KeepOrMend(float computed, double accurate);
 
+// The same rule for a sum of single-precision values that a mean is taken from, held in single precision: a mean
+// prints seven digits, so the single-precision sum is kept within 2^-22 (about two units of its last place) of
+// the sum in double and is that one (rounded to single) otherwise. Thousands of values near 10^6 summed in
+// single precision move the mean by tens.
+float KeepOrMendSum(float computed, double accurate);
+
 // True when `computed` is within 1 part in 10^4 of `accurate` (never for a non-finite computed figure).
 bool WithinAccuracy(double computed, double accurate);
 

@@ -8,6 +8,7 @@ void ShowCaseLimit(Session& session, std::string_view message) {
 }
 
 std::string RecordsUsedText(int64_t recordsWalked, int64_t recordCount) {
+    if (recordsWalked >= recordCount) return {};
     return "first " + std::to_string(recordsWalked) + " of " + std::to_string(recordCount) + " records used";
 }
 

@@ -15,7 +15,8 @@ namespace qv::shell {
 void ShowCaseLimit(Session& session, std::string_view message);
 
 // "first N of M records used": N the records walked when the limit stopped the reading (deleted and missing
-// ones included, so records N + 1 to M were not read), M the table's record count.
+// ones included, so records N + 1 to M were not read), M the table's record count. Empty when the limit was
+// reached at the last record: nothing was left unread.
 std::string RecordsUsedText(int64_t recordsWalked, int64_t recordCount);
 
 }  // namespace qv::shell

@@ -44,12 +44,21 @@ TEST(DescribeSample, SortsInPlaceWithTies) {
 
 TEST(SingleSampleT, AgainstStudentT) {
     // (10 − 9)·√16 / 2 = 2 with 15 df: two-sided p 0.063945.
-    const SingleSampleResult r = SingleSampleT(10.0f, 2.0, 16, 9.0);
+    const SingleSampleResult r = SingleSampleT(10.0f, 2.0, 16, 9.0, 10.0);
     EXPECT_FLOAT_EQ(r.t, 2.0f);
     EXPECT_EQ(r.df, 15);
     EXPECT_NEAR(r.p, 0.063945, 5e-5);
     // One case: no degrees of freedom, p 1.
-    EXPECT_FLOAT_EQ(SingleSampleT(5.0f, 1.0, 1, 0.0).p, 1.0f);
+    EXPECT_FLOAT_EQ(SingleSampleT(5.0f, 1.0, 1, 0.0, 5.0).p, 1.0f);
+}
+
+TEST(SingleSampleT, AnOffsetMeanTakesItsDigitsFromTheAccurateMean) {
+    // 4000 values with mean 1000001.49 (s 0.871): the single-precision mean holds 1000001.5, a step of 0.0625
+    // there, and against 1000001.5 gave t = 0. By hand −0.01·√4000 / 0.871 = −0.7261.
+    const SingleSampleResult r = SingleSampleT(1000001.5f, 0.871, 4000, 1000001.5, 1000001.49);
+    EXPECT_NEAR(r.t, -0.7261, 1e-4);
+    // Where the two agree to 1 part in 10^4, the single-precision figure stays: (10.5 − 9)·2 / 2 = 1.5.
+    EXPECT_EQ(SingleSampleT(10.5f, 2.0, 4, 9.0, 10.50001).t, 1.5f);
 }
 
 }  // namespace

@@ -43,5 +43,29 @@ TEST_F(GroupComparisonProgram, AfterItemDItemBReadsTheDatabase) {
     EXPECT_TRUE(s.contains("A: mean= 1.5 ")) << s.text();
 }
 
+TEST_F(GroupComparisonProgram, ValuesNearTheSingleRangeNeverEndTheProgram) {
+    // Values of 1E20 and beyond: their squares leave the single range. Items B, C and E used to end through the
+    // general error handler; now each shows what it can, a line says what cannot be computed, Enter, and the
+    // menu comes back, where Esc ends the program normally.
+    WriteDbf((directory_ / "T.DBF").string(), {{"G", 'C', 2}, {"X", 'N', 8}, {"Y", 'N', 8}},
+             {{false, {"a", "1E20", "2E20"}}, {false, {"a", "3E20", "1E20"}}, {false, {"b", "2E20", "3E20"}},
+              {false, {"b", "5E20", "4E20"}}, {false, {"a", "4E20", "1E20"}}, {false, {"b", "3E37", "1E37"}}});
+    struct Case {
+        const char* item;
+        const char* script;
+    };
+    for (const Case& c : {Case{"B", "key b\nline 1\nline 2\n"}, Case{"C", "key c\nline 2,3\n"},
+                          Case{"E", "key e\nline d\nline 2\n"}}) {
+        const ReplayResult r = run("QV21AOV1", std::string("line T\n") + c.script + "screen\nline\nkey Esc\n");
+        EXPECT_EQ(r.status, 0) << c.item << r.out;
+        EXPECT_TRUE(r.hasEvent("end 0")) << c.item << r.out;
+        EXPECT_TRUE(r.requested(0).contains("The results cannot be computed: a number is beyond the range this program "
+                                            "holds."))
+            << c.item << r.requested(0).text();
+        EXPECT_FALSE(r.hasEvent("end 1")) << c.item;
+        EXPECT_EQ(r.out.find("-->ERROR"), std::string::npos) << c.item << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace qv::testing

@@ -2,6 +2,8 @@
 // (SS_treat 40, SS_error 4, F 40 with (2, 8) df) and the rank examples of the rank tests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "group_comparison/nonparametric.h"
 #include "group_comparison/repeated_measures.h"
 #include "tests/support/dialog_test.h"
@@ -62,9 +64,60 @@ TEST_F(RepeatedMeasuresDialog, TheValueLimitDropsTheSubjectItCuts) {
     useSubjects(rows);
     const ReplayResult r = runC("line 1,2,3\nscreen\nline\nline\nline\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.requested(0).row(2), "Number of subjects read in  1333");
+    // The 4000th value is the first of record 1334: beside the subjects, how much of the table was read.
+    EXPECT_EQ(r.requested(0).row(2), "Number of subjects read in  1333   first 1334 of 1400 records used");
     EXPECT_EQ(r.requested(0).row(3), "Number of records with incomplete data not used is: 67");
-    EXPECT_TRUE(r.hasEvent("beep"));
+    // The limit message stays through the error tone and three seconds, in place of the beep.
+    EXPECT_FALSE(r.hasEvent("beep"));
+    EXPECT_TRUE(r.hasEvent("silence 3 s"));
+}
+
+TEST_F(RepeatedMeasuresDialog, OffsetValuesKeepTheirSpread) {
+    // Two fields near 1,000,000 (every value exact in single precision). Offsets 0, 1, 2.5, 3.5 and 0.5, 1, 3.5, 3
+    // by hand: s = √(7.25/3) = 1.555 and √(6.5/3) = 1.472; differences −0.5, 0, −1, 0.5: mean −0.25,
+    // s = √(1.25/3) = 0.645, t = 0.25 / (0.645/2) = 0.77 with 3 df, p 0.495 (Boost.Math students_t). The
+    // single-precision squares near 10^12 left no digit of the field deviations. Records with a blank, a 1E39 and
+    // a 1E999 are incomplete.
+    std::vector<DbfRecord> records;
+    for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+             {"1000000.0", "1000000.5"}, {"1000001.0", "1E39"}, {"1000001.0", "1000001.0"}, {"", "1000001.0"},
+             {"1000002.5", "1000003.5"}, {"1E999", "1000000.0"}, {"1000003.5", "1000003.0"}}) {
+        records.push_back({false, {a, b}});
+    }
+    useTable("OFFSET.DBF", DbfBytes({{"V1", 'N', 10, 1}, {"V2", 'N', 10, 1}}, records));
+    const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_EQ(s.row(2), "Number of subjects read in  4");
+    // A single-precision mean prints with its seven digits.
+    EXPECT_TRUE(s.contains(" 1 )V1: mean=1000002.000          s.d.=      1.555")) << s.text();
+    EXPECT_TRUE(s.contains(" 2 )V2: mean=1000002.000          s.d.=      1.472")) << s.text();
+    EXPECT_TRUE(s.contains(" Mean Difference=     -0.250")) << s.text();
+    EXPECT_TRUE(s.contains("s.d.(difference)=      0.645")) << s.text();
+    EXPECT_TRUE(s.contains("Calculated t=    0.77 with   3 D.F.   Appx p= 0.495 (two-sided)")) << s.text();
+}
+
+TEST_F(RepeatedMeasuresDialog, ThousandsOfOffsetSubjectsKeepTheirMeansAndTheirErrorVariance) {
+    // 2000 subjects, V1 = 1000000 + (i mod 300)/100 and V2 = 10000 + (i mod 7)/10. By hand the mean of V1 is
+    // 1000000 + (6·448.5 + 199) / 2000 = 1000001.445; a sum near 2·10^9 in single precision steps by 256, so the
+    // mean of seven digits is 1000001 or 1000002, where the running single-precision sum printed 1000029. The
+    // error variance is far from 0 (the analysis used to call it zero when the fields' magnitudes differed).
+    std::vector<DbfRecord> records;
+    for (int i = 0; i < 2000; ++i) {
+        char a[32], b[32];
+        std::snprintf(a, sizeof a, "%.2f", 1000000.0 + (i % 300) / 100.0);
+        std::snprintf(b, sizeof b, "%.1f", 10000.0 + (i % 7) / 10.0);
+        records.push_back({false, {a, b}});
+    }
+    useTable("OFFSET.DBF", DbfBytes({{"V1", 'N', 11, 2}, {"V2", 'N', 8, 1}}, records));
+    const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains(" 1 )V1: mean=1000001.000") || s.contains(" 1 )V1: mean=1000002.000")) << s.text();
+    // The limit was reached at the last record: nothing was left unread.
+    EXPECT_EQ(s.row(2), "Number of subjects read in  2000") << s.text();
+    EXPECT_FALSE(s.contains("PERHAPS VARIANCE IS ZERO")) << s.text();
+    EXPECT_TRUE(s.contains("Paired t-test")) << s.text();
 }
 
 TEST_F(RepeatedMeasuresDialog, DegenerateData) {
@@ -126,6 +179,18 @@ TEST_F(RankTestsDialog, ThreeGroupsGetTheLookUpNote) {
     EXPECT_FALSE(r.requested(0).contains("Chi-Square"));
     // Ties 2, 2 share rank 2.5: A = 1 + 2.5, B = 2.5 + 4.
     EXPECT_TRUE(r.requested(0).contains("Rank sum group A    =    3.5")) << r.requested(0).text();
+}
+
+TEST_F(RankTestsDialog, EveryValueTiedHasNoZ) {
+    // Every value 4 (a blank is missing): each of the five has rank 3, U = 3, but the ranks carry no order and z
+    // is undefined.
+    useGroups({{"A", "4"}, {"B", "4"}, {"A", "4"}, {"B", ""}, {"B", "4"}, {"A", "4"}});
+    const ReplayResult r = runF("line 1\nline 2\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains("The z statistic cannot be computed: every value is tied.")) << s.text();
+    EXPECT_FALSE(s.contains("Z =")) << s.text();
+    EXPECT_TRUE(s.contains("Rank sum group B    =    6.0   N =    2")) << s.text();
 }
 
 TEST_F(RankTestsDialog, NoCaseSaysSo) {

@@ -102,11 +102,45 @@ TEST_F(SingleSampleDialog, EmptyAnswersCancel) {
     }
 }
 
-TEST_F(SingleSampleDialog, OneCaseIsDfZeroAndPOne) {
+TEST_F(SingleSampleDialog, OneCaseHasNoDegreesOfFreedomAndNoT) {
+    // This used to print "with 0 D.F. p= 1.000": a t without degrees of freedom has no p, so a line says so in
+    // its place and the dialog ends as usual.
     const ReplayResult r = runTest("line\nline 3\nline 2\nline 1\nline 1\nscreen\nline\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.requested(0).contains("Calculated t =    1.00 with     0 D.F.   p=   1.000 (2-sided)"))
-        << r.requested(0).text();
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains("The t-test cannot be computed: one case leaves no degrees of freedom.")) << s.text();
+    EXPECT_FALSE(s.contains("Calculated t")) << s.text();
+    EXPECT_EQ(s.row(24), "Press Enter");
+}
+
+TEST_F(SingleSampleDialog, OffsetValuesBlanksAndNumbersBeyondTheRangesAreReadSoundly) {
+    // 1000.1, 1000.2, 1000.2 as held in single precision have s = 0.05776 (deviations −0.0667, 0.0333, 0.0333
+    // from 1000.1667 by hand); Σx² − sum·mean with the single-precision mean fell below 0 and ended the program.
+    // The blank field, 1E39 (beyond single precision) and 1E999 (beyond double) are missing values, not cases.
+    useTable("OFFSET.DBF", DbfBytes({{"X", 'N', 8, 1}}, {{false, {"1000.1"}},
+                                                        {false, {""}},
+                                                        {false, {"1000.2"}},
+                                                        {false, {"1E39"}},
+                                                        {false, {"1E999"}},
+                                                        {false, {"1000.2"}}}));
+    const ReplayResult r = runTest("line D\nline 1\nline 1000\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& s = r.requested(0);
+    EXPECT_EQ(s.row(5), "Mean =  1000.167    S.D. =      0.058       N =     3") << s.text();
+    // (1000.1667 − 1000)·√3 / 0.05776 = 5.00 with 2 df: p 0.0378 (Boost.Math students_t).
+    EXPECT_TRUE(s.contains("Calculated t =    5.00 with     2 D.F.   p=   0.038 (2-sided)")) << s.text();
+}
+
+TEST_F(SingleSampleDialog, AHypothesisWhoseTLeavesTheRangeIsAskedForAgain) {
+    // Mean 1, s = 1E-30, N 4: against 0, t = 2E30 is held; against -1E10, t = 2E40 is not: a beep and the
+    // question again.
+    const ReplayResult r = runTest("line S\nline 1\nline 1E-30\nline 4\nline -1E10\nline 0\nscreen\nline\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.hasEvent("beep"));
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains("Null Hypothesis: Mean(POPULATION) =  0")) << s.text();
+    EXPECT_NE(s.text().find("(0 default):-1E10\nEnter hypothesized value"), std::string::npos) << s.text();
+    EXPECT_TRUE(s.contains("Calculated t =%2000000000000000000000000000000.00 with     3 D.F.")) << s.text();
 }
 
 TEST_F(SingleSampleDialog, ZeroStandardDeviationOrNoCaseSaysSoAndReturns) {
@@ -120,14 +154,20 @@ TEST_F(SingleSampleDialog, ZeroStandardDeviationOrNoCaseSaysSoAndReturns) {
     }
 }
 
-TEST_F(SingleSampleDialog, StopsAtTheCaseLimit) {
-    std::vector<DbfRecord> records;
-    for (int i = 0; i < 4001; ++i) records.push_back({false, {std::to_string(i % 7)}});
+TEST_F(SingleSampleDialog, StopsAtTheCaseLimitAndSaysHowMuchWasUsed) {
+    // Ten blank records first (missing values, not cases), then 4005 values: the 4000th case is record 4010.
+    std::vector<DbfRecord> records(10, DbfRecord{false, {""}});
+    for (int i = 0; i < 4005; ++i) records.push_back({false, {std::to_string(i % 7)}});
     useTable("BIG.DBF", DbfBytes({{"X", 'N', 3}}, records));
     const ReplayResult r = runTest("line D\nline 1\nline\nscreen\nline\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.requested(0).contains("N =  4000")) << r.requested(0).text();
-    EXPECT_TRUE(r.hasEvent("beep"));
+    const Screen& s = r.requested(0);
+    EXPECT_TRUE(s.contains("N =  4000")) << s.text();
+    EXPECT_EQ(s.row(6), "first 4010 of 4015 records used") << s.text();
+    // The limit message is on the screen through the error tone and three seconds of silence, in place of the
+    // beep.
+    EXPECT_FALSE(r.hasEvent("beep"));
+    EXPECT_TRUE(r.hasEvent("silence 3 s"));
 }
 
 }  // namespace

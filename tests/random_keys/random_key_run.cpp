@@ -30,7 +30,7 @@ constexpr int kErrorEnd = 1;
 const std::vector<std::string> kAnswers = {
     // tables, among them the damaged ones and names that are none
     "study", "houses", "survey", "STUDY", "empty", "badver", "cut", "noend", "stars", "norecs", "wide", "many",
-    "one", "same", "dir", "nothere",
+    "one", "same", "dir", "nothere", "offset", "extreme",
     // field lists and numbers
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "1,2", "2,3", "3,4,5", "1,2,3", "2,8", "3,4,5,6,7", "1-3",
     "3,1", "1,,2", "0", "12", "99", "130", "-1", "2.5", "0.05", "1E3", "100000", "1E40", "5,5,5,5,5,5,5,5,5,5,5",
@@ -130,6 +130,27 @@ void WriteRegressionExtremeTable(const fs::path& folder) {
     }
     testing::WriteDbf((folder / "OFFSETS.DBF").string(), fields, records);
     testing::WriteFile((folder / "pass.qvx").string(), "OFFSETS.DBF\r\n");
+}
+
+// Sound tables as real data give them: years, values near 10^6 and 10^4 with small spreads, blank fields; values
+// near and beyond the single and double ranges (1E20, 1E38, 1E39, 1E999), a field of one value.
+void WriteRealDataTables(const fs::path& folder) {
+    const std::vector<DbfField> offset = {{"YEAR", 'N', 4}, {"LEVEL", 'N', 12, 3}, {"GROUP", 'C', 2}, {"SMALL", 'N', 8, 1}};
+    std::vector<DbfRecord> rows;
+    for (int r = 0; r < 60; ++r) {
+        const std::string level = r % 11 == 4 ? "" : std::to_string(1000000 + (r * 7919) % 13) + "." + std::to_string(r % 10) + "25";
+        const std::string small = r % 13 == 6 ? "" : std::to_string(10000 + (r * 31) % 3) + "." + std::to_string((r * 7) % 10);
+        rows.push_back({false, {std::to_string(1990 + r % 31), level, r % 3 == 0 ? "a" : "b", small}});
+    }
+    testing::WriteDbf((folder / "OFFSET.DBF").string(), offset, rows);
+    const std::vector<DbfField> extreme = {{"GROUP", 'N', 2}, {"HUGE", 'N', 8}, {"TIED", 'N', 3}, {"MIXED", 'N', 8}};
+    const char* huge[] = {"1E20", "3E20", "1E38", "-1E30", "2E20", "1E39", "1E999", ""};
+    const char* mixed[] = {"1.1", "1.1", "1.1", "-3E38", "3E38", "1E-30", "", "7"};
+    std::vector<DbfRecord> extremes;
+    for (int r = 0; r < 32; ++r) {
+        extremes.push_back({false, {std::to_string(r % 4 + 1), huge[r % 8], "4", mixed[(r / 4) % 8]}});
+    }
+    testing::WriteDbf((folder / "EXTREME.DBF").string(), extreme, extremes);
 }
 
 bool IsGuarded(const fs::path& file) {
@@ -242,6 +263,7 @@ RunReport RunRandomKeys(const RunOptions& options) {
         WriteRegressionExtremeTable(folder.path());
         answers.insert(answers.end(), kRegressionExtremeAnswers.begin(), kRegressionExtremeAnswers.end());
     }
+    if (options.awkwardTables || options.realDataTables) WriteRealDataTables(folder.path());
     const auto guarded = GuardedFiles(folder.path());
 
     const std::string context = options.program + " seed " + std::to_string(options.seed);

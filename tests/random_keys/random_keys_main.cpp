@@ -1,10 +1,13 @@
 // random_keys: long random-key runs of the suite's programs (see random_key_run.h).
 //
-// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--regression-extremes] [--trace] DATA_DIR
+// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables | --real-data] [--regression-extremes]
+//                    [--trace] DATA_DIR
 // Without --program each of the three programs is run with N keys. With --demo-tables only the
 // demo tables are there, no damaged ones, and a run also fails when the program ends through the
-// general error handler: nothing typed over sound tables may end it. --regression-extremes adds a
-// sound table and typed values at the edges of what QV21REG holds. Prints what each run did;
+// general error handler: nothing typed over sound tables may end it. --real-data is the same with the
+// sound tables of real data beside them (offsets, blanks, values near and beyond the ranges).
+// --regression-extremes adds a sound table and typed values at the edges of what QV21REG holds. Prints what each
+// run did;
 // exit status 0 when every run passed, 1 when one failed (its failure printed), 2 on a usage error.
 #include <cstdlib>
 #include <iostream>
@@ -16,8 +19,8 @@
 
 namespace {
 const char* const kUsage =
-    "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--regression-extremes] [--trace] "
-    "DATA_DIR\n";
+    "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables | --real-data] "
+    "[--regression-extremes] [--trace] DATA_DIR\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
             options.awkwardTables = false;
         } else if (arg == "--regression-extremes") {
             options.regressionExtremes = true;
+        } else if (arg == "--real-data") {
+            options.awkwardTables = false;
+            options.realDataTables = true;
         } else if (arg == "--trace") {
             trace = true;
         } else if (data.empty() && !arg.empty() && arg[0] != '-') {

@@ -72,5 +72,31 @@ TEST(RandomKeysOfRegression, OverTheExtremeTableNoRunEndsThroughTheErrorHandler)
     }
 }
 
+// The tables of real data (offsets and spreads that cancel in single precision, blanks, values beyond the ranges)
+// beside the demo tables: no run ends through the general error handler, for the programs that hold to that.
+class RandomKeysOnRealData : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RandomKeysOnRealData, NoRunEndsThroughTheErrorHandler) {
+    // Both seeds reached an end through the error handler on these tables before the single-precision
+    // deviations were mended.
+    for (uint64_t seed : {21, 23}) {
+        RunOptions options;
+        options.program = GetParam();
+        options.seed = seed;
+        options.keys = 100000;
+        options.awkwardTables = false;
+        options.realDataTables = true;
+        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
+        const RunReport report = RunRandomKeys(options);
+        EXPECT_TRUE(report.passed) << report.failure;
+        EXPECT_EQ(report.errorEnds, 0) << "seed " << seed;
+        for (const auto& [line, end] : report.errorLines) {
+            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RandomKeysOnRealData, ::testing::Values("QV21AOV1"));
+
 }  // namespace
 }  // namespace qv::random_keys

@@ -33,6 +33,7 @@ TEST(CaseLimit, MessageStaysThroughTheToneAndThreeSeconds) {
 TEST(CaseLimit, RecordsUsedText) {
     EXPECT_EQ(RecordsUsedText(4012, 200000), "first 4012 of 200000 records used");
     EXPECT_EQ(RecordsUsedText(4000, 4000000000LL), "first 4000 of 4000000000 records used");
+    EXPECT_EQ(RecordsUsedText(4000, 4000), "");  // the limit at the last record left nothing unread
 }
 
 }  // namespace

@@ -125,5 +125,23 @@ TEST(KeepOrMend, OrdinaryDataKeepTheirDigitsOffsetDataAreMended) {
     EXPECT_FLOAT_EQ(KeepOrMend(SinglePrecisionSumOfSquares(offset), accurate), 9.500586f);
 }
 
+TEST(KeepOrMendSum, SumsOfManyOffsetValues) {
+    // 2000 values 1000000.5 summed in single precision: the running sum passes 2^24 early and every later
+    // addition rounds to a multiple of 2^k; the sum in double is exact, 2000001000.
+    float single = 0.0f;
+    double exact = 0.0;
+    for (int i = 0; i < 2000; ++i) {
+        single += 1000000.5f;
+        exact += 1000000.5f;
+    }
+    EXPECT_EQ(exact, 2000001000.0);
+    EXPECT_NE(single, 2000001000.0f);
+    EXPECT_EQ(KeepOrMendSum(single, exact), 2000001000.0f);
+    // Ordinary sums keep their single-precision value, last bit included.
+    const float ordinary = 1.1f + 2.2f + 3.3f;
+    EXPECT_EQ(KeepOrMendSum(ordinary, 1.1f + static_cast<double>(2.2f) + 3.3f), ordinary);
+    EXPECT_THROW(KeepOrMendSum(std::numeric_limits<float>::infinity(), 1e40), platform::RunTimeError);
+}
+
 }  // namespace
 }  // namespace qv::statistics
