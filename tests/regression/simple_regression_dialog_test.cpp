@@ -90,16 +90,18 @@ TEST_F(SimpleRegressionDialog, MissingValuesPerFieldAndDeletedRecords) {
 TEST_F(SimpleRegressionDialog, CaseLimit) {
     // The limit message stays through the error tone and a silence (no beep), and the count of
     // cases says how much of the table was read: with a blank Y in record 3, the 2500th case is
-    // record 2501.
+    // record 2501. When that is the last record, the whole table was used and nothing is added.
     for (const int records : {2501, 2600}) {
         std::vector<std::vector<std::string>> rows;
         for (int i = 1; i <= records; ++i) rows.push_back({std::to_string(i % 97), i == 3 ? "" : std::to_string((i * 7) % 101 + i % 97)});
         useNumbers({"X", "Y"}, rows);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
         ASSERT_EQ(result.status, 0) << result.err;
-        const std::string count = " 2500  data points used in the calculation. (first 2501 of " + std::to_string(records) +
-                                  " records used)";
+        const std::string count = records == 2501 ? " 2500  data points used in the calculation."
+                                                  : " 2500  data points used in the calculation. (first 2501 of " +
+                                                        std::to_string(records) + " records used)";
         EXPECT_TRUE(result.requested(0).contains(count)) << records << result.requested(0).text();
+        EXPECT_EQ(result.requested(0).contains("records used"), records != 2501) << records;
         EXPECT_EQ(state.caseCount, 2500.0f);
         EXPECT_TRUE(result.hasEvent("silence 3 s")) << records;
         EXPECT_FALSE(result.hasEvent("beep")) << records;
