@@ -16,7 +16,7 @@ namespace {
 // A double beyond the single range as the infinity that the keep-or-mend rule never keeps.
 float ToSingleOrInfinity(double x) {
     if (std::isfinite(x) && std::fabs(x) <= static_cast<double>(FLT_MAX)) return static_cast<float>(x);
-    return std::isnan(x) ? x : std::copysign(std::numeric_limits<float>::infinity(), x);
+    return std::isnan(x) ? static_cast<float>(x) : std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(x));
 }
 
 struct AccurateSquares {

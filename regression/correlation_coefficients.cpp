@@ -35,8 +35,8 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
     const double ySpread = nn * syy - sy * sy;
     // The same sums about the means, in a second pass: values near 10^6 with a small spread cancel
     // the digits of the sums above.
-    const double xMean = sx / m;
-    const double yMean = sy / m;
+    const double xMean = sx / static_cast<double>(m);
+    const double yMean = sy / static_cast<double>(m);
     double dxx = 0, dyy = 0, dxy = 0;
     for (int i = 1; i <= m; ++i) {
         const double dx = core::ToSingle(cases(i, 1)) - xMean;

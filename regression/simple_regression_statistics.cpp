@@ -41,9 +41,9 @@ SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
     const float singleSD = singleVariance > 0 ? std::pow(singleVariance, 0.5f) : 0.0f;
 
     // The same figures of the values as held, in double: the corrected sum by two passes.
-    const double mean = m > 0 ? sum / m : 0;
+    const double mean = m > 0 ? sum / static_cast<double>(m) : 0;
     const double ss = statistics::CorrectedSumOfSquares(std::span<const float>(values).subspan(1, static_cast<size_t>(m)));
-    const double sd = m > 1 ? std::sqrt(ss / (m - 1)) : 0;
+    const double sd = m > 1 ? std::sqrt(ss / static_cast<double>(m - 1)) : 0;
 
     SummaryStatistics stats;
     stats.mean = m > 0 ? KeepOrAccurate(singleMean, mean) : singleMean;
