@@ -1,7 +1,6 @@
 #include "tests/support/scenario.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -92,18 +91,12 @@ ReplayResult ParseReplayOutput(int status, const std::string& out, const std::st
 
 void ScenarioTest::SetUp() {
     previous_ = std::filesystem::current_path();
-    std::random_device random;
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("qv-scenario-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(directory_);
+    directory_ = folder_.path();
     std::filesystem::current_path(directory_);
 }
 
-void ScenarioTest::TearDown() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-}
+// The folder itself goes with the test object, after the working directory is back.
+void ScenarioTest::TearDown() { std::filesystem::current_path(previous_); }
 
 void ScenarioTest::writeFile(const std::string& name, const std::string& contents) {
     std::ofstream file(directory_ / name, std::ios::binary);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temporary_folder.h"
+
 namespace qv::testing {
 
 inline constexpr int kScreenRows = 25;
@@ -68,6 +70,7 @@ protected:
     std::filesystem::path directory_;
 
 private:
+    TemporaryFolder folder_{"scenario"};
     std::filesystem::path previous_;
 };
 
