@@ -29,7 +29,7 @@ TEST(GraphicsDemo, EachModeAsAScriptedRunShowsIt) {
     platform::HeadlessHost host(platform::ParseScript(script), out, options);
     RunGraphicsDemo(host);
     host.printScreen("final");
-    const ReplayResult result = ParseReplayOutput(0, out.str(), "");
+    const ReplayResult result = ParseReplayOutput(ReplayStatus::Ended, out.str(), "");
 
     ASSERT_EQ(result.screens.size(), 5u) << out.str();
     const Screen& modeTwo = result.screens[0];

@@ -39,7 +39,7 @@ const std::vector<std::pair<std::string, std::string>> kThreeGroups = {
 TEST_F(IndependentGroupsDialog, ThreeGroupsWithComparisonsPrintedToAFile) {
     useGroups(kThreeGroups);
     const ReplayResult r = runB("line 1\nline 2\ncolours\nline M\nline\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/anova_table.txt", true);
     ExpectGoldenScreen(r.requested(1), "group_comparison/anova_newman_keuls.txt");
     ExpectMatchesGolden(readFile("OUT.TXT"), "group_comparison/anova_report.txt");
@@ -53,7 +53,7 @@ TEST_F(IndependentGroupsDialog, TwoGroupsWithKeysNormalisedAndAPrinterReport) {
     // t' = 1/√(4/3 + 0.5) = 0.74 with 1.833² / (1.333²/2 + 0.5²/4) = 3.53 → 4 df.
     useGroups({{" a b", "2"}, {"x", "1"}, {"AB", "4"}, {"x", "2"}, {"ab ", "6"}, {"x", "3"}, {"X", "4"}, {"x ", "5"}});
     const ReplayResult r = runB("line 1\nline 2\nline\nscreen\nline p\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/two_groups.txt");
     const std::string printed = readFile("printer.out");
     EXPECT_NE(printed.find("Independent Group Analysis Summary"), std::string::npos);
@@ -64,7 +64,7 @@ TEST_F(IndependentGroupsDialog, TwoGroupsWithKeysNormalisedAndAPrinterReport) {
 TEST_F(IndependentGroupsDialog, LabelsSortAsTextAndMissingCodesCount) {
     useGroups({{"2", "1"}, {"10", "2"}, {"1", "3"}, {"2", "4"}, {"99", "5"}, {"1", "-1"}, {"10", "6"}}, "GROUP: 99\r\nSCORE: -1\r\n");
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(1), "Group Means and Standard Deviations   Missing cases removed= 2");
     EXPECT_TRUE(s.row(3).starts_with("1: mean= 3 ")) << s.text();
@@ -80,7 +80,7 @@ TEST_F(IndependentGroupsDialog, OnlyTheFirstTenGroupsAreUsed) {
     }
     useGroups(cases);
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("tone 110 Hz 2.27 ticks")) << r.out;  // the tune of the note
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("J: mean=")) << s.text();
@@ -92,7 +92,7 @@ TEST_F(IndependentGroupsDialog, TheSameFieldTwiceStartsAgain) {
     useGroups(kThreeGroups);
     // The message stands while the tune's silence lasts; then the dialog starts again with its title.
     const ReplayResult r = runB("line 2\nline 2\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("beep"));
     EXPECT_TRUE(r.hasEvent("silence 6 s"));
     EXPECT_EQ(r.requested(0).row(1), "Independent group t-tests and One-Way Analysis of Variance");
@@ -114,7 +114,7 @@ TEST_F(IndependentGroupsDialog, DegenerateDataSayWhatCannotBeComputed) {
     for (const Case& c : cases) {
         useGroups(c.cases);
         const ReplayResult r = runB("line 1\nline 2\nscreen\nline\n");
-        ASSERT_EQ(r.status, 0) << c.message << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.message << r.err;
         EXPECT_TRUE(r.requested(0).contains(c.message)) << r.requested(0).text();
         EXPECT_FALSE(r.out.find("nan") != std::string::npos || r.out.find("inf") != std::string::npos);
     }
@@ -123,7 +123,7 @@ TEST_F(IndependentGroupsDialog, DegenerateDataSayWhatCannotBeComputed) {
 TEST_F(IndependentGroupsDialog, SummaryDataOfTwoGroups) {
     // n 10 and 10, s 2 and 4: variance ratio 4.00 with 9 and 9 df; unequal-variance df 13.2 shown as 13.0.
     const ReplayResult r = runD("line 2\nline 10,2,10\nline 12,4,10\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/summary_two_groups.txt");
 }
 
@@ -136,13 +136,13 @@ TEST_F(IndependentGroupsDialog, SummaryDataEntryPaths) {
                           Case{"line 2\nline 1 2\nline e\n", false},
                           Case{"line 2\nline 1;2;3\nline R\nline 1,1,3\nline 2,1,3\nline\n", true}}) {
         const ReplayResult r = runD(c.script);
-        EXPECT_EQ(r.status, 0) << c.script << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << c.script << r.err;
         EXPECT_EQ(r.finalScreen().contains("Unequal variance:Calculated t="),
                   c.results)
             << c.script << r.out;
     }
     const ReplayResult zero = runD("line 3\nline 1,1,3\nline 2,1,0\nline 3,1,3\nscreen\nline\n");
-    ASSERT_EQ(zero.status, 0) << zero.err;
+    ASSERT_EQ(zero.status, ReplayStatus::Ended) << zero.err;
     EXPECT_TRUE(zero.requested(0).contains("Group 2 has no cases")) << zero.requested(0).text();
 }
 
@@ -152,7 +152,7 @@ TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
     // beep and "Choose (R)e-enter or (E)nd procedure:". Re-entered, the same groups give the results.
     for (const char* count : {"1E400", "-1E400"}) {
         const ReplayResult r = runD(std::string("line ") + count + "\n");
-        EXPECT_EQ(r.status, 0) << count << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << count << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << count;
         EXPECT_FALSE(r.finalScreen().contains("For Group:")) << count;
     }
@@ -160,7 +160,7 @@ TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
                              "10,2,-1E40", "10,2,32767.5"}) {
         const ReplayResult r =
             runD(std::string("line 2\nline ") + line + "\nscreen\nline R\nline 10,2,10\nline 12,4,10\nline\n");
-        EXPECT_EQ(r.status, 0) << line << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << line << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << line;
         EXPECT_TRUE(r.requested(0).contains("Choose (R)e-enter or (E)nd procedure:")) << line;
         EXPECT_TRUE(r.finalScreen().contains("Unequal variance:Calculated t=")) << line << r.out;

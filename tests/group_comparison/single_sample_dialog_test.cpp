@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SingleSampleDialog, FromTheDatabase) {
     const ReplayResult r = runTest("line d\nline 2\nline 5\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/single_sample_database.txt", true);
 }
 
@@ -45,7 +45,7 @@ TEST_F(SingleSampleDialog, ATitleLongerThanItsRowFillsTheRowItEndsOn) {
     useTable("archive/spring-term-2026/class-b/SCORES.DBF",
              DbfBytes({{"SCORE", 'N', 5, 1}}, {{false, {"4.0"}}, {false, {"6.0"}}, {false, {"5.0"}}}));
     const ReplayResult r = runTest("line d\nline 1\nline 5\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(2), "s-b/SCORES.DBF") << s.text();
     EXPECT_EQ(s.attribute(2, 80), 0x70);
@@ -57,7 +57,7 @@ TEST_F(SingleSampleDialog, ATitleLongerThanItsRowFillsTheRowItEndsOn) {
 TEST_F(SingleSampleDialog, FromSummaryFiguresWithTheDefaultMean) {
     // Any answer but D is summary data. (2 − 0)·√25 / 5 = 2 with 24 df: p 0.0569 (Boost.Math), not significant.
     const ReplayResult r = runTest("line x\nline 2\nline 5\nline 25\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(1), "Single sample t-test from Summary Data");
     EXPECT_EQ(s.row(5), "Mean =     2.000    S.D. =      5.000       N =    25");
@@ -83,7 +83,7 @@ TEST_F(SingleSampleDialog, SummaryFiguresBeyondTheirRangeAreAskedForAgain) {
             script += std::string("line ") + good[q] + "\n";
         }
         const ReplayResult r = runTest(script + "screen\nline\n");
-        ASSERT_EQ(r.status, 0) << c.answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << c.answer;
         // The refused answer stands and the question is asked again on the next line.
         const std::string refused = r.requested(0).text();
@@ -97,14 +97,14 @@ TEST_F(SingleSampleDialog, SummaryFiguresBeyondTheirRangeAreAskedForAgain) {
 TEST_F(SingleSampleDialog, EmptyAnswersCancel) {
     for (const char* script : {"line\nline\n", "line\nline 1\nline\n", "line\nline 1\nline 2\nline\n", "line D\nline\n"}) {
         const ReplayResult r = runTest(script);
-        EXPECT_EQ(r.status, 0) << script << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << script << r.err;
         EXPECT_FALSE(r.finalScreen().contains("Mean =")) << script;
     }
 }
 
 TEST_F(SingleSampleDialog, OneCaseIsDfZeroAndPOne) {
     const ReplayResult r = runTest("line\nline 3\nline 2\nline 1\nline 1\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("Calculated t =    1.00 with     0 D.F.   p=   1.000 (2-sided)"))
         << r.requested(0).text();
 }
@@ -112,7 +112,7 @@ TEST_F(SingleSampleDialog, OneCaseIsDfZeroAndPOne) {
 TEST_F(SingleSampleDialog, ZeroStandardDeviationOrNoCaseSaysSoAndReturns) {
     for (const char* script : {"line S\nline 3\nline 0\nline 10\nscreen\nline\n", "line S\nline 3\nline 2\nline 0\nscreen\nline\n"}) {
         const ReplayResult r = runTest(script);
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
         const Screen& s = r.requested(0);
         EXPECT_TRUE(s.contains("The t-test cannot be computed:")) << s.text();
         EXPECT_FALSE(s.contains("Enter hypothesized")) << s.text();
@@ -125,7 +125,7 @@ TEST_F(SingleSampleDialog, StopsAtTheCaseLimit) {
     for (int i = 0; i < 4001; ++i) records.push_back({false, {std::to_string(i % 7)}});
     useTable("BIG.DBF", DbfBytes({{"X", 'N', 3}}, records));
     const ReplayResult r = runTest("line D\nline 1\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("N =  4000")) << r.requested(0).text();
     EXPECT_TRUE(r.hasEvent("beep"));
 }

@@ -4,7 +4,22 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "apps/qvreplay/replay/replay.h"
+namespace qv::apps {
+
+void PrintTo(ReplayStatus status, std::ostream* out) {
+    const char* name = "unknown";
+    switch (status) {
+        case ReplayStatus::Ended: name = "Ended"; break;
+        case ReplayStatus::Usage: name = "Usage"; break;
+        case ReplayStatus::ScriptRanOut: name = "ScriptRanOut"; break;
+        case ReplayStatus::ExpectFailed: name = "ExpectFailed"; break;
+        case ReplayStatus::CommandsLeft: name = "CommandsLeft"; break;
+        case ReplayStatus::ProgramFault: name = "ProgramFault"; break;
+    }
+    *out << name << " (" << static_cast<int>(status) << ")";
+}
+
+}  // namespace qv::apps
 
 namespace qv::testing {
 
@@ -51,7 +66,7 @@ bool ReplayResult::hasEvent(const std::string& event) const {
     return false;
 }
 
-ReplayResult ParseReplayOutput(int status, const std::string& out, const std::string& err) {
+ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, const std::string& err) {
     ReplayResult result;
     result.status = status;
     result.out = out;
@@ -125,7 +140,7 @@ ReplayResult ScenarioTest::run(const std::string& program, const std::string& sc
     args.push_back(program);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = apps::RunReplay(args, in, out, err);
+    const ReplayStatus status = apps::RunReplay(args, in, out, err);
     return ParseReplayOutput(status, out.str(), err.str());
 }
 
