@@ -1,5 +1,5 @@
-// A fresh folder for a test: made with mkdtemp under the temporary directory (TMPDIR, else
-// /tmp), removed with everything in it when the object ends. Header only, so the random-key
+// A fresh folder for a test: made with mkdtemp under the temporary directory (TMPDIR, else the
+// system's), removed with everything in it when the object ends. Header only, so the random-key
 // tool uses it as well as the tests.
 #pragma once
 
