@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return qv::apps::RunReplay(args, std::cin, std::cout, std::cerr);
+    return static_cast<int>(qv::apps::RunReplay(args, std::cin, std::cout, std::cerr));
 }

@@ -41,7 +41,7 @@ TEST_F(BarGraph3dDialog, TwoByTwoQuestionsAndTheTallestBar) {
     // (266, 161), its right edge at x = 314.
     setTable({{8, 0}, {0, 0}});
     const ReplayResult r = graph("screen\nline\nline\nline Across\nscreen\npixels 313 16 315 20\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/bar_graph_3d_questions.txt");
     const Screen& drawn = r.requested(1);
     EXPECT_NE(drawn.header.find("graphics 2"), std::string::npos);
@@ -60,7 +60,7 @@ TEST_F(BarGraph3dDialog, TwoByTwoQuestionsAndTheTallestBar) {
 TEST_F(BarGraph3dDialog, BigTableIsCutToTenByTwelve) {
     setTable(std::vector<std::vector<int>>(20, std::vector<int>(15, 1)));
     const ReplayResult r = graph("screen\nline\nline\nscreen\nline\nline\nline\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(5), "Columns truncated to 12. Press Enter to acknowledge:");
     EXPECT_EQ(r.requested(1).row(6), "Rows truncated to 10. Press Enter to acknowledge:");
     EXPECT_EQ(r.requested(1).row(7), "For the previously defined  12  by  10  table.");
@@ -72,7 +72,7 @@ TEST_F(BarGraph3dDialog, DetailDialogRefusalsThenARange) {
     setTable({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     const ReplayResult r = graph("line\nline\nline\nkey D\nline 12\nline 0,2\nscreen\nline 3,1\nline 1\nline 0,1\n"
                                  "screen\nline 2,2\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/bar_graph_3d_detail.txt");
     const Screen& columns = r.requested(1);
     EXPECT_TRUE(columns.contains("Enter two numbers separated by a comma:0,1"));
@@ -86,7 +86,7 @@ TEST_F(BarGraph3dDialog, DetailDialogRefusalsThenARange) {
 TEST_F(BarGraph3dDialog, ReplotStartsTheItemAgain) {
     setTable({{1, 2}, {3, 4}});
     const ReplayResult r = graph("line\nline\nline\nkey R\nscreen\nline\nline\nline\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(2).substr(0, 27), "Three Dimensional Bar Graph");
     EXPECT_EQ(r.requested(0).row(5), "For the previously defined  2  by  2  table.");
 }

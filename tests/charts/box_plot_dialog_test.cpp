@@ -33,7 +33,7 @@ TEST_F(BoxPlotDialog, TwoGroupsWithTheirTableAndBoxes) {
     // 1 to 11 over x = 80..550, 47 pixels a unit.
     setGroups({{"ALPHA", {5, 1, 4, 2, 3}}, {"BETAGROUP", {11, 3, 6, 4, 5}}});
     const ReplayResult r = plot("screen\nsnapshot box.png\npixels 78 42 100 46\npixels 98 62 108 86\nkey x\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/box_plot_two_groups.txt");
     EXPECT_NE(r.requested(0).header.find("graphics 2"), std::string::npos);
 
@@ -59,7 +59,7 @@ TEST_F(BoxPlotDialog, TwoGroupsWithTheirTableAndBoxes) {
 TEST_F(BoxPlotDialog, EqualValuesGiveAnAxisOneEachWay) {
     setGroups({{"SAME", {4, 4, 4}}});
     const ReplayResult r = plot("screen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("3.00"));
     EXPECT_TRUE(r.requested(0).contains("5.00"));
 }
@@ -76,7 +76,7 @@ TEST_F(BoxPlotDialog, HighResolutionModeTakesItsLabelsFromLargerCells) {
         session.settings.graphicsMode = 3;
         group_comparison::GroupBoxPlot(session, state_);
     });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     EXPECT_NE(drawn.header.find("graphics 3"), std::string::npos);
     EXPECT_TRUE(drawn.contains("11.00")) << drawn.text();

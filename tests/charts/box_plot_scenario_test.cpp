@@ -14,7 +14,7 @@ TEST_F(BoxPlotScenario, IndependentGroupsOfferAndBackOnEsc) {
     const ReplayResult r = run("QV21AOV1",
                                "line STUDY\nline\nkey B\nline 2\nline 6\nline\nline G\n"
                                "screen\nsnapshot box.png\npixels 78 58 82 62\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/box_plot_study.txt");
     ExpectMatchesGoldenPicture(directory_ / "box.png", "box_plot_study.png");
     // Four groups: the tick under the left end from y = 4·8 + 27 = 59 down 3, the axis at
@@ -26,7 +26,7 @@ TEST_F(BoxPlotScenario, IndependentGroupsOfferAndBackOnEsc) {
 
 TEST_F(BoxPlotScenario, RepeatedMeasuresShowOneBoxPerField) {
     const ReplayResult r = run("QV21AOV1", "line STUDY\nline\nkey C\nline 5,6,7\nline\nline G\nscreen\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     const Screen& plot = r.requested(0);
     EXPECT_NE(plot.header.find("graphics 2"), std::string::npos);
     EXPECT_EQ(plot.row(3).substr(0, 5), "BASE ");

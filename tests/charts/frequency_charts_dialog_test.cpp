@@ -24,7 +24,7 @@ TEST_F(PieChartDialog, TwoSlicesWithPercentLabelsThenRedoWithANewTitle) {
     const ReplayResult r = chart(inputs,
                                  "screen\nline\nline y\nscreen\npixels 150 50 170 54\n"
                                  "key x\nkey R\nscreen\nline Second\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_NE(r.requested(0).header.find("graphics 1"), std::string::npos);
     EXPECT_EQ(r.requested(0).row(1), "Title(SEX:STUDY.DBF):");
 
@@ -53,7 +53,7 @@ TEST_F(PieChartDialog, HighResolutionModeKeepsTheCoordinates) {
                                          session.settings.graphicsMode = 3;
                                          frequencies::PieChart(session, inputs);
                                      });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_NE(r.requested(0).header.find("graphics 3 720x348"), std::string::npos);
     EXPECT_EQ(r.pixels[0].rows[0], std::string(21, '1'));  // the top of the circle at y = 52 as in mode 1
 }
@@ -61,7 +61,7 @@ TEST_F(PieChartDialog, HighResolutionModeKeepsTheCoordinates) {
 TEST_F(PieChartDialog, ElevenCategoriesAreTooManySlices) {
     const frequencies::PieChartInputs inputs{std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "T"};
     const ReplayResult r = chart(inputs, "screen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many slices. Press Enter");
     EXPECT_TRUE(r.hasEvent("beep"));
 }
@@ -83,7 +83,7 @@ TEST_F(PictographDialog, FrequencyPerImageTooSmallThenTen) {
     writePicture("BAR1.IMG", 20);
     const ReplayResult r = chart("line\nline Y\nline 3\nscreen\nline Y\nline 10\nline\nscreen\n"
                                  "pixels 80 51 260 51\npixels 80 52 100 52\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& asked = r.requested(0);
     EXPECT_TRUE(asked.contains("BAR1.IMG"));
     EXPECT_TRUE(asked.contains("Choose image file to use for graph (BAR1):"));
@@ -108,7 +108,7 @@ TEST_F(PictographDialog, FrequencyPerImageTooSmallThenTen) {
 TEST_F(PictographDialog, TheLongestBarAtStepTwentyShowsElevenAndAHalfPictures) {
     writePicture("BAR1.IMG", 20);
     const ReplayResult r = chart("line\nline\nline\npixels 80 51 639 51\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     // G = 11.5: pictures at 85 + 40·j, j = 0..11, the twelfth cut at 525 + 20 = 545.
     std::string expected(560, '.');
     for (int j = 0; j < 12; ++j) {
@@ -134,7 +134,7 @@ TEST_F(PictographDialog, PictureFileProblemsReturnToThePrompt) {
         if (c.file) writeFile(c.file, c.contents);
         const std::string script = c.file ? std::string("line ") + c.answer + "\nscreen\nline\n" : "screen\nline\n";
         const ReplayResult r = chart(script);
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
         EXPECT_TRUE(r.requested(0).contains(c.message)) << r.requested(0).text();
     }
 }
@@ -142,7 +142,7 @@ TEST_F(PictographDialog, PictureFileProblemsReturnToThePrompt) {
 TEST_F(PictographDialog, RedoAsksForTheTitleAgain) {
     writePicture("BAR1.IMG", 20);
     const ReplayResult r = chart("line\nline\nline\nkey R\nscreen\nline Ages\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(1), "Frequencies from file STUDY.DBF, field GROUP");
     EXPECT_EQ(r.requested(0).row(2), "Title (Enter=default):");
     EXPECT_EQ(r.requested(1).row(1), "          Ages");
@@ -152,7 +152,7 @@ TEST_F(PictographDialog, RedoAsksForTheTitleAgain) {
 TEST_F(PictographDialog, ElevenCategoriesAreTooManyBars) {
     inputs_ = {std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "S.DBF", "F"};
     const ReplayResult r = chart("screen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many bars graph. Press Enter");
 }
 

@@ -16,7 +16,7 @@ const char* const kAgeGroups = "line SURVEY\nline\nkey B\nline 3\n";
 TEST_F(FrequencyChartsScenario, PieChartFromTheFrequencyPrompt) {
     const ReplayResult r = run("QV21CROS", std::string(kAgeGroups) +
                                                "line I\nline\nline Y\nscreen\nsnapshot pie.png\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/pie_chart_survey.txt");
     ExpectMatchesGoldenPicture(directory_ / "pie.png", "pie_chart_survey.png");
     EXPECT_TRUE(r.requested(1).contains("P(I)e Chart:"));
@@ -28,7 +28,7 @@ TEST_F(FrequencyChartsScenario, PictographWithTheDemoPicture) {
     const ReplayResult r = run("QV21CROS", std::string(kAgeGroups) +
                                                "line D\nline\nline Y\nline 4\nline\nscreen\nsnapshot bar.png\n"
                                                "key Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/pictograph_survey.txt");
     ExpectMatchesGoldenPicture(directory_ / "bar.png", "pictograph_survey.png");
     EXPECT_TRUE(r.requested(1).contains("P(I)e Chart:"));
@@ -39,7 +39,7 @@ TEST_F(FrequencyChartsScenario, BarGraphOfTheLastContingencyTable) {
     const ReplayResult r = run("QV21CROS", "line SURVEY\nline\nkey D\nline D\nline 2,3\nline R\nkey E\n"
                                            "line\nline\nline\nscreen\nsnapshot bar3d.png\nkey D\nline 2,2\nline 3,1\n"
                                            "screen\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/bar_graph_3d_survey.txt");
     ExpectMatchesGoldenPicture(directory_ / "bar3d.png", "bar_graph_3d_survey.png");
     EXPECT_NE(r.requested(1).header.find("graphics 2"), std::string::npos);
@@ -48,7 +48,7 @@ TEST_F(FrequencyChartsScenario, BarGraphOfTheLastContingencyTable) {
 
 TEST_F(FrequencyChartsScenario, BarGraphAfterAFrequencyTableFindsNoContingencyTable) {
     const ReplayResult r = run("QV21CROS", std::string(kAgeGroups) + "line R\nkey E\nscreen\nline\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     EXPECT_TRUE(r.requested(0).contains("YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLE"));
 }
 

@@ -17,7 +17,7 @@ TEST_F(RegressionChartsScenario, ScatterPlotThenResidualsThenPrediction) {
                                               "line\nline\nline\nline\nscreen\nsnapshot scatter.png\nkey Esc\n"
                                               "screen\nline Y\nline\nline\nline\nline\nscreen\n"
                                               "snapshot residuals.png\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/scatter_plot_houses.txt");
     ExpectMatchesGoldenPicture(directory_ / "scatter.png", "scatter_plot_houses.png");
     EXPECT_EQ(r.requested(1).row(1), "Do you wish to examine the residuals (y/N)");
@@ -37,7 +37,7 @@ TEST_F(RegressionChartsScenario, ZeroLineOfTheResidualPlotRunsAcrossTheFrame) {
     const ReplayResult r = run("QV21REG", std::string(kSimpleRegression) +
                                               "line\nline\nline\nline\nkey Esc\nline Y\nline\nline\nline\nline\n"
                                               "pixels 74 95 574 95\nkey Esc\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     EXPECT_EQ(r.pixels[0].rows[0], std::string(501, '1'));
 }
 
@@ -45,7 +45,7 @@ TEST_F(RegressionChartsScenario, MultipleRegressionResidualMenu) {
     // PRICE on AREA, ROOMS and AGE; residuals against the run order (5), then the end (6).
     const ReplayResult r = run("QV21REG", "line HOUSES\nline\nkey C\nline 3,4,5\nline 8\nline Y\nscreen\n"
                                           "line 5\nline\nline\nline\nline\nscreen\nkey Esc\nline 6\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err;
     const Screen& menu = r.requested(0);
     EXPECT_EQ(menu.row(3), " 1)PRICE (The dependent variable)");
     EXPECT_EQ(menu.row(4), " 2)AREA");

@@ -40,7 +40,7 @@ TEST_F(ScatterPlotDialog, ARangeBeyondTheSingleRangeIsIllegalAndTheLimitsStay) {
     setPoints({20, 40, 60}, {1, 2, 3});
     for (const char* answer : {"1E40,2", "0,1E400", "-1E40,5"}) {
         const ReplayResult r = plot(std::string("line\nline\nline ") + answer + "\nscreen\nline\nline\nkey Esc\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         const Screen& asked = r.requested(0);
         EXPECT_EQ(asked.row(5), "ILLEGAL MIN AND MAX SPECIFIED") << answer;
         EXPECT_EQ(asked.row(6), "Minimum and Maximum for x-axis ( 19 , 61 ):") << answer;
@@ -51,7 +51,7 @@ TEST_F(ScatterPlotDialog, ARangeBeyondTheSingleRangeIsIllegalAndTheLimitsStay) {
 TEST_F(ScatterPlotDialog, RangeRefusalsAndTheRejectedPairShownAgain) {
     setPoints({20, 40, 60}, {1, 2, 3});
     const ReplayResult r = plot("line\nline\nline 5\nline 9,3\nscreen\nline\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& asked = r.requested(0);
     EXPECT_EQ(asked.row(1), "Specifications for plot (Press Enter to accept default values)");
     EXPECT_EQ(asked.row(2), "Label for X-Axis (X):");
@@ -77,7 +77,7 @@ TEST_F(ScatterPlotDialog, FrameTicksAndCircles) {
     setPoints({0, 100, 50}, {0, 50, 25});
     const ReplayResult r = plot("line\nline\nline 0,100\nline 0,50\nscreen\npixels 71 17 77 23\npixels 320 91 328 99\n"
                                 "pixels 570 167 577 173\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     // Labels: the images of the text at row 10, column 10, put at x = 36 + 125·k, y = 175 (row 23),
     // and at x = 10, y = 17 + 37.5·k on the left.
@@ -100,7 +100,7 @@ TEST_F(ScatterPlotDialog, FrameTicksAndCircles) {
 TEST_F(ScatterPlotDialog, ReplotAsksAgainWithTheSuffixOnce) {
     setPoints({0, 61000, 123500}, {1, 2, 3});
     const ReplayResult r = plot("line\nline\nline\nline\nkey R\nline\nline\nscreen\nline\nline\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(2), "Label for X-Axis (X (1000s)):");
     EXPECT_EQ(r.requested(0).row(4), "Minimum and Maximum for x-axis (-10 , 130 ):");
     EXPECT_EQ(state_.plot.xLabel, "X (1000s)");
@@ -109,7 +109,7 @@ TEST_F(ScatterPlotDialog, ReplotAsksAgainWithTheSuffixOnce) {
 TEST_F(ScatterPlotDialog, LongYTitleIsCutToTwenty) {
     setPoints({1, 2}, {1, 2});
     const ReplayResult r = plot("line\nline ABCDEFGHIJKLMNOPQRSTUVWXY\nline\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(state_.plot.yLabel, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(r.requested(0).row(4).substr(0, 1), "A");
     EXPECT_EQ(r.requested(0).row(23).substr(0, 2), "T ");
@@ -118,14 +118,14 @@ TEST_F(ScatterPlotDialog, LongYTitleIsCutToTwenty) {
 TEST_F(ScatterPlotDialog, EqualPairTypedAndThenAcceptedIsWidened) {
     setPoints({1, 9}, {1, 2});
     const ReplayResult r = plot("line\nline\nline 5,5\nline\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(23), "        4.00           4.50            5.00           5.50            6.00");
 }
 
 TEST_F(ScatterPlotDialog, ConstantVariableGetsAValidFrame) {
     setPoints({3, 3, 3}, {1, 2, 3});
     const ReplayResult r = plot("line\nline\nline\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(23), "        2.00           2.50            3.00           3.50            4.00");
 }
 
@@ -138,7 +138,7 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
     const ReplayResult r = runDialog(shell::ModuleId::Regression, " \ntype y\nkey Enter\nline\nline\nline\nline\nscreen\n"
                                      "pixels 70 95 80 100\nkey Esc\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     EXPECT_EQ(drawn.row(24).find("X1"), 38u);  // column (80 - 2) / 2 = 39
     EXPECT_EQ(drawn.row(10), "R");  // "RESIDUALS" down column 1
@@ -153,7 +153,7 @@ TEST_F(ScatterPlotDialog, SimpleResidualQuestionLooksAtTheFirstCharacter) {
     state_.selectedFields = {2, 1};
     const ReplayResult r = runDialog(shell::ModuleId::Regression, "line No thanks\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.finalScreen().row(1), "Do you wish to examine the residuals (y/N)No thanks");
     EXPECT_EQ(state_.plot.yLabel, "Y");
 }
@@ -182,7 +182,7 @@ protected:
 
 TEST_F(ResidualMenu, ListsTheVariablesAndRefusesOtherNumbers) {
     const ReplayResult r = menu("line\nline 7\nline 0\nscreen\nline 6\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "charts/residual_menu.txt");
     int beeps = 0;
     for (const std::string& e : r.events) beeps += e == "beep";
@@ -192,7 +192,7 @@ TEST_F(ResidualMenu, ListsTheVariablesAndRefusesOtherNumbers) {
 TEST_F(ResidualMenu, RunOrderThenTheDependentVariableThenEnd) {
     const ReplayResult r = menu("line 5\nline\nline\nline\nline\nscreen\nkey Esc\n"
                                 "line 1\nline\nline\nline\nline\nscreen\nkey Esc\nline 6\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     // Residuals 0.123... against 1..4: x title "RUN ORDER", the residual axis kept 0.12..0.12
     // and widened by one each way.
     EXPECT_EQ(r.requested(0).row(24), "                                   RUN ORDER");
@@ -229,7 +229,7 @@ TEST_F(ScatterPlotDialog, HighResolutionModeMovesTheTitlesAndLabels) {
                                          session.settings.graphicsMode = 3;
                                          regression::ScatterPlot(session, state_);
                                      });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     EXPECT_NE(drawn.header.find("graphics 3"), std::string::npos);
     EXPECT_EQ(drawn.row(18), "                                       X");  // the x title on row 18

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/run_time_error.h"
-#include "tests/database/temp_directory.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::database {
 namespace {
@@ -29,13 +29,13 @@ TEST(ByteSource, MemoryAndFileReadAlike) {
     const std::string bytes = std::string("\x03header\0\r\n\x1A", 12) + std::string(200, 'z');
     ExpectReads(MemoryByteSource(bytes), bytes);
 
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     ExpectReads(FileByteSource(directory.write("TABLE.DBF", bytes)), bytes);
 }
 
 // A read of nothing may pass no buffer at all (an empty vector's data()); found by fuzzing.
 TEST(ByteSource, ReadingNothingNeedsNoBuffer) {
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     const MemoryByteSource memory("abc");
     const FileByteSource file(directory.write("T.DBF", "abc"));
     for (const ByteSource* source : {static_cast<const ByteSource*>(&memory), static_cast<const ByteSource*>(&file)}) {
@@ -48,7 +48,7 @@ TEST(ByteSource, ReadingNothingNeedsNoBuffer) {
 TEST(ByteSource, LargeFileRead) {
     std::string bytes(300000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 251);
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     FileByteSource source(directory.write("BIG.DBF", bytes));
     std::string buffer(bytes.size(), '\0');
     ASSERT_EQ(source.read(0, buffer.data(), buffer.size()), bytes.size());
@@ -56,7 +56,7 @@ TEST(ByteSource, LargeFileRead) {
 }
 
 TEST(ByteSource, OpenFailuresAreRunTimeErrors) {
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     const struct { std::string path; platform::ErrorCode code; } cases[] = {
         {directory.prefix() + "MISSING.DBF", platform::ErrorCode::FileNotFound},
         {directory.prefix() + "no/such/dir/A.DBF", platform::ErrorCode::FileNotFound},

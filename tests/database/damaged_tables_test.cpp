@@ -41,7 +41,7 @@ protected:
     // Opens `answer` in QV21AOV1 and goes back to the menu; the run must end normally.
     ReplayResult open(const std::string& answer) {
         ReplayResult result = run("QV21AOV1", "line " + answer + "\nscreen\nkey Esc\n", {"--trace"});
-        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err;
         return result;
     }
     static std::string statusAtTheMenu(const ReplayResult& result) {

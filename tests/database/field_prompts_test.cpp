@@ -12,7 +12,8 @@
 #include "platform/headless_host.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
-#include "tests/database/temp_directory.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::database {
 namespace {
@@ -63,7 +64,7 @@ protected:
     std::string events() const { return events_.str(); }
 
 private:
-    testing::TempDirectory directory_;
+    testing::TemporaryFolder directory_{"database"};
     std::ostringstream events_;
     std::unique_ptr<platform::HeadlessHost> host_;
     std::unique_ptr<shell::Session> session_;

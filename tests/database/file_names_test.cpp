@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tests/database/temp_directory.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::database {
 namespace {
@@ -50,7 +50,7 @@ TEST(FileNames, HostPathTurnsBackslashesIntoSlashes) {
 }
 
 TEST(FileNames, ResolveExistingIgnoresCaseOfTheFileName) {
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     const std::string dir = directory.prefix();
     directory.write("SALES.DBF");
     directory.write("Study.dbf");
@@ -85,7 +85,7 @@ TEST(FileNames, ResolveExistingIgnoresCaseOfTheFileName) {
 }
 
 TEST(FileNames, ResolveExistingInTheCurrentDirectory) {
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     directory.write("SURVEY.DBF");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory.prefix());
@@ -98,7 +98,7 @@ TEST(FileNames, ResolveExistingInTheCurrentDirectory) {
 
 // The database dialog lists DefaultPath + "*.DBF": names in any case, sorted, files only.
 TEST(FileNames, TableListingMatchesAnyCaseSortedByName) {
-    testing::TempDirectory directory;
+    testing::TemporaryFolder directory{"database"};
     for (const char* name : {"b.dbf", "A.DBF", "c.Dbf", "notes.txt", "table.dbf.bak", "X.MV", "dbf"}) {
         directory.write(name);
     }

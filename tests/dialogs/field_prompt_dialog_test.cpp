@@ -20,7 +20,7 @@ TEST_F(FieldPromptDialog, ListsTheFieldsAndTakesAnAnswerAfterAnError) {
     database::FieldChoice choice;
     const ReplayResult result = runDialog(shell::ModuleId::GroupComparison, "line 9\nscreen\nline 2\n",
                                           [&](shell::Session& session) { choice = database::ChooseGroupingField(session); });
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_FALSE(choice.cancelled);
     EXPECT_EQ(choice.fieldNumber(), 2);
     ExpectGoldenScreen(result.requested(0), "dialogs/grouping_field_error.txt", true);
@@ -29,7 +29,7 @@ TEST_F(FieldPromptDialog, ListsTheFieldsAndTakesAnAnswerAfterAnError) {
 TEST_F(FieldPromptDialog, ScriptRunningOutIsStatusThree) {
     const ReplayResult result = runDialog(shell::ModuleId::Regression, "",
                                           [](shell::Session& session) { database::ChooseDataField(session); });
-    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.status, ReplayStatus::ScriptRanOut);
     EXPECT_TRUE(result.finalScreen().contains("Enter number of DATA field to use (Enter cancels):"));
 }
 

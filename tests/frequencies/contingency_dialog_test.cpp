@@ -35,14 +35,14 @@ protected:
 
 TEST_F(ContingencyDialog, TypedTableOfTenAndZeroChiSquareYatesAndFisher) {
     const ReplayResult r = contingency(Typed({{"10", "0"}, {"0", "10"}}) + "screen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/typed_two_by_two.txt");
     EXPECT_TRUE(state.keyboardEntry);
 }
 
 TEST_F(ContingencyDialog, TypedTableOfThreeAndOneFisherAndTheExpectedValueWarning) {
     const ReplayResult r = contingency(Typed({{"3", "1"}, {"1", "3"}}) + "colours\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.coloured();
     EXPECT_EQ(screen.row(23), "FISHER EXACT TEST  (one tail)            p value = 0.243");
     EXPECT_EQ(screen.row(25), "WARNING - SOME Expected values less than 5. Results may not be valid.");
@@ -53,14 +53,14 @@ TEST_F(ContingencyDialog, TypedTableOfThreeAndOneFisherAndTheExpectedValueWarnin
 TEST_F(ContingencyDialog, RowsAndColumnsOutsideTheirRangeAndTheEndOrRestartQuestion) {
     const ReplayResult r = contingency("line K\nline 1\nscreen\nline x\nline R\nline K\nline 8\nline E\n"
                                        "screen\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& first = r.requested(0);
     EXPECT_TRUE(first.contains("ERROR - Min is 2 & Max Rows=7, Cols=10")) << first.text();
     EXPECT_TRUE(first.contains("Enter E or R :"));
     EXPECT_TRUE(r.hasEvent("beep"));  // the answer x
 
     const ReplayResult columns = contingency("line k\nline 2\nline 11\nline e\n");
-    ASSERT_EQ(columns.status, 0) << columns.err;
+    ASSERT_EQ(columns.status, ReplayStatus::Ended) << columns.err;
     EXPECT_TRUE(columns.finalScreen().contains("ERROR - Min is 2 & Max Rows=7, Cols=10"));
 }
 
@@ -69,7 +69,7 @@ TEST_F(ContingencyDialog, RowsAndColumnsBeyondSixteenBitsAreOutsideTheirRange) {
         for (const std::string& script : {"line K\nline " + std::string(answer) + "\nline E\n",
                                           "line K\nline 2\nline " + std::string(answer) + "\nline E\n"}) {
             const ReplayResult r = contingency(script);
-            ASSERT_EQ(r.status, 0) << script << r.err;
+            ASSERT_EQ(r.status, ReplayStatus::Ended) << script << r.err;
             EXPECT_TRUE(r.finalScreen().contains("ERROR - Min is 2 & Max Rows=7, Cols=10")) << script;
         }
     }
@@ -78,7 +78,7 @@ TEST_F(ContingencyDialog, RowsAndColumnsBeyondSixteenBitsAreOutsideTheirRange) {
 TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIsAskedAgain) {
     const ReplayResult r = contingency("line K\nline 2\nline 2\nline 99999999999\nscreen\nline 5\nline 0\nline 0\nline 0\n"
                                        "screen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(4), "  1   \xE2\x94\x82     \xE2\x94\x82     \xE2\x94\x82");  // the answer wiped
     EXPECT_EQ(r.requested(1).row(22), "TABLE TOO SPARSE TO ANALYSE, Press Enter");
     EXPECT_EQ(state.table.at(1, 1), 5);
@@ -87,7 +87,7 @@ TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIs
 TEST_F(ContingencyDialog, NegativeTypedCountsThatCancelAreTooSparse) {
     // Row totals 1 and -1, column totals -1 and 1: every total is there, the grand total is 0.
     const ReplayResult r = contingency(Typed({{"2", "-1"}, {"-3", "2"}}) + "screen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("TABLE TOO SPARSE TO ANALYSE, Press Enter"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAF
     useCrossTable({{"F", "1"}, {"F", "2"}, {"M", "1"}, {"M", "1"}, {"m", "2"}, {"F", "02"}, {"F", "9"}, {"", "1"}, {"M", "1.0"}},
                   "GRADE: 9\n");
     const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline P\nline F\nline table.txt\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/cross_two_by_two.txt");
     ExpectMatchesGolden(readFile("table.txt"), "frequencies/contingency_report.txt");
     EXPECT_FALSE(state.keyboardEntry);
@@ -107,7 +107,7 @@ TEST_F(ContingencyDialog, TwoByTwoOfMoreThanThreeHundredCasesHasNoFisherTest) {
     for (int k = 0; k < 301; ++k) cases.push_back({k % 2 ? "F" : "M", k % 3 ? "1" : "2"});
     useCrossTable(cases);
     const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.requested(0);
     EXPECT_EQ(screen.row(22).substr(0, 13), "YATES CHI SQ ");
     EXPECT_FALSE(screen.contains("FISHER"));
@@ -122,7 +122,7 @@ TEST_F(ContingencyDialog, EightRowsGoThroughTheTooBigPathWithTheStatisticsUnderI
     for (const auto& [a, b] : cases) records.push_back({false, {a, b}});
     useTable("WIDE.DBF", DbfBytes({{"LETTER", 'C', 1}, {"GRADE", 'N', 2}}, records));
     const ReplayResult r = contingency("line D\nline 1,2\nkey N\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.requested(0);
     EXPECT_EQ(screen.row(1), "Table too big for screen.");
     EXPECT_EQ(screen.row(21).substr(0, 23), "CHI SQUARE    =  96.00 ");
@@ -134,7 +134,7 @@ TEST_F(ContingencyDialog, CombinedColumnsAreWarnedAndPrintedOnAWidePrinterPage) 
     for (int k = 1; k <= 17; ++k) cases.push_back({k % 2 ? "F" : "M", std::to_string(k)});
     useCrossTable(cases);
     const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline\nscreen\nkey Y\nline P\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("Warning - Too many columns. Some columns combined. Chi Square may not be value."));
     EXPECT_TRUE(r.requested(0).contains("Press Enter to acknowledge"));
     EXPECT_EQ(r.requested(1).row(2), "It requires a page about  106 characters wide.");
@@ -147,7 +147,7 @@ TEST_F(ContingencyDialog, CombinedColumnsAreWarnedAndPrintedOnAWidePrinterPage) 
 
 TEST_F(ContingencyDialog, AnEmptyAnswerCancelsAnOtherLetterAndAnotherAnalysisStartAgain) {
     const ReplayResult r = contingency("line X\nscreen\n" + Typed({{"4", "6"}, {"5", "5"}}) + "line a\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(2), "Contingency Table Analysis" + std::string(40, ' ') + "QUORVENT 2.12");
     EXPECT_TRUE(r.requested(1).contains("Choose to enter data from (D)atabase or (K)eyboard :"));
     EXPECT_EQ(state.table.grandTotal(), 0);  // the new start cleared the table
@@ -156,7 +156,7 @@ TEST_F(ContingencyDialog, AnEmptyAnswerCancelsAnOtherLetterAndAnotherAnalysisSta
 TEST_F(ContingencyDialog, ANegativeStatisticWaitsForALineAndShowsNoPValue) {
     // Row totals 3 and 1, column totals -1 and 5: chi-square is negative, FProbability refuses it.
     const ReplayResult r = contingency(Typed({{"-2", "5"}, {"1", "0"}}) + "screen\nline\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_FALSE(r.requested(0).contains("CHI SQUARE"));  // waiting, before the line is printed
     const std::string& line = r.requested(1).row(21);
     EXPECT_EQ(line.substr(0, 15), "CHI SQUARE    =");
@@ -205,7 +205,7 @@ TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
     for (const char* answer : {"99999", "32768", "1E40", "1E400"}) {
         const ReplayResult r = runDialog(shell::ModuleId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
                                          [&](shell::Session& session) { frequencies::ChooseOneField(session, state); });
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.requested(0).contains("Error in selection, try again")) << answer;
         EXPECT_EQ(state.chosenFields[1], 2) << answer;
     }
@@ -215,7 +215,7 @@ TEST_F(ContingencyDialog, ABlankInTheAnswerGivesTheNumericOnlyList) {
     useCrossTable({{"F", "1"}});
     const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
                                      [&](shell::Session& session) { frequencies::ChooseTwoFields(session, state); });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/two_fields_numeric_only.txt");
     EXPECT_EQ(state.chosenFields[1], 1);
     EXPECT_EQ(state.chosenFields[2], 2);

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CrosScenario, WithoutATableItemsBAndDAreRefusedAndCAndERun) {
     const ReplayResult r = run("QV21CROS", "line\nline c\nkey B\nkey D\nkey E\nscreen\nline\nkey C\nline 1\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "silence 2.25 s"), 3);  // start-up, then B and D refused
     const Screen& graph = r.requested(0);
     EXPECT_EQ(graph.row(2), "Three Dimensional Bar Graph" + std::string(39, ' ') + "QUORVENT 2.12");
@@ -37,7 +37,7 @@ TEST_F(CrosScenario, FrequenciesThenACrossTabulationPrintedOnThePrinter) {
     const ReplayResult r = run("QV21CROS", "line poll\nkey B\nline 3\nscreen\nline R\n"
                                            "key D\nline D\nline 1,2\nscreen\nline P\nline P\nline R\n"
                                            "key E\nscreen\nline\nline\nline\nkey Esc\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& frequencies = r.requested(0);
     EXPECT_EQ(frequencies.row(1), "         FREQUENCIES");
     EXPECT_EQ(frequencies.row(10), "          20");
@@ -60,7 +60,7 @@ TEST_F(CrosScenario, APrinterThatFailsAfterThePrintedTableIsClosedWithOneLine) {
     const ReplayResult r = run("QV21CROS", "line poll\nkey D\nline D\nline 1,2\nline P\nline P\nscreen\nline R\n"
                                            "key E\nscreen\nline\nline\nline\nkey Esc\nkey Esc\n",
                                {"--printer", "/dev/full"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("end 0"));
     const Screen& table = r.requested(0);
     EXPECT_EQ(table.row(25), "Report closed: cannot write the printer file /dev/full") << table.text();

@@ -30,7 +30,7 @@ TEST_F(FrequenciesDialog, GridOfCategoriesWithMissingCasesThenPrintToAFile) {
     records.push_back({true, {"Oslo", "5"}});
     useTable("CITIES.DBF", DbfBytes({{"CITY", 'C', 8}, {"CODE", 'N', 3}}, records), "CITY: ?\n");
     const ReplayResult r = frequencies("screen\nline 1\nscreen\nline P\nline F\nline freq.txt\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/one_field_prompt.txt");
     ExpectGoldenScreen(r.requested(1), "frequencies/grid_with_missing.txt");
     ExpectMatchesGolden(readFile("freq.txt"), "frequencies/frequency_report.txt");
@@ -41,7 +41,7 @@ TEST_F(FrequenciesDialog, NumericCategoriesByValueTextCategoriesByCharacterCodes
     useTable("CODES.DBF", DbfBytes({{"TEXT", 'C', 3}, {"NUM", 'N', 3}},
                                    Rows({{"9", "9"}, {"10", "10"}, {"1", "1.0"}, {"01", "01"}, {"1", "1"}})));
     const ReplayResult r = frequencies("line 2\nscreen\nline A\nline 1\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& numeric = r.requested(0);
     EXPECT_EQ(numeric.row(4), "  1.0 \xE2\x94\x82    3\xE2\x94\x82");  // 1.0, 01 and 1: the first label
     EXPECT_EQ(numeric.row(6), "  9   \xE2\x94\x82    1\xE2\x94\x82");
@@ -56,7 +56,7 @@ TEST_F(FrequenciesDialog, NumericCategoriesByValueTextCategoriesByCharacterCodes
 TEST_F(FrequenciesDialog, AFieldOfBlanksReturnsAtOnce) {
     useTable("EMPTY.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{""}, {" "}, {""}})));
     const ReplayResult r = frequencies("line 1\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(state.table.rowCount, 0);
     EXPECT_EQ(state.missingCount, 3);
 }
@@ -64,7 +64,7 @@ TEST_F(FrequenciesDialog, AFieldOfBlanksReturnsAtOnce) {
 TEST_F(FrequenciesDialog, CancelAndAWrongFieldNumber) {
     useTable("ONE.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{"A"}})));
     const ReplayResult r = frequencies("line 2\nline 1 \nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).text().find("Error in selection, try again") != std::string::npos, true);
     EXPECT_EQ(state.chosenFields[1], 0);
 }
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(TooBigFrequencies, NoPrintThenTheLongPrompt) {
     const ReplayResult r = frequencies("line 1\nscreen\nkey x\nkey n\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/too_big_question.txt");
     const Screen& after = r.requested(1);
     EXPECT_EQ(after.row(3), "Print table (Y/N) NO");
@@ -92,7 +92,7 @@ TEST_F(TooBigFrequencies, NoPrintThenTheLongPrompt) {
 
 TEST_F(TooBigFrequencies, YesPrintsToThePrinterWithItsFormFeedAtThePrompt) {
     const ReplayResult r = frequencies("line 1\nkey Y\nline P\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const std::string printed = readFile("printer.out");
     EXPECT_EQ(printed.substr(0, 16), "Frequency Table\n");
     EXPECT_NE(printed.find("         A|    2|\n          | 22.2|\n"), std::string::npos) << printed;
@@ -102,7 +102,7 @@ TEST_F(TooBigFrequencies, YesPrintsToThePrinterWithItsFormFeedAtThePrompt) {
 
 TEST_F(TooBigFrequencies, EscReturnsToTheMenu) {
     const ReplayResult r = frequencies("line 1\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_FALSE(r.finalScreen().contains("Choose (A)nother"));
     EXPECT_FALSE(exists("printer.out"));
 }
@@ -112,7 +112,7 @@ TEST_F(FrequenciesDialog, ElevenCategoriesTheShortPromptAndTheChartsRefuse) {
     for (int k = 0; k < 11; ++k) texts.push_back({std::to_string(k)});
     useTable("ELEVEN.DBF", DbfBytes({{"N", 'N', 2}}, Rows(texts)));
     const ReplayResult r = frequencies("line 1\nkey N\nscreen\nline I\nscreen\nline\nline D\nscreen\nline\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(24), "Choose (A)nother analysis  (P)rint  (R)eturn:");
     EXPECT_EQ(r.requested(1).row(25), "Too many slices. Press Enter");
     EXPECT_EQ(r.requested(2).row(25), "Too many bars graph. Press Enter");
@@ -125,7 +125,7 @@ TEST_F(FrequenciesDialog, TheOneHundredAndTwentyFirstValueGoesToRest) {
     texts.push_back({"V1119"});
     useTable("MANY.DBF", DbfBytes({{"CODE", 'C', 6}}, Rows(texts)));
     const ReplayResult r = frequencies("line 1\nkey N\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(state.table.rowCount, 120);
     EXPECT_EQ(state.table.rowLabel(120), "~Rest");
     EXPECT_EQ(state.table.at(120, 1), 7);  // V1120 to V1125 and the later V1120
@@ -138,7 +138,7 @@ TEST_F(FrequenciesDialog, AfterReturnTheBarGraphFindsNoTable) {
     const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
         frequencies::ThreeDimensionalBarGraph(session, state);
     });
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(5), "YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLEPress Enter");
     EXPECT_TRUE(r.hasEvent("beep"));
 }

@@ -24,7 +24,7 @@ protected:
 // (mpmath betainc).
 TEST_F(GoodnessOfFitDialog, ThreeCellsWithMatchingTotals) {
     const ReplayResult r = fit("line 3\nline 10\nline 20\nline 20\nline 20\nline 30\nline 20\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.coloured(), "frequencies/goodness_of_fit.txt");
     EXPECT_EQ(state.table.rowCount, 3);
     EXPECT_EQ(state.table.columnLabel(2), "Exp.");
@@ -32,7 +32,7 @@ TEST_F(GoodnessOfFitDialog, ThreeCellsWithMatchingTotals) {
 
 TEST_F(GoodnessOfFitDialog, MismatchingTotalsAreWarnedAndTheTestGoesOn) {
     const ReplayResult r = fit("line 2\nline 10\nline 10\nline 10\nline 11\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.coloured();
     EXPECT_EQ(screen.row(22), "WARNING:TOTALS FOR EXPECTED AND OBSERVED DO NOT MATCH!");
     EXPECT_EQ(screen.attribute(22, 1), 0x70);
@@ -43,7 +43,7 @@ TEST_F(GoodnessOfFitDialog, MismatchingTotalsAreWarnedAndTheTestGoesOn) {
 TEST_F(GoodnessOfFitDialog, LettersCountAsZeroAndAnExpectedValueOfZeroIsAskedAgain) {
     // Observed abc (0) and 20 against expected 5 and 15: 25/5 + 25/15 = 6.67.
     const ReplayResult r = fit("line 2\nline abc\nline 0\nline -1\nline 5\nline 20\nline 15\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 2);
     const Screen& screen = r.requested(0);
     EXPECT_EQ(screen.row(23), "Calculated CHI SQUARE =     6.67");
@@ -54,7 +54,7 @@ TEST_F(GoodnessOfFitDialog, LettersCountAsZeroAndAnExpectedValueOfZeroIsAskedAga
 TEST_F(GoodnessOfFitDialog, ACellCountOutsideTwoToSevenBeepsAndReturns) {
     for (const char* answer : {"1", "8", "x", "1E40", "1E400", "-1E40", "99999"}) {
         const ReplayResult r = fit(std::string("line ") + answer + "\n");
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
     }
 }
@@ -67,7 +67,7 @@ TEST_F(GoodnessOfFitDialog, AValueBeyondTheSingleRangeIsAskedAgain) {
             const std::string bad = std::string("line ") + answer + "\n";
             const ReplayResult r = fit("line 2\nline 0\n" + std::string(observed ? "" : bad) + "line 5\n" +
                                        (observed ? bad : "") + "line 20\nline 15\nscreen\nline\n");
-            ASSERT_EQ(r.status, 0) << answer << r.err;
+            ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
             EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1) << answer;
             EXPECT_EQ(r.requested(0).row(23), "Calculated CHI SQUARE =     6.67") << answer;
         }

@@ -12,13 +12,13 @@
 #include "platform/screen_picture.h"
 #include "tests/graphics_demo/graphics_demo.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::testing {
 namespace {
 
 TEST(GraphicsDemo, EachModeAsAScriptedRunShowsIt) {
-    const auto folder = std::filesystem::temp_directory_path() / ("qv_demo_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("demo");
     const std::string two = (folder / "two.png").string();
     const std::string three = (folder / "three.png").string();
     std::istringstream script("key x\nscreen\npixels 10 20 14 22\nsnapshot " + two +
@@ -29,7 +29,7 @@ TEST(GraphicsDemo, EachModeAsAScriptedRunShowsIt) {
     platform::HeadlessHost host(platform::ParseScript(script), out, options);
     RunGraphicsDemo(host);
     host.printScreen("final");
-    const ReplayResult result = ParseReplayOutput(0, out.str(), "");
+    const ReplayResult result = ParseReplayOutput(ReplayStatus::Ended, out.str(), "");
 
     ASSERT_EQ(result.screens.size(), 5u) << out.str();
     const Screen& modeTwo = result.screens[0];
@@ -61,7 +61,6 @@ TEST(GraphicsDemo, EachModeAsAScriptedRunShowsIt) {
     const platform::RgbImage pictureThree = platform::ReadPng(three);
     EXPECT_EQ(pictureThree.width(), 720);
     EXPECT_EQ(pictureThree.height(), 540);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

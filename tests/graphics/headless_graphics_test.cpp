@@ -10,6 +10,7 @@
 #include "platform/png_image.h"
 #include "platform/replay_script.h"
 #include "platform/screen_picture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -64,15 +65,14 @@ TEST(HeadlessGraphics, APollCountsPixelChangesAsScreenChanges) {
 
 TEST(HeadlessGraphics, PicturesOfGraphicsScreensHaveTheFourThirdsShape) {
     Display display;
+    const qv::testing::TemporaryFolder folder("graphics-picture");
     for (const auto& [mode, width, height] : {std::tuple{1, 640, 480}, {2, 640, 480}, {3, 720, 540}}) {
         display.setMode(mode);
         display.graphics().setPoint(0, 0, 1);
         display.graphics().setPoint(display.graphics().width() - 1, display.graphics().height() - 1, 1);
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("qv_graphics_picture_" + std::to_string(::getpid()) + ".png")).string();
+        const std::string path = (folder / ("mode" + std::to_string(mode) + ".png")).string();
         SaveScreenPicture(display, path);
         const RgbImage picture = ReadPng(path);
-        std::filesystem::remove(path);
         EXPECT_EQ(picture.width(), width) << "mode " << mode;
         EXPECT_EQ(picture.height(), height) << "mode " << mode;
         // Nearest neighbour: the corner pixels land in the picture's corners, the rest is black.

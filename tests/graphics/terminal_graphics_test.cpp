@@ -14,6 +14,7 @@
 #include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/graphics_output.h"
 #include "platform/terminal/key_decoder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -249,14 +250,14 @@ TEST(PixelPictures, KittyPictureDecodesBackToTheFrame) {
         ++chunks;
     }
     EXPECT_GT(chunks, 1);
-    const std::string path = (std::filesystem::temp_directory_path() / ("qv_kitty_" + std::to_string(::getpid()) + ".png")).string();
+    const qv::testing::TemporaryFolder folder("kitty");
+    const std::string path = (folder / "frame.png").string();
     {
         std::ofstream file(path, std::ios::binary);
         const std::string png = Base64Decode(payload);
         file.write(png.data(), static_cast<std::streamsize>(png.size()));
     }
     const RgbImage decoded = ReadPng(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(decoded, frame);
 }
 

@@ -41,7 +41,7 @@ const std::vector<std::pair<std::string, std::string>> kThreeGroups = {
 TEST_F(IndependentGroupsDialog, ThreeGroupsWithComparisonsPrintedToAFile) {
     useGroups(kThreeGroups);
     const ReplayResult r = runB("line 1\nline 2\ncolours\nline M\nline\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/anova_table.txt", true);
     ExpectGoldenScreen(r.requested(1), "group_comparison/anova_newman_keuls.txt");
     ExpectMatchesGolden(readFile("OUT.TXT"), "group_comparison/anova_report.txt");
@@ -55,7 +55,7 @@ TEST_F(IndependentGroupsDialog, TwoGroupsWithKeysNormalisedAndAPrinterReport) {
     // t' = 1/√(4/3 + 0.5) = 0.74 with 1.833² / (1.333²/2 + 0.5²/4) = 3.53 → 4 df.
     useGroups({{" a b", "2"}, {"x", "1"}, {"AB", "4"}, {"x", "2"}, {"ab ", "6"}, {"x", "3"}, {"X", "4"}, {"x ", "5"}});
     const ReplayResult r = runB("line 1\nline 2\nline\nscreen\nline p\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/two_groups.txt");
     const std::string printed = readFile("printer.out");
     EXPECT_NE(printed.find("Independent Group Analysis Summary"), std::string::npos);
@@ -66,7 +66,7 @@ TEST_F(IndependentGroupsDialog, TwoGroupsWithKeysNormalisedAndAPrinterReport) {
 TEST_F(IndependentGroupsDialog, LabelsSortAsTextAndMissingCodesCount) {
     useGroups({{"2", "1"}, {"10", "2"}, {"1", "3"}, {"2", "4"}, {"99", "5"}, {"1", "-1"}, {"10", "6"}}, "GROUP: 99\r\nSCORE: -1\r\n");
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(1), "Group Means and Standard Deviations   Missing cases removed= 2");
     EXPECT_TRUE(s.row(3).starts_with("1: mean= 3 ")) << s.text();
@@ -82,7 +82,7 @@ TEST_F(IndependentGroupsDialog, OnlyTheFirstTenGroupsAreUsed) {
     }
     useGroups(cases);
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("tone 110 Hz 2.27 ticks")) << r.out;  // the tune of the note
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("J: mean=")) << s.text();
@@ -94,7 +94,7 @@ TEST_F(IndependentGroupsDialog, TheSameFieldTwiceStartsAgain) {
     useGroups(kThreeGroups);
     // The message stands while the tune's silence lasts; then the dialog starts again with its title.
     const ReplayResult r = runB("line 2\nline 2\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("beep"));
     EXPECT_TRUE(r.hasEvent("silence 6 s"));
     EXPECT_EQ(r.requested(0).row(1), "Independent group t-tests and One-Way Analysis of Variance");
@@ -120,7 +120,7 @@ TEST_F(IndependentGroupsDialog, DegenerateDataSayWhatCannotBeComputed) {
     for (const Case& c : cases) {
         useGroups(c.cases);
         const ReplayResult r = runB("line 1\nline 2\nscreen\nline\n");
-        ASSERT_EQ(r.status, 0) << c.message << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.message << r.err;
         EXPECT_TRUE(r.requested(0).contains(c.message)) << r.requested(0).text();
         EXPECT_FALSE(r.out.find("nan") != std::string::npos || r.out.find("inf") != std::string::npos);
     }
@@ -137,7 +137,7 @@ TEST_F(IndependentGroupsDialog, OffsetValuesKeepTheirSpreadAndTheirT) {
                                             {"A", "10001.8"}, {"B", "10004.0"}, {"B", "10005.8"}, {"B", "10006.1"},
                                             {"B", "10006.3"}, {"B", "10003.1"}, {"B", "10005.9"}})));
     const ReplayResult r = runB("line 1\nline 2\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("s.d.= 1.244153")) << s.text();  // 1.2441535 in single precision
     EXPECT_TRUE(s.contains("s.d.= 1.320668")) << s.text();
@@ -162,7 +162,7 @@ TEST_F(IndependentGroupsDialog, LargeOffsetGroupsOfEqualSizeGiveTheSameTBothWays
     }
     useTable("TRIAL.DBF", DbfBytes({{"GROUP", 'C', 6}, {"SCORE", 'N', 10, 2}}, Records(cases)));
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const std::string text = r.requested(0).text();
     const size_t equal = text.find("  Equal variance:Calculated t=");
     const size_t unequal = text.find("Unequal variance:Calculated t=");
@@ -178,7 +178,7 @@ TEST_F(IndependentGroupsDialog, TheCaseLimitSaysHowMuchOfTheTableWasUsed) {
     for (int i = 0; i < 4100; ++i) cases.push_back({i % 2 ? "A" : "B", std::to_string(i % 9)});
     useGroups(cases);
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline P\nline F\nline OUT.TXT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(1), "Group Means and Standard Deviations   Missing cases removed= 10") << s.text();
     EXPECT_EQ(s.row(2), "first 4010 of 4110 records used") << s.text();
@@ -195,7 +195,7 @@ TEST_F(IndependentGroupsDialog, BlankFieldsAndNumbersBeyondTheRangeAreMissing) {
     useGroups({{"A", "1"}, {"A", ""}, {"A", "2"}, {"B", "1E39"}, {"B", "4"}, {"A", "3"}, {"B", "5"}, {"B", "1E999"},
                {"B", "6"}});
     const ReplayResult r = runB("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("Group Means and Standard Deviations   Missing cases removed= 3")) << s.text();
     EXPECT_TRUE(s.contains("A: mean= 2 ")) << s.text();
@@ -227,7 +227,7 @@ TEST_F(IndependentGroupsDialog, LargeSummaryGroupsAddUpBeyondSixteenBitsAndTakeT
     };
     for (const Case& c : cases) {
         const ReplayResult r = runD(std::string(c.script) + "screen\nline\nline\n");
-        ASSERT_EQ(r.status, 0) << c.script << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.script << r.err;
         const Screen& s = r.requested(0);
         for (const char* line : c.lines) EXPECT_TRUE(s.contains(line)) << c.script << line << "\n" << s.text();
     }
@@ -236,7 +236,7 @@ TEST_F(IndependentGroupsDialog, LargeSummaryGroupsAddUpBeyondSixteenBitsAndTakeT
 TEST_F(IndependentGroupsDialog, SummaryDataOfTwoGroups) {
     // n 10 and 10, s 2 and 4: variance ratio 4.00 with 9 and 9 df; unequal-variance df 13.2 shown as 13.0.
     const ReplayResult r = runD("line 2\nline 10,2,10\nline 12,4,10\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/summary_two_groups.txt");
 }
 
@@ -249,13 +249,13 @@ TEST_F(IndependentGroupsDialog, SummaryDataEntryPaths) {
                           Case{"line 2\nline 1 2\nline e\n", false},
                           Case{"line 2\nline 1;2;3\nline R\nline 1,1,3\nline 2,1,3\nline\n", true}}) {
         const ReplayResult r = runD(c.script);
-        EXPECT_EQ(r.status, 0) << c.script << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << c.script << r.err;
         EXPECT_EQ(r.finalScreen().contains("Unequal variance:Calculated t="),
                   c.results)
             << c.script << r.out;
     }
     const ReplayResult zero = runD("line 3\nline 1,1,3\nline 2,1,0\nline 3,1,3\nscreen\nline\n");
-    ASSERT_EQ(zero.status, 0) << zero.err;
+    ASSERT_EQ(zero.status, ReplayStatus::Ended) << zero.err;
     EXPECT_TRUE(zero.requested(0).contains("Group 2 has no cases")) << zero.requested(0).text();
 }
 
@@ -265,7 +265,7 @@ TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
     // beep and "Choose (R)e-enter or (E)nd procedure:". Re-entered, the same groups give the results.
     for (const char* count : {"1E400", "-1E400"}) {
         const ReplayResult r = runD(std::string("line ") + count + "\n");
-        EXPECT_EQ(r.status, 0) << count << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << count << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << count;
         EXPECT_FALSE(r.finalScreen().contains("For Group:")) << count;
     }
@@ -274,7 +274,7 @@ TEST_F(IndependentGroupsDialog, SummaryFiguresBeyondTheirRangeAreRefused) {
                              "10,2,-1E40", "10,2,32767.5", "3E38,2,10", "-1E38,2,5", "10,1E19,5", "10,-2E19,2"}) {
         const ReplayResult r =
             runD(std::string("line 2\nline ") + line + "\nscreen\nline R\nline 10,2,10\nline 12,4,10\nline\n");
-        EXPECT_EQ(r.status, 0) << line << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << line << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << line;
         EXPECT_TRUE(r.requested(0).contains("Choose (R)e-enter or (E)nd procedure:")) << line;
         EXPECT_TRUE(r.finalScreen().contains("Unequal variance:Calculated t=")) << line << r.out;

@@ -25,7 +25,7 @@ TEST_F(GroupComparisonProgram, WithoutATableBCAndEOnlyBeepWhileDAndFRun) {
     };
     const ReplayResult r = run("QV21AOV1", "line\nline c\nkey b\nkey c\nkey e\nkey d\nscreen\nline\nkey f\nscreen\nline\nkey Esc\n");
     const ReplayResult without = run("QV21AOV1", "line\nline c\nkey d\nline\nkey f\nline\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(beeps(r), beeps(without) + 3);
     EXPECT_TRUE(r.requested(0).contains("ENTER SUMMARY INDEPENDENT GROUP DATA:")) << r.requested(0).text();
     EXPECT_TRUE(r.requested(1).contains("Enter number of GROUPING variable to use (Enter cancels):")) << r.requested(1).text();
@@ -37,7 +37,7 @@ TEST_F(GroupComparisonProgram, AfterItemDItemBReadsTheDatabase) {
     const ReplayResult r = run("QV21AOV1",
                                "line T\nkey d\nline 2\nline 1,1,2\nline 2,1,2\nline\n"
                                "key b\nline 1\nline 2\nscreen\nline\nline\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("Independent group t-test on X")) << s.text();
     EXPECT_TRUE(s.contains("A: mean= 1.5 ")) << s.text();
@@ -57,7 +57,7 @@ TEST_F(GroupComparisonProgram, ValuesNearTheSingleRangeNeverEndTheProgram) {
     for (const Case& c : {Case{"B", "key b\nline 1\nline 2\n"}, Case{"C", "key c\nline 2,3\n"},
                           Case{"E", "key e\nline d\nline 2\n"}}) {
         const ReplayResult r = run("QV21AOV1", std::string("line T\n") + c.script + "screen\nline\nkey Esc\n");
-        EXPECT_EQ(r.status, 0) << c.item << r.out;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << c.item << r.out;
         EXPECT_TRUE(r.hasEvent("end 0")) << c.item << r.out;
         EXPECT_TRUE(r.requested(0).contains("The results cannot be computed: a number is beyond the range this program "
                                             "holds."))

@@ -60,9 +60,9 @@ protected:
         }
         // A run that stopped early at a cannot-compute line leaves script over (status 3 or 5); only a fault of
         // the program (6) or of the script (2) counts.
-        if (r.status == 6 || r.status == 2) {
+        if (r.status == ReplayStatus::ProgramFault || r.status == ReplayStatus::Usage) {
             ++scan.faults;
-            scan.failures.push_back(what + ": status " + std::to_string(r.status) + " " + r.err);
+            scan.failures.push_back(what + ": status " + std::to_string(static_cast<int>(r.status)) + " " + r.err);
             return {};
         }
         if (r.out.find("cannot be computed") != std::string::npos) ++scan.cannotCompute;

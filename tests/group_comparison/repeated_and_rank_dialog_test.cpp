@@ -34,7 +34,7 @@ TEST_F(RepeatedMeasuresDialog, ThreeMeasuresWithComparisonsAndAReport) {
     // Two records are incomplete: a blank V2 and the missing code of V3.
     useSubjects(kSubjects);
     const ReplayResult r = runC("line 1,2,3\nscreen\nline M\nline\nline\nline P\nline F\nline RM.TXT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/repeated_measures.txt");
     ExpectMatchesGolden(readFile("RM.TXT"), "group_comparison/repeated_measures_report.txt");
 }
@@ -43,7 +43,7 @@ TEST_F(RepeatedMeasuresDialog, TwoMeasuresArePairedWithTheirInterval) {
     // Differences −2, −2, 0, −3, −3: t = 3.65 with 4 df (p 0.0217), interval −2 ∓ 2.78·1.2247/√5.
     useSubjects({{"1", "3", "5"}, {"2", "4", "5"}, {"3", "", "6"}, {"3", "3", "6"}, {"2", "5", "7"}, {"2", "5", "7"}});
     const ReplayResult r = runC("line 1,2\nscreen\nline\nline P\nline F\nline PAIRED.TXT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/paired.txt");
     const std::string report = readFile("PAIRED.TXT");
     EXPECT_NE(report.find("Calculated t=    3.65 with   4 D.F.   Appx p= 0.022(two-sided)"), std::string::npos) << report;
@@ -53,7 +53,7 @@ TEST_F(RepeatedMeasuresDialog, TwoMeasuresArePairedWithTheirInterval) {
 TEST_F(RepeatedMeasuresDialog, FourSubjectsGiveNoInterval) {
     useSubjects({{"1", "3", "1"}, {"2", "3", "1"}, {"4", "5", "1"}, {"3", "7", "1"}});
     const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("Paired t-test")) << r.requested(0).text();
     EXPECT_FALSE(r.requested(0).contains("95% C.I.")) << r.requested(0).text();
 }
@@ -63,7 +63,7 @@ TEST_F(RepeatedMeasuresDialog, TheValueLimitDropsTheSubjectItCuts) {
     for (int i = 0; i < 1400; ++i) rows.push_back({std::to_string(i % 5), std::to_string(i % 7), std::to_string(i % 3)});
     useSubjects(rows);
     const ReplayResult r = runC("line 1,2,3\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     // The 4000th value is the first of record 1334: beside the subjects, how much of the table was read.
     EXPECT_EQ(r.requested(0).row(2), "Number of subjects read in  1333   first 1334 of 1400 records used");
     EXPECT_EQ(r.requested(0).row(3), "Number of records with incomplete data not used is: 67");
@@ -86,7 +86,7 @@ TEST_F(RepeatedMeasuresDialog, OffsetValuesKeepTheirSpread) {
     }
     useTable("OFFSET.DBF", DbfBytes({{"V1", 'N', 10, 1}, {"V2", 'N', 10, 1}}, records));
     const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(2), "Number of subjects read in  4");
     // A single-precision mean prints with its seven digits.
@@ -111,7 +111,7 @@ TEST_F(RepeatedMeasuresDialog, ThousandsOfOffsetSubjectsKeepTheirMeansAndTheirEr
     }
     useTable("OFFSET.DBF", DbfBytes({{"V1", 'N', 11, 2}, {"V2", 'N', 8, 1}}, records));
     const ReplayResult r = runC("line 1,2\nscreen\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains(" 1 )V1: mean=1000001.000") || s.contains(" 1 )V1: mean=1000002.000")) << s.text();
     // The limit was reached at the last record: nothing was left unread.
@@ -124,12 +124,12 @@ TEST_F(RepeatedMeasuresDialog, DegenerateData) {
     // One complete subject: nothing can be computed.
     useSubjects({{"1", "2", "3"}, {"", "2", "3"}});
     const ReplayResult few = runC("line 1,2,3\nscreen\nline\n");
-    ASSERT_EQ(few.status, 0) << few.err;
+    ASSERT_EQ(few.status, ReplayStatus::Ended) << few.err;
     EXPECT_TRUE(few.requested(0).contains("Fewer than two complete subjects")) << few.requested(0).text();
     // Every subject shifted alike: no error variance; graph and print are still offered.
     useSubjects({{"1", "2", "3"}, {"2", "3", "4"}, {"5", "6", "7"}});
     const ReplayResult flat = runC("line 1,2,3\nscreen\nline\nline\nscreen\nline\n");
-    ASSERT_EQ(flat.status, 0) << flat.err;
+    ASSERT_EQ(flat.status, ReplayStatus::Ended) << flat.err;
     EXPECT_TRUE(flat.requested(0).contains("ERROR - PERHAPS VARIANCE IS ZERO. PRESS ENTER:")) << flat.requested(0).text();
     EXPECT_TRUE(flat.requested(1).contains("Choose (P)rint summary results or Enter to skip:"));
 }
@@ -152,7 +152,7 @@ TEST_F(RankTestsDialog, TwoGroupsMannWhitney) {
     // {1, 2, 3} against {4, 5, 6}, the second group appearing first: R = 15 and 6, U = 9, z = 1.746.
     useGroups({{"hi", "5"}, {"lo", "2"}, {"hi", "4"}, {"lo", "1"}, {"lo", "3"}, {"hi", "6"}});
     const ReplayResult r = runF("line 1\nline 2\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/mann_whitney.txt", true);
 }
 
@@ -161,7 +161,7 @@ TEST_F(RankTestsDialog, FourGroupsKruskalWallisWithMeanRankComparisons) {
     useGroups({{"D", "10"}, {"A", "1"}, {"B", "4"}, {"C", "7"}, {"A", "2"}, {"B", "5"}, {"C", "8"}, {"D", "11"},
                {"A", "3"}, {"B", "6"}, {"C", "9"}, {"D", "12"}});
     const ReplayResult r = runF("line 1\nline 2\nscreen\nline\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("Kruskal-Wallis H =   10.38")) << s.text();
     EXPECT_TRUE(s.contains("Chi-Square =  10.4  with   3  D.F.   P =  0.02")) << s.text();
@@ -174,7 +174,7 @@ TEST_F(RankTestsDialog, FourGroupsKruskalWallisWithMeanRankComparisons) {
 TEST_F(RankTestsDialog, ThreeGroupsGetTheLookUpNote) {
     useGroups({{"A", "1"}, {"A", "2"}, {"B", "2"}, {"B", "3"}, {"C", "5"}, {"C", "6"}});
     const ReplayResult r = runF("line 1\nline 2\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("For number of groups <= 3, look up p-value in text such as Orlatz"));
     EXPECT_FALSE(r.requested(0).contains("Chi-Square"));
     // Ties 2, 2 share rank 2.5: A = 1 + 2.5, B = 2.5 + 4.
@@ -186,7 +186,7 @@ TEST_F(RankTestsDialog, EveryValueTiedHasNoZ) {
     // is undefined.
     useGroups({{"A", "4"}, {"B", "4"}, {"A", "4"}, {"B", ""}, {"B", "4"}, {"A", "4"}});
     const ReplayResult r = runF("line 1\nline 2\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("The z statistic cannot be computed: every value is tied.")) << s.text();
     EXPECT_FALSE(s.contains("Z =")) << s.text();
@@ -196,7 +196,7 @@ TEST_F(RankTestsDialog, EveryValueTiedHasNoZ) {
 TEST_F(RankTestsDialog, NoCaseSaysSo) {
     useGroups({{"", "1"}, {"", "2"}});
     const ReplayResult r = runF("line 1\nline 2\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.requested(0).contains("No case was read: the rank tests cannot be computed.")) << r.requested(0).text();
 }
 

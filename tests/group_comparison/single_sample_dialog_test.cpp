@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SingleSampleDialog, FromTheDatabase) {
     const ReplayResult r = runTest("line d\nline 2\nline 5\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "group_comparison/single_sample_database.txt", true);
 }
 
@@ -45,7 +45,7 @@ TEST_F(SingleSampleDialog, ATitleLongerThanItsRowFillsTheRowItEndsOn) {
     useTable("archive/spring-term-2026/class-b/SCORES.DBF",
              DbfBytes({{"SCORE", 'N', 5, 1}}, {{false, {"4.0"}}, {false, {"6.0"}}, {false, {"5.0"}}}));
     const ReplayResult r = runTest("line d\nline 1\nline 5\ncolours\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(2), "s-b/SCORES.DBF") << s.text();
     EXPECT_EQ(s.attribute(2, 80), 0x70);
@@ -57,7 +57,7 @@ TEST_F(SingleSampleDialog, ATitleLongerThanItsRowFillsTheRowItEndsOn) {
 TEST_F(SingleSampleDialog, FromSummaryFiguresWithTheDefaultMean) {
     // Any answer but D is summary data. (2 − 0)·√25 / 5 = 2 with 24 df: p 0.0569 (Boost.Math), not significant.
     const ReplayResult r = runTest("line x\nline 2\nline 5\nline 25\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(1), "Single sample t-test from Summary Data");
     EXPECT_EQ(s.row(5), "Mean =     2.000    S.D. =      5.000       N =    25");
@@ -83,7 +83,7 @@ TEST_F(SingleSampleDialog, SummaryFiguresBeyondTheirRangeAreAskedForAgain) {
             script += std::string("line ") + good[q] + "\n";
         }
         const ReplayResult r = runTest(script + "screen\nline\n");
-        ASSERT_EQ(r.status, 0) << c.answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << c.answer;
         // The refused answer stands and the question is asked again on the next line.
         const std::string refused = r.requested(0).text();
@@ -97,7 +97,7 @@ TEST_F(SingleSampleDialog, SummaryFiguresBeyondTheirRangeAreAskedForAgain) {
 TEST_F(SingleSampleDialog, EmptyAnswersCancel) {
     for (const char* script : {"line\nline\n", "line\nline 1\nline\n", "line\nline 1\nline 2\nline\n", "line D\nline\n"}) {
         const ReplayResult r = runTest(script);
-        EXPECT_EQ(r.status, 0) << script << r.err;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << script << r.err;
         EXPECT_FALSE(r.finalScreen().contains("Mean =")) << script;
     }
 }
@@ -106,7 +106,7 @@ TEST_F(SingleSampleDialog, OneCaseHasNoDegreesOfFreedomAndNoT) {
     // This used to print "with 0 D.F. p= 1.000": a t without degrees of freedom has no p, so a line says so in
     // its place and the dialog ends as usual.
     const ReplayResult r = runTest("line\nline 3\nline 2\nline 1\nline 1\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("The t-test cannot be computed: one case leaves no degrees of freedom.")) << s.text();
     EXPECT_FALSE(s.contains("Calculated t")) << s.text();
@@ -124,7 +124,7 @@ TEST_F(SingleSampleDialog, OffsetValuesBlanksAndNumbersBeyondTheRangesAreReadSou
                                                         {false, {"1E999"}},
                                                         {false, {"1000.2"}}}));
     const ReplayResult r = runTest("line D\nline 1\nline 1000\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_EQ(s.row(5), "Mean =  1000.167    S.D. =      0.058       N =     3") << s.text();
     // (1000.1667 − 1000)·√3 / 0.05776 = 5.00 with 2 df: p 0.0378 (Boost.Math students_t).
@@ -135,7 +135,7 @@ TEST_F(SingleSampleDialog, AHypothesisWhoseTLeavesTheRangeIsAskedForAgain) {
     // Mean 1, s = 1E-30, N 4: against 0, t = 2E30 is held; against -1E10, t = 2E40 is not: a beep and the
     // question again.
     const ReplayResult r = runTest("line S\nline 1\nline 1E-30\nline 4\nline -1E10\nline 0\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_TRUE(r.hasEvent("beep"));
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("Null Hypothesis: Mean(POPULATION) =  0")) << s.text();
@@ -146,7 +146,7 @@ TEST_F(SingleSampleDialog, AHypothesisWhoseTLeavesTheRangeIsAskedForAgain) {
 TEST_F(SingleSampleDialog, ZeroStandardDeviationOrNoCaseSaysSoAndReturns) {
     for (const char* script : {"line S\nline 3\nline 0\nline 10\nscreen\nline\n", "line S\nline 3\nline 2\nline 0\nscreen\nline\n"}) {
         const ReplayResult r = runTest(script);
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
         const Screen& s = r.requested(0);
         EXPECT_TRUE(s.contains("The t-test cannot be computed:")) << s.text();
         EXPECT_FALSE(s.contains("Enter hypothesized")) << s.text();
@@ -160,7 +160,7 @@ TEST_F(SingleSampleDialog, StopsAtTheCaseLimitAndSaysHowMuchWasUsed) {
     for (int i = 0; i < 4005; ++i) records.push_back({false, {std::to_string(i % 7)}});
     useTable("BIG.DBF", DbfBytes({{"X", 'N', 3}}, records));
     const ReplayResult r = runTest("line D\nline 1\nline\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& s = r.requested(0);
     EXPECT_TRUE(s.contains("N =  4000")) << s.text();
     EXPECT_EQ(s.row(6), "first 4010 of 4015 records used") << s.text();

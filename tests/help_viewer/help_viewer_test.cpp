@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/temporary_folder.h"
+
 namespace qv::hypview {
 namespace {
 
@@ -59,25 +61,6 @@ std::string RowText(const TextScreen& screen, int row) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
-
-// A temporary directory, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        path_ = fs::temp_directory_path() / ("hypview_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
@@ -184,7 +167,7 @@ TEST(HelpText, LongLinesWrap) {
 }
 
 TEST(HelpFileSearch, OrderOfPlaces) {
-    TempDir root;
+    const qv::testing::TemporaryFolder root("help");
     const HelpFilePlaces places{root.path() / "work", root.path() / "prefix" / "bin"};
     const fs::path inCurrent = places.currentDirectory / "q.hlp";
     const fs::path installed = root.path() / "prefix" / "share" / "quorvent" / "q.hlp";
@@ -214,7 +197,7 @@ struct ViewerRun {
 };
 
 ViewerRun RunWithKeys(const std::string& helpText, std::vector<std::string> argv, std::vector<Key> keys) {
-    TempDir dir;
+    const qv::testing::TemporaryFolder dir("help");
     WriteFile(dir.path() / "quorvent.hlp", helpText);
     FakeHost host(std::move(keys));
     const int status = RunHelpViewer(host, argv, HelpFilePlaces{dir.path(), {}});
@@ -322,7 +305,7 @@ TEST(HelpViewerKeys, ShortTextDoesNotScroll) {
 }
 
 TEST(HelpViewerMissingFile, MessageUntilAKey) {
-    TempDir dir;
+    const qv::testing::TemporaryFolder dir("help");
     FakeHost host({CharacterKey('x')});
     const HelpFilePlaces places{dir.path(), dir.path() / "bin"};
     const int status = RunHelpViewer(host, {"hypview", "nothere.hlp", "/", "30"}, places);

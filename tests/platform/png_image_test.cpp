@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -19,18 +20,9 @@ namespace fs = std::filesystem;
 
 class PngImageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("qv_png_test_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
     std::string file(const std::string& name) const { return (directory_ / name).string(); }
 
-    fs::path directory_;
+    qv::testing::TemporaryFolder directory_{"png"};
 };
 
 // A picture whose every pixel differs, so that a swapped channel, a mirrored row or a wrong

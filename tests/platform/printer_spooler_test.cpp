@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/run_time_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -24,16 +25,12 @@ namespace fs = std::filesystem;
 class FakeSpooler : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qv-lp-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         const char* path = std::getenv("PATH");
         oldPath_ = path ? path : "";
-        ::setenv("PATH", (folder_.string() + ":" + oldPath_).c_str(), 1);
+        ::setenv("PATH", (folder_.path().string() + ":" + oldPath_).c_str(), 1);
     }
     void TearDown() override {
         ::setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(folder_);
     }
 
     void installSpooler(const std::string& body) {
@@ -62,7 +59,7 @@ protected:
         return RunTimeError(static_cast<ErrorCode>(0));
     }
 
-    fs::path folder_;
+    qv::testing::TemporaryFolder folder_{"lp"};
     std::string oldPath_;
 };
 
@@ -108,7 +105,7 @@ TEST_F(FakeSpooler, SilentFailureIsStillReported) {
 }
 
 TEST_F(FakeSpooler, MissingSpooler) {
-    ::setenv("PATH", folder_.c_str(), 1);  // holds no lp
+    ::setenv("PATH", folder_.path().c_str(), 1);  // holds no lp
     const RunTimeError error = printRefused(80, "x");
     EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable);
     EXPECT_EQ(error.deviceMessage(), "lp: command not found");
@@ -128,7 +125,7 @@ TEST_F(FakeSpooler, RefusedJobReportsOnce) {
 
 // An lp that is not on PATH is told when the job is opened, before a byte is sent.
 TEST_F(FakeSpooler, MissingSpoolerIsToldAtOnce) {
-    ::setenv("PATH", folder_.c_str(), 1);
+    ::setenv("PATH", folder_.path().c_str(), 1);
     try {
         OpenSpoolerJob(80);
         ADD_FAILURE() << "the job opened";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/font_8x8.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -119,11 +120,10 @@ TEST(ScreenPicture, SavedPictureIsTheRenderedScreen) {
     Display display;
     display.setColours(0, 7);
     display.write("QUORVENT 2.12");
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("qv_screen_picture_" + std::to_string(::getpid()) + ".png")).string();
+    const qv::testing::TemporaryFolder folder("screen-picture");
+    const std::string path = (folder / "screen.png").string();
     SaveScreenPicture(display, path);
     const RgbImage saved = ReadPng(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(saved, RenderScreenPicture(display));
     EXPECT_EQ(saved, RenderTextScreen(display.text()));
 }

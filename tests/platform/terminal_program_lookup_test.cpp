@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temporary_folder.h"
+
 namespace qv::platform {
 namespace {
 
@@ -15,14 +17,10 @@ namespace fs = std::filesystem;
 class ProgramLookup : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qv-lookup-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "bin");
         fs::create_directories(root_ / "path1");
         fs::create_directories(root_ / "path2");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     std::string place(const std::string& relative, bool executable = true) {
         const fs::path file = root_ / relative;
@@ -32,7 +30,7 @@ protected:
     }
     std::string dir(const std::string& name) const { return (root_ / name).string(); }
 
-    fs::path root_;
+    qv::testing::TemporaryFolder root_{"lookup"};
 };
 
 TEST_F(ProgramLookup, FirstFolderWinsExactThenWithoutCase) {
@@ -91,7 +89,7 @@ TEST_F(ProgramLookup, SearchOrderIsOwnFolderThenPath) {
 
     // A relative path is made absolute.
     const fs::path before = fs::current_path();
-    fs::current_path(root_);
+    fs::current_path(root_.path());
     EXPECT_EQ(ProgramSearchDirectories("./bin/QV21AOV1", "").front(), dir("bin"));
     fs::current_path(before);
 }

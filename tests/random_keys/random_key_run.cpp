@@ -14,6 +14,7 @@
 
 #include "apps/programs/suite.h"
 #include "platform/screen_text.h"
+#include "tests/support/temporary_folder.h"
 #include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::random_keys {
@@ -203,24 +204,19 @@ std::string ErrorLine(const platform::TextScreen& screen) {
     return "(no error line on the screen)";
 }
 
+// A temporary folder that is the working directory while the object lives.
 class TemporaryWorkingFolder {
 public:
-    TemporaryWorkingFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "qv-random-keys-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        fs::current_path(path_);
-    }
+    TemporaryWorkingFolder() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
     ~TemporaryWorkingFolder() {
         std::error_code ignored;
         fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
     }
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return folder_.path(); }
 
 private:
     fs::path previous_;
-    fs::path path_;
+    qv::testing::TemporaryFolder folder_{"random-keys"};
 };
 
 // Ends the process when the program stops calling the host for this long: a loop that neither

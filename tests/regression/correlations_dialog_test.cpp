@@ -22,7 +22,7 @@ TEST_F(CorrelationsDialog, CoefficientsOfTheHandExample) {
     // (1, 2.5, 4.5, 2.5, 4.5): 7 / sqrt(90) = 0.7379.
     useNumbers({"X", "NAME", "Y"}, {{"1", "a", "2"}, {"2", "b", "4"}, {"3", "c", "5"}, {"4", "d", "4"}, {"5", "e", "5"}});
     const ReplayResult result = run("line 1,3\ncolours\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/correlations.txt", true);
 }
 
@@ -30,7 +30,7 @@ TEST_F(CorrelationsDialog, ChoiceErrors) {
     // One valid field is below the minimum; a text field as the last item and a blank are errors.
     useNumbers({"X", "NAME", "Y"}, {{"1", "a", "2"}, {"2", "b", "4"}, {"3", "c", "5"}});
     const ReplayResult result = run("line 1\nline 1,2\nline 1, 3\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/correlations_choice_errors.txt");
     EXPECT_TRUE(result.hasEvent("beep"));
 }
@@ -41,7 +41,7 @@ TEST_F(CorrelationsDialog, ThirdFieldDropsCasesButIsNotCorrelated) {
     useNumbers({"X", "Y", "Z"}, {{"1", "1", "1"}, {"2", "9", "0"}, {"3", "2", "1"}, {"4", "0", "0"}, {"5", "4", "1"}},
                "Z: 0\r\n");
     const ReplayResult result = run("line 1,2,3\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& screen = result.requested(0);
     EXPECT_TRUE(screen.contains("Variables used are:X and Y")) << screen.text();
     EXPECT_TRUE(screen.contains(" 3  data points used in the calculation."));
@@ -75,7 +75,7 @@ TEST_F(CorrelationsDialog, ResultsWithoutACoefficientOrWithoutATest) {
     for (const auto& c : cases) {
         useNumbers({"X", "Y"}, c.rows);
         const ReplayResult result = run("line 1,2\nscreen\nline\n");
-        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.what << result.err;
         const Screen& screen = result.requested(0);
         EXPECT_TRUE(screen.contains(c.line)) << c.what << screen.text();
         EXPECT_TRUE(screen.contains(c.spearman)) << c.what << screen.text();
@@ -89,13 +89,13 @@ TEST_F(CorrelationsDialog, AFieldTwiceIsCorrelatedWithItselfAndEnterCancels) {
     // 3,3 gives the list 3, 3: the field against itself, a perfect correlation.
     useNumbers({"X", "NAME", "Y"}, {{"1", "a", "2"}, {"2", "b", "4"}, {"3", "c", "5"}});
     const ReplayResult same = run("line 3,3\nscreen\nline\n");
-    ASSERT_EQ(same.status, 0) << same.err;
+    ASSERT_EQ(same.status, ReplayStatus::Ended) << same.err;
     EXPECT_TRUE(same.requested(0).contains("Variables used are:Y and Y")) << same.requested(0).text();
     EXPECT_TRUE(same.requested(0).contains("Pearson's Rho (Correlations Coefficient) =  1.00  R-Square=  1.00"));
     EXPECT_TRUE(same.requested(0).contains("t cannot be computed: the correlation is perfect"));
 
     const ReplayResult cancelled = run("line\n");
-    EXPECT_EQ(cancelled.status, 0) << cancelled.err;
+    EXPECT_EQ(cancelled.status, ReplayStatus::Ended) << cancelled.err;
     EXPECT_FALSE(cancelled.finalScreen().contains("data points used"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(CorrelationsDialog, CaseLimitAndTies) {
     for (int i = 1; i <= 401; ++i) rows.push_back({std::to_string(i % 7), std::to_string(i % 5)});
     useNumbers({"X", "Y"}, rows);
     const ReplayResult result = run("screen\nline 1,2\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(1).contains(" 400  data points used in the calculation. (first 400 of 401 records used)"))
         << result.requested(1).text();
     EXPECT_TRUE(result.hasEvent("silence 3 s"));
@@ -125,7 +125,7 @@ TEST_F(CorrelationsDialog, OffsetValuesGetTheirAccurateCoefficient) {
     }
     useNumbers({"X", "Y"}, rows, "", 14);
     const ReplayResult result = run("line 1,2\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains("Pearson's Rho (Correlations Coefficient) =  0.85  R-Square=  0.72"))
         << result.requested(0).text();
     EXPECT_TRUE(result.requested(0).contains("t =  15.97612  with  98  degrees of freedom."));

@@ -30,7 +30,7 @@ TEST_F(MultipleRegressionDialog, TablesOfTheEightCases) {
     // MSE = 0.14795098, F = 922.04609, R-square = 0.9973, adjusted 0.9962.
     useEightCases();
     const ReplayResult result = run("line 2,3\nline 1\ncolours\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_tables.txt", true);
     EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
     EXPECT_EQ(state.dependentField, 1.0f);
@@ -41,7 +41,7 @@ TEST_F(MultipleRegressionDialog, ChoiceScreenAndItsErrors) {
     // not be one of the independent ones nor the text field.
     useEightCases();
     const ReplayResult result = run("line 2,3,\nline 1,4\nscreen\nline 2,,3\nline 3\nline 4\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_list_errors.txt");
     ExpectGoldenScreen(result.requested(1), "regression/multiple_dependent_errors.txt");
     EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
@@ -50,7 +50,7 @@ TEST_F(MultipleRegressionDialog, ChoiceScreenAndItsErrors) {
 TEST_F(MultipleRegressionDialog, TwelveNumbersGiveTheMaximumMessageOnceAndKeepTen) {
     useEightCases();
     const ReplayResult result = run("line 2,3,2,3,2,3,2,3,2,3,2,3\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const std::string text = result.finalScreen().text();
     EXPECT_EQ(text.find("MAXIMUM NUMBER OF VARIABLES TO USE IS  10"),
               text.rfind("MAXIMUM NUMBER OF VARIABLES TO USE IS  10")) << text;
@@ -74,7 +74,7 @@ TEST_F(MultipleRegressionDialog, RejectedFits) {
     for (const auto& c : cases) {
         useNumbers({"Y", "X1", "X2"}, c.rows);
         const ReplayResult result = run("line 2,3\nline 1\nscreen\nline\n");
-        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.what << result.err;
         EXPECT_TRUE(result.requested(0).contains("ERROR- There are problems with the data, no solution is possible."))
             << c.what << result.requested(0).text();
         EXPECT_FALSE(result.finalScreen().contains("Analysis of Variance")) << c.what;
@@ -92,7 +92,7 @@ TEST_F(MultipleRegressionDialog, FiveVariablesPauseAndTheLayoutStays) {
     }
     useNumbers({"Y", "A", "B", "C", "D", "E"}, rows);
     const ReplayResult result = run("line 2,3,4,5,6\nline 1\nscreen\nline\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& paused = result.requested(0);
     EXPECT_EQ(paused.row(12).rfind("R-Square = ", 0), 0u) << paused.text();
     EXPECT_EQ(paused.row(14), "Press Enter");
@@ -122,7 +122,7 @@ TEST_F(MultipleRegressionDialog, TheLowPValueNoteEndsItsLineWithSevenVariables) 
     }
     useNumbers({"Y", "A", "B", "C", "D", "E", "F", "G"}, rows);
     const ReplayResult result = run("line 2,3,4,5,6,7,8\nline 1\nline\ncolours\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& s = result.requested(0);
     const std::string note = "A low p-value suggests dependent var. Y is related to ind. vars.";
     EXPECT_EQ(s.row(24), note) << s.text();
@@ -137,7 +137,7 @@ TEST_F(MultipleRegressionDialog, WidenedColumns) {
     useNumbers({"Y", "X"}, {{"2005000", "1"}, {"2010200", "2"}, {"2014900", "3"}, {"2020100", "4"}, {"2025000", "5"},
                             {"2029800", "6"}});
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_widened.txt");
 }
 
@@ -147,7 +147,7 @@ TEST_F(MultipleRegressionDialog, AdjustedRSquareBelowZeroIsLeftOut) {
     useNumbers({"Y", "X"}, {{"2000000", "1"}, {"2001000", "2"}, {"1999000", "3"}, {"2003000", "4"}, {"1998000", "5"},
                             {"2000500", "6"}});
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_small_r_square.txt");
 }
 
@@ -160,7 +160,7 @@ TEST_F(MultipleRegressionDialog, PredictionFormAndAnotherAnalysis) {
         "line 2,3\nline 1\nline\n"
         "line y\nline\nline\nscreen\nline y\nline 3\nline 4\nscreen\nline n\n"
         "line x\nscreen\nline 2\nline 1\nline\nline\nline N\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_prediction_defaults.txt");
     EXPECT_TRUE(result.requested(1).contains("Predicted Y for these values =  9.004412")) << result.requested(1).text();
     EXPECT_TRUE(result.requested(1).contains("X1( 0 ):3"));
@@ -174,7 +174,7 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         // In the list a piece beyond 16 bits is passed over; as the dependent variable a number
         // beyond its range is "ERROR IN SELECTION, TRY AGAIN" and the question again.
         const ReplayResult r = run(std::string("line 99999,2,3\nline ") + answer + "\nline 1\nline\nline\nline N\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3})) << answer;
         EXPECT_EQ(state.dependentField, 1.0f) << answer;
     }
@@ -183,7 +183,7 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         // then 3 and 4 give the prediction of the test above.
         const ReplayResult r =
             run(std::string("line 2,3\nline 1\nline\nline y\nline ") + answer + "\nline 3\nline 4\nscreen\nline n\nline N\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
     }
@@ -192,7 +192,7 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         // the same way.
         const ReplayResult r =
             run(std::string("line 2,3\nline 1\nline\nline y\nline 3\nline ") + answer + "\nline 4\nscreen\nline n\nline N\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains("Predicted Y for these values =  9.004412")) << r.requested(0).text();
     }
@@ -202,7 +202,7 @@ TEST_F(MultipleRegressionDialog, EmptyAnswersCancel) {
     useEightCases();
     for (const char* script : {"line\n", "line 2,3\nline\n"}) {
         const ReplayResult result = run(script);
-        EXPECT_EQ(result.status, 0) << script;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << script;
         EXPECT_FALSE(result.finalScreen().contains("Reading data...")) << script;
     }
 }
@@ -214,7 +214,7 @@ TEST_F(MultipleRegressionDialog, MissingDependentValueDropsTheCase) {
     for (const std::string mv : {"Y: 0\r\n", ""}) {
         useNumbers({"Y", "X1", "X2"}, rows, mv);
         const ReplayResult result = run("line 2,3\nline 1\nscreen\nline\nline\nline\n");
-        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
         EXPECT_TRUE(result.requested(0).contains(mv.empty() ? " 6  cases." : " 5  cases.")) << result.requested(0).text();
     }
 }
@@ -232,7 +232,7 @@ TEST_F(MultipleRegressionDialog, OffsetValuesAreFittedNotRejected) {
     }
     useNumbers({"Y", "X"}, rows, "", 14);
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& screen = result.requested(0);
     EXPECT_TRUE(screen.contains("R-Square = 0.8242")) << screen.text();
     EXPECT_TRUE(screen.contains("X             0.0003000")) << screen.text();
@@ -245,7 +245,7 @@ TEST_F(MultipleRegressionDialog, CaseLimit) {
     for (int i = 1; i <= 401; ++i) rows.push_back({std::to_string((i * 13) % 29), std::to_string(i % 17)});
     useNumbers({"Y", "X"}, rows);
     const ReplayResult result = run("line 2\nline 1\nscreen\nline\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains(" 400  cases.")) << result.requested(0).text();
     // The records used stand on the line under the count (that line is long already).
     EXPECT_EQ(result.requested(0).row(2), "first 400 of 401 records used") << result.requested(0).text();

@@ -88,9 +88,9 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         const auto simple = table(2, size(2500));
         useNumbers({"Y", "X"}, simple, "", 20);
         ReplayResult r = runRegression("line 2\nline 1\nscreen\nline\nline\nline\n", regression::SimpleRegression);
-        faults += r.status != 0;
-        EXPECT_EQ(r.status, 0) << "simple, table " << t << ": " << r.err << r.finalScreen().text();
-        if (r.status == 0) {
+        faults += r.status != ReplayStatus::Ended;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << "simple, table " << t << ": " << r.err << r.finalScreen().text();
+        if (r.status == ReplayStatus::Ended) {
             if (r.requested(0).contains("data points used in the calculation.")) {
                 ++printed;
             } else {
@@ -102,8 +102,8 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
             r = runRegression("line 2\nline 1\nline y\nline\nline\nline\nline\nkey Esc\nline y\nline\nline\nline\n"
                               "line\nkey Esc\nline\nline\n",
                               regression::SimpleRegression);
-            faults += r.status == 1;
-            EXPECT_NE(r.status, 1) << "simple with plots, table " << t << ": " << r.err << r.finalScreen().text();
+            faults += r.status == ReplayStatus::ProgramFault;
+            EXPECT_NE(r.status, ReplayStatus::ProgramFault) << "simple with plots, table " << t << ": " << r.err << r.finalScreen().text();
         }
         for (const int column : {0, 1}) {
             std::vector<float> values(1);
@@ -122,23 +122,23 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         useNumbers({"Y", "X1", "X2", "X3"}, table(k + 1, size(400)), "", 20);
         const std::string list = k == 1 ? "2" : k == 2 ? "2,3" : "2,3,4";
         r = runRegression("line " + list + "\nline 1\nline\nline\nline\nline\n", regression::MultipleRegression);
-        faults += r.status != 0;
-        EXPECT_EQ(r.status, 0) << "multiple, table " << t << ": " << r.err;
+        faults += r.status != ReplayStatus::Ended;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << "multiple, table " << t << ": " << r.err;
         if (t % 3 == 0) {
             // The residuals against the dependent field and by run order, then the prediction form.
             r = runRegression("line " + list + "\nline 1\nline y\nline 1\nline\nline\nline\nline\nkey Esc\n"
                               "line " + std::to_string(k + 2) + "\nline\nline\nline\nline\nkey Esc\nline " +
                               std::to_string(k + 3) + "\nline y\nline 1\nline\nline\nline\nline\nline\n",
                               regression::MultipleRegression);
-            faults += r.status == 1;
-            EXPECT_NE(r.status, 1) << "multiple with plots, table " << t << ": " << r.err << r.finalScreen().text();
+            faults += r.status == ReplayStatus::ProgramFault;
+            EXPECT_NE(r.status, ReplayStatus::ProgramFault) << "multiple with plots, table " << t << ": " << r.err << r.finalScreen().text();
         }
 
         // Correlations of two fields, up to 400 records.
         useNumbers({"Y", "X"}, table(2, size(400)), "", 20);
         r = runRegression("line 1,2\nline\n", regression::Correlations);
-        faults += r.status != 0;
-        EXPECT_EQ(r.status, 0) << "correlations, table " << t << ": " << r.err;
+        faults += r.status != ReplayStatus::Ended;
+        EXPECT_EQ(r.status, ReplayStatus::Ended) << "correlations, table " << t << ": " << r.err;
     }
     std::cout << "random tables: " << tables << " of each analysis, " << faults << " faults, simple fits printed "
               << printed << ", rejected " << rejected << ", s.d. checked " << spreadsChecked << ", off by more than 1e-4 "

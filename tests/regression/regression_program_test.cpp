@@ -30,13 +30,13 @@ TEST_F(RegressionProgram, EveryItemRunsFromTheMenuAndReturnsToIt) {
                                     "expect Max Cases:Simple\n"
                                     "key d\nline 1,2\nexpect Spearman's Rank Correlation Coefficient\nline\n"
                                     "expect Max Cases:Simple\nkey Esc\n");
-    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err << result.out;
 }
 
 TEST_F(RegressionProgram, ItemsThatReadATableNeedOne) {
     for (const char* key : {"b", "c", "d"}) {
         const ReplayResult result = run("QV21REG", std::string("line\nline c\nkey ") + key + "\nkey Esc\n", {"--trace"});
-        EXPECT_EQ(result.status, 0) << key << result.err;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << key << result.err;
         bool refused = false;
         for (const Screen& s : result.screens) {
             refused = refused || s.row(25).rfind("Routine requires that you open a database first . . .", 0) == 0;
@@ -45,7 +45,7 @@ TEST_F(RegressionProgram, ItemsThatReadATableNeedOne) {
     }
     const ReplayResult a = run("QV21REG", "line\nline c\nkey a\nexpect Enter dBase III file to use (.DBF assumed):\nline LINES\n"
                                   "expect Database currently open is:LINES.dbf\nkey Esc\n");
-    EXPECT_EQ(a.status, 0) << a.err << a.out;
+    EXPECT_EQ(a.status, ReplayStatus::Ended) << a.err << a.out;
 }
 
 TEST_F(RegressionProgram, AValueBeyondTheSingleRangeEndsTheItemNotTheProgram) {
@@ -63,7 +63,7 @@ TEST_F(RegressionProgram, AValueBeyondTheSingleRangeEndsTheItemNotTheProgram) {
                                     "key d\nline 1,2\n" + guard + "line\nexpect Max Cases:Simple\n"
                                     "key c\nline 1\nline 2\nexpect Analysis of Variance to Test Regression Relation\n"
                                     "line\nline\nline\nexpect Max Cases:Simple\nkey Esc\n");
-    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err << result.out;
     EXPECT_FALSE(result.hasEvent("end 1")) << result.out;
 }
 

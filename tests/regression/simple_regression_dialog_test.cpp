@@ -27,7 +27,7 @@ TEST_F(SimpleRegressionDialog, ResultsOfTheHandExample) {
     // two-sided p of t(3) = 2.1213 is 1 - (2/pi)(atan(t/sqrt 3) + (t/sqrt 3)/(1 + t^2/3)) = 0.124.
     useHandExample();
     const ReplayResult result = run("line 1\nline 3.5\ncolours\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/simple_results.txt", true);
     EXPECT_FLOAT_EQ(state.intercept, 2.2f);
     EXPECT_FLOAT_EQ(state.slope, 0.6f);
@@ -38,7 +38,7 @@ TEST_F(SimpleRegressionDialog, ChoiceScreenAndItsErrors) {
     // a text field are refused and both questions are asked again.
     useHandExample();
     const ReplayResult result = run("line 2.5\nline 1\nline 1\nline 9\nscreen\nline 1\nline 3.5\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/simple_choice_errors.txt");
     EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 3.5f}));
 }
@@ -47,7 +47,7 @@ TEST_F(SimpleRegressionDialog, EmptyAnswersCancel) {
     useHandExample();
     for (const char* script : {"line\n", "line 1\nline\n"}) {
         const ReplayResult result = run(script);
-        EXPECT_EQ(result.status, 0) << script;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << script;
         EXPECT_FALSE(result.finalScreen().contains("data points")) << script;
     }
 }
@@ -66,7 +66,7 @@ TEST_F(SimpleRegressionDialog, RejectedFitsPrintNoResults) {
     for (const auto& c : cases) {
         useNumbers({"X", "Y"}, c.rows);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\n");
-        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.what << result.err;
         const Screen& screen = result.requested(0);
         EXPECT_TRUE(screen.contains("ERROR- There are problems with the data, no solution is possible.")) << c.what;
         EXPECT_TRUE(screen.contains("This could be due to sparseness, multicollinearity, zero variance, etc.")) << c.what;
@@ -83,7 +83,7 @@ TEST_F(SimpleRegressionDialog, MissingValuesPerFieldAndDeletedRecords) {
     useNumbers({"X", "Y"}, {{"1", "2"}, {"0", "3"}, {"", "5"}, {"4", "9"}, {"*", "5", "7"}, {"6", "9.0"}, {"7", "4"}},
                "Y: 9\r\n");
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains(" 3  data points used in the calculation.")) << result.requested(0).text();
 }
 
@@ -96,7 +96,7 @@ TEST_F(SimpleRegressionDialog, CaseLimit) {
         for (int i = 1; i <= records; ++i) rows.push_back({std::to_string(i % 97), i == 3 ? "" : std::to_string((i * 7) % 101 + i % 97)});
         useNumbers({"X", "Y"}, rows);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
         const std::string count = records == 2501 ? " 2500  data points used in the calculation."
                                                   : " 2500  data points used in the calculation. (first 2501 of " +
                                                         std::to_string(records) + " records used)";
@@ -113,7 +113,7 @@ TEST_F(SimpleRegressionDialog, LimitMessageBeforeTheFit) {
     for (int i = 1; i <= 2500; ++i) rows.push_back({"3", "1"});  // constant: the fit is rejected after the message
     useNumbers({"X", "Y"}, rows);
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains("MAXIMUM NUMBER OF CASES IS  2500")) << result.requested(0).text();
 }
 
@@ -123,7 +123,7 @@ TEST_F(SimpleRegressionDialog, NegativeSlope) {
     // F = 40.5, t = 6.36 printed without its sign; p of t(2) is 1 - t / sqrt(2 + t^2) = 0.024.
     useNumbers({"X", "Y"}, {{"1", "9"}, {"2", "8.5"}, {"3", "7"}, {"4", "6.5"}});
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& screen = result.requested(0);
     EXPECT_TRUE(screen.contains("Pearson's rho (Correlation Coefficient)=  -0.9762        R-Square= 0.9529")) << screen.text();
     EXPECT_TRUE(screen.contains("Y =  10  + -.9 * X")) << screen.text();
@@ -135,7 +135,7 @@ TEST_F(SimpleRegressionDialog, PlotAnswerGoesOnToThePredictions) {
     useHandExample();
     // The plot with its defaults, Esc, no residuals.
     const ReplayResult result = run("line 1\nline 4\nline y\nline\nline\nline\nline\nkey Esc\nline\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains("Do you want to predict one or more values (y/N):"));
 }
 
@@ -148,7 +148,7 @@ TEST_F(SimpleRegressionDialog, PredictionTable) {
         "line y\nline 10\nscreen\nline\n"
         "line Y\nline 140,100\nline\nscreen\nline\n"
         "line n\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/prediction_single.txt");
     ExpectGoldenScreen(result.requested(1), "regression/prediction_range.txt");
 }
@@ -162,7 +162,7 @@ TEST_F(SimpleRegressionDialog, PredictionIncrementMustWalkTheRange) {
         "line y\nline 1,3\nline 0\nline -1\nline 1\nscreen\nline\n"
         "line y\nline 5,5\nline\nscreen\nline\n"
         "line\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& walked = result.requested(0);
     EXPECT_TRUE(walked.contains("Enter an increment to use ( .2  default):0")) << walked.text();
     EXPECT_TRUE(walked.contains("Enter an increment to use ( .2  default):-1"));
@@ -183,7 +183,7 @@ TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         // As a field number: "ERROR IN SELECTION, TRY AGAIN" and the choice again.
         for (const std::string& choice : {bad + "line 1\nline 4\n", "line 1\n" + bad + "line 1\nline 4\n"}) {
             const ReplayResult r = run(choice + "line\nline\n");
-            ASSERT_EQ(r.status, 0) << answer << r.err;
+            ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
             EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 4})) << answer;
         }
     }
@@ -193,13 +193,13 @@ TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         const std::string bad = std::string("line ") + answer + "\n";
         for (const std::string& range : {bad + "line 10\n", "line 1," + std::string(answer) + "\nline 10\n"}) {
             const ReplayResult r = run("line 1\nline 4\nline\nline y\n" + range + "screen\nline\nline\n");
-            ASSERT_EQ(r.status, 0) << answer << r.err;
+            ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
             EXPECT_TRUE(r.hasEvent("beep")) << answer;
             EXPECT_TRUE(r.requested(0).contains(" 10            8.2")) << range << r.requested(0).text();
         }
         const ReplayResult r =
             run("line 1\nline 4\nline\nline y\nline 1,3\n" + bad + "line 1\nscreen\nline\nline\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains(" 3             4")) << r.requested(0).text();
     }
@@ -210,7 +210,7 @@ TEST_F(SimpleRegressionDialog, ABlankValueIsMissing) {
     // to 0.0029; as a missing value the five cases keep R-square 0.6 (worked above).
     useNumbers({"X", "Y"}, {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"4", "4"}, {"5", "5"}, {"6", "   "}});
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& screen = result.requested(0);
     EXPECT_TRUE(screen.contains(" 5  data points used in the calculation.")) << screen.text();
     EXPECT_TRUE(screen.contains("R-Square= 0.6000")) << screen.text();
@@ -243,7 +243,7 @@ TEST_F(SimpleRegressionDialog, OffsetValuesGetTheirAccurateSpread) {
         for (size_t i = 0; i < x.size(); ++i) rows.push_back({x[i], std::to_string(i + i * 7 % 5)});
         useNumbers({"X", "Y"}, rows);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.what << result.err;
         EXPECT_TRUE(result.requested(0).contains(c.line)) << c.what << result.requested(0).text();
     }
 }
@@ -268,7 +268,7 @@ TEST_F(SimpleRegressionDialog, LargeValuesAndSlopesDoNotEndTheAnalysis) {
     for (const auto& c : cases) {
         useNumbers({"X", "Y"}, c.rows, "", 20);
         const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-        ASSERT_EQ(result.status, 0) << c.what << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.what << result.err;
         EXPECT_TRUE(result.requested(0).contains(c.shown)) << c.what << result.requested(0).text();
         EXPECT_TRUE(result.requested(0).contains("t =    2.12   with     3 degrees of freedom    p = 0.124"))
             << c.what << result.requested(0).text();
@@ -288,7 +288,7 @@ TEST_F(SimpleRegressionDialog, PValueBeyondTheCapIsTheExactTail) {
     }
     useNumbers({"X", "Y"}, rows);
     const ReplayResult result = run("line 1\nline 2\nscreen\nline\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.requested(0).contains("with   %1000 degrees of freedom    p = 0.088")) << result.requested(0).text();
 }
 
@@ -300,7 +300,7 @@ TEST_F(SimpleRegressionDialog, PredictionsBeyondTheSingleRangeAreRefused) {
     for (const char* answer : {"3E38", "-3E38,3E38", "1,3E38"}) {
         const ReplayResult r =
             run("line 1\nline 2\nline\nline y\nline " + std::string(answer) + "\nline 10\nscreen\nline\nline\n");
-        ASSERT_EQ(r.status, 0) << answer << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.hasEvent("beep")) << answer;
         EXPECT_TRUE(r.requested(0).contains(" 10            19.95")) << answer << r.requested(0).text();
     }

@@ -30,7 +30,7 @@ TEST_F(DatabaseDialog, ListsTheTablesAndAsksForAName) {
     writePeople("survey.dbf");
     writeFile("notes.txt", "not a table\n");
     const ReplayResult result = run("QV21AOV1", "screen\nline\nline c\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& s = result.requested(0);
     EXPECT_EQ(s.row(1), "STATISTICS:t-test, ANOVA" + std::string(48, ' ') + "QUORVENT");
     // The header fills row 1, so its empty line is row 2; the listing title stands on row 3 as
@@ -47,7 +47,7 @@ TEST_F(DatabaseDialog, TheNameIsEditedAsItIsTyped) {
     writePeople();
     const ReplayResult result = run("QV21REG", "type XEOPL\nkey Home\nkey Del\ntype P\nkey End\ntype E\n"
                                                "expect use (.DBF assumed):PEOPLE\nline\nexpect PEOPLE.dbf\nkey Esc\n");
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err;
 }
 
 TEST_F(DatabaseDialog, EachProgramHasItsOwnTexts) {
@@ -71,7 +71,7 @@ TEST_F(DatabaseDialog, EachProgramHasItsOwnTexts) {
 TEST_F(DatabaseDialog, EmptyAnswerOffersContinueOrEnd) {
     // x, and "C " with its blank, are no choice: a beep and the name question again.
     const ReplayResult result = run("QV21AOV1", "line\nline x\nline\nline C \nline\nscreen\nline c\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_EQ(std::count(result.events.begin(), result.events.end(), "beep"), 2);
     const Screen& question = result.requested(0);
     EXPECT_TRUE(question.contains("No database specified..."));
@@ -81,7 +81,7 @@ TEST_F(DatabaseDialog, EmptyAnswerOffersContinueOrEnd) {
     EXPECT_EQ(result.requested(1).row(25), "NO DATABASE IN USE");
 
     const ReplayResult end = run("QV21CROS", "line\nline e\n");
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.status, ReplayStatus::Ended);
     EXPECT_FALSE(end.finalScreen().contains("Esc) QUIT"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(DatabaseDialog, TheStatusLineStopsAtColumn79) {
     }
     WriteDbf((directory_ / "WIDE.DBF").string(), fields, {{false, values}});
     const ReplayResult aov = run("QV21AOV1", "line wide\nscreen\nkey Esc\n");
-    ASSERT_EQ(aov.status, 0) << aov.err;
+    ASSERT_EQ(aov.status, ReplayStatus::Ended) << aov.err;
     const Screen& s = aov.requested(0);
     EXPECT_EQ(s.row(25), "Active file:WIDE.DBF              RECORDS= 1" + std::string(23, ' ') + "FIELDS= 1000") << s.text();
     EXPECT_EQ(s.row(1).rfind("Choose menu option", 0), 0u) << s.text();
@@ -105,7 +105,7 @@ TEST_F(DatabaseDialog, TheStatusLineStopsAtColumn79) {
 TEST_F(DatabaseDialog, OpensATableAndShowsItInTheStatusLines) {
     writePeople();
     const ReplayResult aov = run("QV21AOV1", "line people\ncolours\nkey Esc\n");
-    ASSERT_EQ(aov.status, 0) << aov.err;
+    ASSERT_EQ(aov.status, ReplayStatus::Ended) << aov.err;
     const Screen& s = aov.requested(0);
     // The name as built (the typed answer and ".dbf") in capitals; the file was found without
     // regard to case. Deleted records count: the header holds 3.
@@ -121,7 +121,7 @@ TEST_F(DatabaseDialog, ReadingLineShowsTheTypedAnswer) {
     writePeople();
     writeFile("PEOPLE.MV", "AGE: 99\n");
     const ReplayResult result = run("QV21REG", "line   people  \ncolours\nline\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& s = result.requested(0);
     EXPECT_EQ(s.row(1), "Reading file...people");
     EXPECT_EQ(s.attribute(1, 79), 0x70);
@@ -141,7 +141,7 @@ TEST_F(DatabaseDialog, NamesAreBuiltWithTheDefaultPathAndTheExtension) {
                           Case{"sub\\people", "sub\\people.dbf", true}, Case{"people.dbf", "sub/people.dbf.dbf", false},
                           Case{"./people", "./people.dbf", false}}) {
         const ReplayResult result = run("QV21CROS", std::string("line ") + c.answer + "\nscreen\nkey Esc\n", {"--trace"});
-        ASSERT_EQ(result.status, 0) << c.answer << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.answer << result.err;
         if (c.found) {
             EXPECT_EQ(result.requested(result.screens.size() - 2).row(25), std::string("Database currently open is:") + c.name) << c.answer;
         } else {
@@ -154,7 +154,7 @@ TEST_F(DatabaseDialog, NamesAreBuiltWithTheDefaultPathAndTheExtension) {
 
 TEST_F(DatabaseDialog, NotFoundWaitsSixSecondsAndLeavesNoDatabase) {
     const ReplayResult result = run("QV21AOV1", "line nothere\nscreen\nkey Esc\n", {"--trace"});
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     bool shown = false;
     for (const Screen& s : result.screens) {
         if (s.header.find("(silence)") != std::string::npos && s.contains("No database found named:nothere.dbf")) shown = true;
@@ -172,7 +172,7 @@ TEST_F(DatabaseDialog, ANamedPipeOrADeviceTypedAsATableIsNotFound) {
         FinishesWithin(std::chrono::seconds(30), std::string("typing ") + name, [&] {
             result = run("QV21AOV1", std::string("line ") + name + "\nscreen\nkey Esc\n", {"--trace"});
         });
-        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
         EXPECT_NE(result.out.find(std::string("No database found named:") + name + ".dbf"), std::string::npos) << name;
         EXPECT_EQ(result.requested(result.screens.size() - 2).row(25), "NO DATABASE IN USE") << name;
     }
@@ -181,7 +181,7 @@ TEST_F(DatabaseDialog, ANamedPipeOrADeviceTypedAsATableIsNotFound) {
 TEST_F(DatabaseDialog, AFileThatIsNoTableCountsAsOpenWithNothingInIt) {
     writeFile("BROKEN.DBF", std::string("\x02") + std::string(40, '\0'));
     const ReplayResult result = run("QV21AOV1", "line broken\nscreen\nkey b\nline\nkey Esc\n", {"--trace"});
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_NE(result.out.find("No database found named:broken.dbf"), std::string::npos);
     const Screen& s = result.requested(result.screens.size() - 2);
     EXPECT_EQ(s.row(25), "Active file:BROKEN.DBF            RECORDS= 0" + std::string(23, ' ') + "FIELDS= 0");
@@ -192,7 +192,7 @@ TEST_F(DatabaseDialog, ATruncatedTableSaysHowManyRecordsCanBeRead) {
     cut.truncateTo = 32 + 32 + 1 + 5 + 5 + 2;
     WriteDbf((directory_ / "CUT.DBF").string(), {{"X", 'N', 4}}, {{false, {"1"}}, {false, {"2"}}, {false, {"3"}}}, cut);
     const ReplayResult result = run("QV21AOV1", "line cut\nscreen\nkey Esc\n", {"--trace"});
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_NE(result.out.find("Warning: the file is cut short; only 2 of its 3 records can be read."),
               std::string::npos);
     EXPECT_NE(result.requested(result.screens.size() - 2).row(25).find("RECORDS= 2"), std::string::npos);
@@ -210,7 +210,7 @@ TEST_F(DatabaseDialog, MissingValueDefinitionsAreShownInColumns) {
     for (const Case& c : {Case{"QV21AOV1", "Please press enter..."}, Case{"QV21CROS", "Press Enter"},
                           Case{"QV21REG", "Press Enter..."}}) {
         const ReplayResult result = run(c.program, "line PEOPLE\ncolours\nline\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << c.program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.program << result.err;
         const Screen& s = result.requested(0);
         std::string rule;
         for (int i = 0; i < 79; ++i) rule += "─";
@@ -232,7 +232,7 @@ TEST_F(DatabaseDialog, MissingValueDisplayStartsANewLineForAFifthField) {
     // After FOUR (no code) the next field would start at column 80: it goes to the next line.
     writeFile("WIDE.MV", "ONE: 1\nSIX: 6\n");
     const ReplayResult result = run("QV21AOV1", "line wide\nscreen\nline\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& s = result.requested(0);
     EXPECT_EQ(s.row(5), "ONE#1" + std::string(14, ' ') + "TWO#" + std::string(16, ' ') + "THREE#" +
                             std::string(14, ' ') + "FOUR#");
@@ -242,7 +242,7 @@ TEST_F(DatabaseDialog, MissingValueDisplayStartsANewLineForAFifthField) {
 TEST_F(DatabaseDialog, WithoutAMissingValueFileNothingIsShown) {
     writePeople();
     const ReplayResult result = run("QV21AOV1", "line people\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_EQ(result.out.find("Missing Values Defined"), std::string::npos);
 }
 

@@ -20,7 +20,7 @@ TEST_F(ErrorHandler, EachProgramPrintsItsLabelWithTheReferenceAtColumn29) {
                           Case{"QV21CROS", "ERROR,  REFERENCE: 5         120", "Press Enter"},
                           Case{"QV21REG", "ERROR, REFERENCE: 5          120", "Press Enter"}}) {
         const ReplayResult result = run(c.program, "screen\nline\n");
-        ASSERT_EQ(result.status, 0) << c.program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.program << result.err;
         const Screen& s = result.requested(0);
         EXPECT_TRUE(s.contains(c.line)) << c.program << "\n" << s.text();
         EXPECT_TRUE(s.contains(c.prompt)) << c.program;

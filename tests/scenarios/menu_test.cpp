@@ -34,7 +34,7 @@ TEST_F(Menu, BoxIsDrawnWithBoxCharactersAtItsGeometry) {
     // spans columns 20 to 61. The limits text (58) and the identity (21) fill row 24 exactly.
     writeFile("QVMENU.INI", "QV21AOV1,Groups\nQV21CROS,Tables\nQV21REG,Lines\n");
     const ReplayResult result = onMenu("QV21REG", "colours\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.coloured(), "menu/regression_menu.txt", true);
 }
 
@@ -57,7 +57,7 @@ TEST_F(Menu, ALongDatabaseNameStopsAtColumn79OfRow25) {
         writeFile("qvent.ini", directory + "\n");
         for (const char* program : {"QV21CROS", "QV21REG"}) {
             const ReplayResult result = run(program, "line T\nscreen\nkey Esc\n");
-            ASSERT_EQ(result.status, 0) << program << result.err;
+            ASSERT_EQ(result.status, ReplayStatus::Ended) << program << result.err;
             const Screen& s = result.requested(0);
             const std::string line = "Database currently open is:" + directory + "T.dbf";
             EXPECT_EQ(s.row(25), line.substr(0, 79)) << program << " " << nameLength;
@@ -78,30 +78,30 @@ TEST_F(Menu, ArrowKeysMoveAndWrapTheHighlight) {
                           Case{"key End\nkey Down\n", 6}, Case{"key Down\nkey Down\nkey Home\n", 6},
                           Case{"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n", 13}}) {
         const ReplayResult result = onMenu("QV21AOV1", std::string(c.keys) + "colours\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << c.keys << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.keys << result.err;
         EXPECT_EQ(HighlightedRow(result.requested(0)), c.row) << c.keys;
     }
 }
 
 TEST_F(Menu, EndHighlightsQuitAndEnterThenEnds) {
     const ReplayResult result = onMenu("QV21AOV1", "key End\nkey Enter\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, ReplayStatus::Ended);
     EXPECT_EQ(result.finalScreen().row(1), "");
 }
 
 TEST_F(Menu, EscEndsAtOnce) {
     const ReplayResult result = onMenu("QV21CROS", "key Esc\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, ReplayStatus::Ended);
     EXPECT_EQ(result.finalScreen().text().find("QUIT"), std::string::npos);
 }
 
 TEST_F(Menu, LettersChooseAtOnceButNeverTheQuitLine) {
     // "a" runs item A, the database dialog, at once.
     const ReplayResult a = onMenu("QV21REG", "key a\nexpect Enter dBase III file to use (.DBF assumed):\nline\nline c\nkey Esc\n");
-    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.status, ReplayStatus::Ended) << a.err;
     // "e" is no item of the regression program and never the quit line: ignored.
     const ReplayResult e = onMenu("QV21REG", "key e\nexpect Esc) QUIT:End the program\nkey Esc\n");
-    EXPECT_EQ(e.status, 0) << e.err;
+    EXPECT_EQ(e.status, ReplayStatus::Ended) << e.err;
     // Only the title pause and the end: no beep, no sound for the ignored key.
     EXPECT_EQ(e.events, (std::vector<std::string>{"silence 2.25 s", "end 0"}));
 }
@@ -113,7 +113,7 @@ TEST_F(Menu, DigitChoosesTheMenuFileLine) {
     EXPECT_EQ(HighlightedRow(own.requested(0)), 6);
     // "2" switches to the frequencies program at once.
     const ReplayResult other = onMenu("QV21AOV1", "key 2\nline\nline c\nkey Esc\n");
-    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.status, ReplayStatus::Ended) << other.err;
     EXPECT_TRUE(other.hasEvent("start QV21CROS"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(Menu, TenthMenuFileEntryCannotBeTyped) {
     writeFile("QVMENU.INI", menu);
     // "1" gives the first entry, which is not on disk: the not-found dialog of the program.
     const ReplayResult result = onMenu("QV21CROS", "key 1\nexpect Swapping to PROG1 module...\nline x\n");
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err;
 }
 
 TEST_F(Menu, ItemsNeedingADatabaseAreRefused) {
@@ -135,7 +135,7 @@ TEST_F(Menu, ItemsNeedingADatabaseAreRefused) {
     // The frequencies and regression programs show the row-25 line and pause 2.25 seconds.
     for (const char* program : {"QV21CROS", "QV21REG"}) {
         const ReplayResult result = onMenu(program, "key b\n", {"--trace"});
-        ASSERT_EQ(result.status, 3) << program;
+        ASSERT_EQ(result.status, ReplayStatus::ScriptRanOut) << program;
         bool shown = false;
         for (const Screen& s : result.screens) {
             shown = shown || s.row(25).rfind("Routine requires that you open a database first . . .", 0) == 0;
@@ -148,7 +148,7 @@ TEST_F(Menu, ItemsNeedingADatabaseAreRefused) {
 TEST_F(Menu, HelpRunsTheViewerWithTheTextAttribute) {
     writeFile("qvent.ini", "\n2\n14,1,0,7\n");
     const ReplayResult result = onMenu("QV21CROS", "key Down\nkey F1\ncolours\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 30"));
     // After help the highlight is back on line 1.
     const Screen& s = result.requested(0);
@@ -161,7 +161,7 @@ TEST_F(Menu, HelpAttributeRoundsTheColoursAsTheScreenDoes) {
     writeFile("qvent.ini", "\n2\n6.5,1.5,0,7\n");
     for (const char* program : {"QV21AOV1", "QV21CROS", "QV21REG"}) {
         const ReplayResult result = onMenu(program, "colours\nkey F1\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << program << result.err;
         EXPECT_TRUE(result.hasEvent("help hypview quorvent.hlp / 38")) << program;
         EXPECT_EQ(result.requested(0).attribute(23, 1), 38) << program;  // a blank cell of normal text
     }

@@ -25,17 +25,17 @@ TEST_F(Replay, CommandsLeftWhenTheProgramHasEndedFailTheRun) {
     };
     for (const auto& c : cases) {
         const ReplayResult result = run("QV21REG", std::string("line\nline c\nkey Esc\n") + c.tail);
-        EXPECT_EQ(result.status, 5) << c.tail;
+        EXPECT_EQ(result.status, ReplayStatus::CommandsLeft) << c.tail;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
         EXPECT_EQ(result.finalScreen().header.rfind("=== screen final", 0), 0u);
     }
     // Nothing left: a normal end.
-    EXPECT_EQ(run("QV21REG", "line\nline c\nkey Esc\n").status, 0);
+    EXPECT_EQ(run("QV21REG", "line\nline c\nkey Esc\n").status, ReplayStatus::Ended);
 }
 
 TEST_F(Replay, ASnapshotThatCannotBeSavedIsAScriptError) {
     const ReplayResult result = run("QV21REG", "line\nline c\nsnapshot no-such-folder/menu.png\nkey Esc\n");
-    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.status, ReplayStatus::Usage);
     EXPECT_NE(result.err.find("script line 3: cannot save the snapshot no-such-folder/menu.png"), std::string::npos)
         << result.err;
     // The program knows nothing of it: no error report, no beep.
@@ -43,7 +43,7 @@ TEST_F(Replay, ASnapshotThatCannotBeSavedIsAScriptError) {
     EXPECT_FALSE(result.hasEvent("beep"));
 
     const ReplayResult saved = run("QV21REG", "line\nline c\nsnapshot menu.png\nkey Esc\n");
-    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.status, ReplayStatus::Ended) << saved.err;
     EXPECT_TRUE(exists("menu.png"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(Replay, TheProgramsEndIsAnEventWithItsStatus) {
     for (const auto& c : cases) {
         if (c.settings != nullptr) writeFile("qvent.ini", c.settings);
         const ReplayResult result = run(c.program, c.script);
-        EXPECT_EQ(result.status, 0) << c.program << " " << result.err;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << c.program << " " << result.err;
         std::vector<std::string> seen;
         for (const std::string& event : result.events) {
             if (event.rfind("start ", 0) == 0 || event.rfind("end ", 0) == 0) seen.push_back(event);

@@ -32,7 +32,7 @@ TEST_F(StartUp, TitleScreenCentresTheSubtitleAndShowsTheDefaultPath) {
         // The title screen is on show during the pause of the menu file step; a screen command
         // waits for the next key wait, so catch it with --trace at the silence.
         const ReplayResult result = run(c.program, "line\nline c\nkey Esc\n", {"--trace"});
-        ASSERT_EQ(result.status, 0) << c.program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.program << result.err;
         const Screen& title = result.screens.front();
         ASSERT_NE(title.header.find("(silence)"), std::string::npos) << title.header;
         EXPECT_EQ(title.row(12), std::string(c.titleColumn - 1, ' ') + c.title) << c.program;
@@ -46,7 +46,7 @@ TEST_F(StartUp, TitleScreenCentresTheSubtitleAndShowsTheDefaultPath) {
 TEST_F(StartUp, MissingSettingsFileGivesDefaultsAndNoPathLine) {
     writeStandardMenu();
     const ReplayResult result = run("QV21AOV1", "line\nline c\nkey Esc\n", {"--trace"});
-    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.status, ReplayStatus::Ended);
     EXPECT_EQ(result.screens.front().row(20), "");
     // Default colours: bar 0 on 7 on the menu's first row, text 7 on 0 in the box.
     const ReplayResult menu = run("QV21AOV1", "line\nline c\ncolours\nkey Esc\n");
@@ -66,7 +66,7 @@ TEST_F(StartUp, DevicesAndNamedPipesAsSettingsFilesGiveTheDefaults) {
     FinishesWithin(std::chrono::seconds(30), "start-up with /dev/zero as qvent.ini", [&] {
         result = run("QV21CROS", "line\nline c\ncolours\nkey Esc\n", {"--trace"});
     });
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_EQ(result.screens.front().row(20), "");
     EXPECT_TRUE(result.out.find("Enter dBase III file to use") != std::string::npos);
     const Screen& menu = result.requested(result.screens.size() - 2);
@@ -79,7 +79,7 @@ TEST_F(StartUp, DevicesAndNamedPipesAsSettingsFilesGiveTheDefaults) {
     FinishesWithin(std::chrono::seconds(30), "start-up with named pipes as qvent.ini and QVMENU.INI", [&] {
         result = run("QV21REG", "line\nline\nline c\nkey Esc\n", {"--trace"});
     });
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_EQ(result.screens.front().row(20), "");
     EXPECT_NE(result.out.find("The file QVMENU.INI is missing or bad...Press Enter"), std::string::npos);
 }
@@ -88,7 +88,7 @@ TEST_F(StartUp, SettingsColoursAreApplied) {
     writeStandardMenu();
     writeFile("qvent.ini", "\n2\n14,1,15,4\n");
     const ReplayResult result = run("QV21CROS", "line\nline c\ncolours\nkey Esc\n");
-    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.status, ReplayStatus::Ended);
     const Screen& screen = result.requested(0);
     EXPECT_EQ(screen.attribute(1, 1), 0x4F);   // bar: 15 on 4
     EXPECT_EQ(screen.attribute(10, 5), 0x1E);  // text: 14 on 1
@@ -98,7 +98,7 @@ TEST_F(StartUp, ShortSettingsFileKeepsPathAndDefaultColours) {
     writeStandardMenu();
     writeFile("qvent.ini", "C:\\DATA\\\n3\n14,1\n");
     const ReplayResult result = run("QV21REG", "line\nline c\ncolours\nkey Esc\n", {"--trace"});
-    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.status, ReplayStatus::Ended);
     EXPECT_NE(result.screens.front().row(20).find("Default file path is :C:\\DATA\\"), std::string::npos);
     EXPECT_EQ(result.coloured().attribute(1, 1), 0x70);
 }
@@ -110,7 +110,7 @@ TEST_F(StartUp, SettingsThatAreNotNumbersGiveTheDefaultColours) {
     for (const char* settings : {"\n2\nwhite,black,black,white\n", "\n2\n\x8f\x01\xfe,\x80,~~,\xff\n"}) {
         writeFile("qvent.ini", settings);
         const ReplayResult result = run("QV21CROS", "line\nline c\ncolours\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
         const Screen& screen = result.requested(0);
         EXPECT_EQ(screen.attribute(1, 1), 0x70);   // bar: 0 on 7
         EXPECT_EQ(screen.attribute(10, 5), 0x07);  // text: 7 on 0
@@ -122,7 +122,7 @@ TEST_F(StartUp, MenuFileWithTwelveEntriesShowsTen) {
     for (int i = 1; i <= 12; ++i) menu += "PROG" + std::to_string(i) + ",Program number " + std::to_string(i) + "\n";
     writeFile("QVMENU.INI", menu);
     const ReplayResult result = run("QV21REG", kNoDatabaseThenScreen);
-    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.status, ReplayStatus::Ended);
     const Screen& screen = result.requested(0);
     EXPECT_TRUE(screen.contains("10) Program number 10"));
     EXPECT_FALSE(screen.contains("Program number 11"));
@@ -146,32 +146,32 @@ TEST_F(StartUp, MenuFileWithOneEntryWarnsAndStillListsIt) {
                           Case{"QV21CROS", "WARNING - File QVMENU.INI missing or bad...Press Enter"},
                           Case{"QV21REG", "WARNING - The file QVMENU.INI is missing or bad...Press Enter"}}) {
         const ReplayResult result = run(c.program, std::string("expect ") + c.message + "\nline\nline\nline c\nscreen\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << c.program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.program << result.err;
         EXPECT_TRUE(result.requested(0).contains("1) ")) << c.program;
     }
 }
 
 TEST_F(StartUp, MissingMenuFileEndsTheGroupComparisonButNotTheOthers) {
     const ReplayResult aov = run("QV21AOV1", "expect WARNING - QVMENU.INI FILE IS MISSING, PRESS ENTER\nline\n");
-    EXPECT_EQ(aov.status, 0);
+    EXPECT_EQ(aov.status, ReplayStatus::Ended);
     EXPECT_TRUE(aov.hasEvent("beep"));
 
     const ReplayResult cros = run("QV21CROS", "expect File QVMENU.INI missing or bad...Press Enter\nline\nline\nline c\nscreen\nkey Esc\n");
-    ASSERT_EQ(cros.status, 0) << cros.err;
+    ASSERT_EQ(cros.status, ReplayStatus::Ended) << cros.err;
     const Screen& menu = cros.requested(0);
     // No module entries: the two separators stand on consecutive rows, the quit line follows.
     EXPECT_TRUE(menu.contains("E) 3-Dimensional Histogram"));
     EXPECT_TRUE(menu.contains("Esc) QUIT:End the program"));
 
     const ReplayResult reg = run("QV21REG", "expect The file QVMENU.INI is missing or bad...Press Enter\nline\nline\nline c\nkey Esc\n");
-    EXPECT_EQ(reg.status, 0) << reg.err;
+    EXPECT_EQ(reg.status, ReplayStatus::Ended) << reg.err;
 }
 
 TEST_F(StartUp, KeysTypedDuringTheTitleScreenAreDiscarded) {
     writeStandardMenu();
     // "b" and Enter typed while the title screen pauses would choose item B; they are dropped.
     const ReplayResult result = run("QV21AOV1", "typeahead b\nline\nline c\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     // Had the "b" reached the name question, b.dbf would have been looked for and not found.
     EXPECT_EQ(result.out.find("b.dbf"), std::string::npos);
     EXPECT_FALSE(result.hasEvent("silence 6 s"));
@@ -183,7 +183,7 @@ TEST_F(StartUp, HandOffFileOpensItsDatabaseWithoutTheDialog) {
     for (const char* program : {"QV21AOV1", "QV21CROS", "QV21REG"}) {
         writeFile("pass.qvx", "missing.dbf\n");
         const ReplayResult result = run(program, "screen\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << program << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << program << result.err;
         // The handed-over name is looked for at once: not found, with its 6-second pause.
         EXPECT_TRUE(result.hasEvent("silence 6 s")) << program;
         EXPECT_TRUE(result.requested(0).contains("Esc) QUIT:End the program"));

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Switching, OpenDatabaseIsHandedOverAndOpenedWithoutQuestions) {
     const ReplayResult result = run("QV21AOV1", "line PEOPLE\nkey 2\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.hasEvent("start QV21CROS"));
     EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
     const Screen& menu = result.requested(0);
@@ -35,7 +35,7 @@ TEST_F(Switching, ALinkAtTheHandOffFileIsReplacedNotWrittenThrough) {
         std::filesystem::remove(directory_ / "pass.qvx");
         std::filesystem::create_symlink(target, directory_ / "pass.qvx");
         const ReplayResult result = run("QV21AOV1", "line PEOPLE\nkey 2\nkey Esc\n");
-        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
         EXPECT_TRUE(result.hasEvent("start QV21CROS"));
         EXPECT_FALSE(std::filesystem::is_symlink(directory_ / "pass.qvx")) << target;
         EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
@@ -49,7 +49,7 @@ TEST_F(Switching, ALinkAtTheHandOffFileIsReplacedNotWrittenThrough) {
 TEST_F(Switching, AHandOffFileThatCannotBeWrittenKeepsTheMenu) {
     std::filesystem::create_directory(directory_ / "pass.qvx");
     const ReplayResult result = run("QV21AOV1", "line PEOPLE\nkey 2\nscreen\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_FALSE(result.hasEvent("start QV21CROS"));
     EXPECT_TRUE(result.hasEvent("end 0"));
     const Screen& told = result.requested(0);
@@ -63,7 +63,7 @@ TEST_F(Switching, NoDatabaseLeavesAStaleHandOffFileInPlace) {
     writeFile("pass.qvx", "OLD.dbf\n");
     // The regression program deletes the file when it reads it; the group comparison keeps it.
     const ReplayResult result = run("QV21AOV1", "key 3\nscreen\nkey Esc\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.hasEvent("start QV21REG"));
     EXPECT_FALSE(exists("pass.qvx"));
     EXPECT_TRUE(result.requested(0).contains("No database currently open"));
@@ -74,7 +74,7 @@ TEST_F(Switching, FromTheRegressionProgramWithNoDatabaseTheNextShowsItsDialog) {
     // Started with the table, choose A and continue with none, then switch.
     const ReplayResult result =
         run("QV21REG", "key a\nline\nline c\nkey 2\nexpect Enter dBase III file to use (.DBF assumed):\nline\nline c\nkey Esc\n");
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err;
 }
 
 TEST_F(Switching, NotFoundDialogAnswersDifferPerProgram) {
@@ -99,7 +99,7 @@ TEST_F(Switching, NotFoundDialogAnswersDifferPerProgram) {
                                    c.message + "\nexpect Choose (C)ancel request or (T)ry again :\nline " + c.answer + "\n" +
                                    (c.triesAgain ? "expect Swapping to QV21XXX module...\nline c\n" : "");
         const ReplayResult result = run(c.program, script);
-        EXPECT_EQ(result.status, 0) << c.program << " '" << c.answer << "' " << result.err;
+        EXPECT_EQ(result.status, ReplayStatus::Ended) << c.program << " '" << c.answer << "' " << result.err;
         // Each attempt sounds once: the frequencies program a 100 Hz tone, the others a beep.
         const std::string sound = std::string(c.program) == "QV21CROS" ? "tone 100 Hz 1 ticks" : "beep";
         EXPECT_EQ(std::count(result.events.begin(), result.events.end(), sound), c.triesAgain ? 2 : 1)
@@ -109,7 +109,7 @@ TEST_F(Switching, NotFoundDialogAnswersDifferPerProgram) {
 
 TEST_F(Switching, EmptyAnswerToTheGroupComparisonsDialogIsAnError) {
     const ReplayResult result = run("QV21AOV1", "line\nline c\nkey 4\nline\nscreen\nline\n");
-    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     const Screen& s = result.requested(0);
     bool found = false;
     for (const auto& row : s.rows) {
@@ -128,7 +128,7 @@ TEST_F(Switching, EmptyAnswerToTheGroupComparisonsDialogIsAnError) {
 TEST_F(Switching, AFailedStartPutsTheErrorHandlerBackInForce) {
     const ReplayResult result = run("QV21REG", "line NOSUCH\nkey 4\nexpect The program requested is not on disk.\nline\n"
                                                "expect ERROR, REFERENCE: 5\nexpect Press Enter\nline\n");
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_TRUE(result.hasEvent("end 1"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(TitleRows, TheFirstLinesStandOnTheirRows) {
     };
     for (const auto& c : cases) {
         const ReplayResult result = run(c.program, std::string("line T\n") + c.script + "key Esc\n");
-        ASSERT_EQ(result.status, 0) << c.program << " " << c.script << result.err;
+        ASSERT_EQ(result.status, ReplayStatus::Ended) << c.program << " " << c.script << result.err;
         const Screen& s = result.requested(0);
         EXPECT_EQ(s.row(c.row), c.text) << c.program << " " << c.script << s.text();
         EXPECT_EQ(s.row(c.row - 1), "") << c.program << " " << c.script << s.text();

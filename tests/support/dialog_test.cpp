@@ -24,7 +24,7 @@ ReplayResult DialogTest::runDialog(shell::ModuleId module, const std::string& sc
     platform::HeadlessOptions options;
     options.savePicture = platform::SaveScreenPicture;
     options.today = {2026, 12, 24};
-    int status = 0;
+    ReplayStatus status = ReplayStatus::Ended;
     try {
         platform::HeadlessHost host(platform::ParseScript(scriptText), out, options);
         shell::Session session(host, module);
@@ -46,18 +46,18 @@ ReplayResult DialogTest::runDialog(shell::ModuleId module, const std::string& sc
             dialog(session);
         } catch (const shell::ProgramEnd&) {
         } catch (const platform::ScriptExhausted&) {
-            status = 3;
+            status = ReplayStatus::ScriptRanOut;
         } catch (const platform::ExpectFailed& failure) {
             err << failure.what() << "\n";
-            status = 4;
+            status = ReplayStatus::ExpectFailed;
         } catch (const platform::RunTimeError& error) {
             err << error.what() << "\n";
-            status = 1;
+            status = ReplayStatus::ProgramFault;
         }
         host.printScreen("final");
     } catch (const platform::ScriptError& error) {
         err << error.what() << "\n";
-        status = 2;
+        status = ReplayStatus::Usage;
     }
     return ParseReplayOutput(status, out.str(), err.str());
 }

@@ -28,9 +28,10 @@ protected:
     // missing-value codes of `missingValueText` (the text of a .mv file) when it is not empty.
     void useTable(const std::string& name, std::string dbfBytes, std::string missingValueText = "");
 
-    // Runs `dialog` on a fresh session of `module`. Status 0 when the dialog returned or ended
-    // the program, 1 when a run-time error escaped it (its message in `err`), 3 when the script
-    // ran out while the dialog waited, 4 when an expect failed. The final screen comes last.
+    // Runs `dialog` on a fresh session of `module`. Status Ended when the dialog returned or
+    // ended the program, ProgramFault when a run-time error escaped it (its message in `err`),
+    // ScriptRanOut when the script ran out while the dialog waited, ExpectFailed when an expect
+    // failed, Usage for a script error. The final screen comes last.
     ReplayResult runDialog(shell::ModuleId module, const std::string& script,
                            const std::function<void(shell::Session&)>& dialog);
 

@@ -1,11 +1,25 @@
 #include "tests/support/scenario.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
-#include "apps/qvreplay/replay/replay.h"
+namespace qv::apps {
+
+void PrintTo(ReplayStatus status, std::ostream* out) {
+    const char* name = "unknown";
+    switch (status) {
+        case ReplayStatus::Ended: name = "Ended"; break;
+        case ReplayStatus::Usage: name = "Usage"; break;
+        case ReplayStatus::ScriptRanOut: name = "ScriptRanOut"; break;
+        case ReplayStatus::ExpectFailed: name = "ExpectFailed"; break;
+        case ReplayStatus::CommandsLeft: name = "CommandsLeft"; break;
+        case ReplayStatus::ProgramFault: name = "ProgramFault"; break;
+    }
+    *out << name << " (" << static_cast<int>(status) << ")";
+}
+
+}  // namespace qv::apps
 
 namespace qv::testing {
 
@@ -52,7 +66,7 @@ bool ReplayResult::hasEvent(const std::string& event) const {
     return false;
 }
 
-ReplayResult ParseReplayOutput(int status, const std::string& out, const std::string& err) {
+ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, const std::string& err) {
     ReplayResult result;
     result.status = status;
     result.out = out;
@@ -92,18 +106,12 @@ ReplayResult ParseReplayOutput(int status, const std::string& out, const std::st
 
 void ScenarioTest::SetUp() {
     previous_ = std::filesystem::current_path();
-    std::random_device random;
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("qv-scenario-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(directory_);
+    directory_ = folder_.path();
     std::filesystem::current_path(directory_);
 }
 
-void ScenarioTest::TearDown() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-}
+// The folder itself goes with the test object, after the working directory is back.
+void ScenarioTest::TearDown() { std::filesystem::current_path(previous_); }
 
 void ScenarioTest::writeFile(const std::string& name, const std::string& contents) {
     std::ofstream file(directory_ / name, std::ios::binary);
@@ -132,7 +140,7 @@ ReplayResult ScenarioTest::run(const std::string& program, const std::string& sc
     args.push_back(program);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = apps::RunReplay(args, in, out, err);
+    const ReplayStatus status = apps::RunReplay(args, in, out, err);
     return ParseReplayOutput(status, out.str(), err.str());
 }
 

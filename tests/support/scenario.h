@@ -3,12 +3,25 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "apps/qvreplay/replay/replay.h"
+#include "tests/support/temporary_folder.h"
+
+namespace qv::apps {
+
+// A status in a failure message: its name and its number.
+void PrintTo(ReplayStatus status, std::ostream* out);
+
+}  // namespace qv::apps
+
 namespace qv::testing {
+
+using apps::ReplayStatus;
 
 inline constexpr int kScreenRows = 25;
 
@@ -32,7 +45,7 @@ struct PixelBlock {
 };
 
 struct ReplayResult {
-    int status = -1;
+    ReplayStatus status = ReplayStatus::Ended;  // as ParseReplayOutput is given it
     std::string out;
     std::string err;
     std::vector<Screen> screens;      // every screen block, the final one last
@@ -47,7 +60,7 @@ struct ReplayResult {
     bool hasEvent(const std::string& event) const;
 };
 
-ReplayResult ParseReplayOutput(int status, const std::string& out, const std::string& err);
+ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, const std::string& err);
 
 // A fresh temporary directory that becomes the current directory for the test's lifetime.
 class ScenarioTest : public ::testing::Test {
@@ -68,6 +81,7 @@ protected:
     std::filesystem::path directory_;
 
 private:
+    TemporaryFolder folder_{"scenario"};
     std::filesystem::path previous_;
 };
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temporary_folder.h"
+
 namespace qv::quorvent {
 namespace {
 
@@ -28,9 +30,6 @@ std::string Read(const fs::path& path) {
 class WorkingFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("qv-working-folder-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         data_ = root_ / "share" / "quorvent";
         folder_ = root_ / "work";
         fs::create_directories(data_);
@@ -44,10 +43,10 @@ protected:
     }
     void TearDown() override {
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root_);
     }
 
-    fs::path root_, data_, folder_;
+    qv::testing::TemporaryFolder root_{"working-folder"};
+    fs::path data_, folder_;
 };
 
 TEST_F(WorkingFolderTest, CopiesTheAbsentFilesAndKeepsThoseThere) {

@@ -72,16 +72,19 @@ platform::Date Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// --help and --version end with 0, a wrong option with the command line's usage status.
+static_assert(kUsageError == static_cast<int>(ReplayStatus::Usage));
+
 }  // namespace
 
-int RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err) {
+ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err) {
     platform::HeadlessOptions options;
     options.programs = SuiteProgramNames();
     options.today = Today();
     options.savePicture = platform::SaveScreenPicture;
     if (const std::optional<int> answered =
             AnswerRequest(ReadInformationOption(args), "qvreplay", LongUsage(), args, out, err)) {
-        return *answered;
+        return *answered == 0 ? ReplayStatus::Ended : ReplayStatus::Usage;
     }
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -91,7 +94,7 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
             options.printerFile = args[++i];
         } else if (args[i].size() > 1 && args[i][0] == '-' && args[i] != "-") {
             err << kUsage << "\n";
-            return kReplayUsage;
+            return ReplayStatus::Usage;
         } else {
             positional.push_back(args[i]);
         }
@@ -100,7 +103,7 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
     if (positional.empty() || positional.size() > 2 ||
         std::find(names.begin(), names.end(), positional[0]) == names.end()) {
         err << kUsage << "\n";
-        return kReplayUsage;
+        return ReplayStatus::Usage;
     }
 
     std::vector<platform::ScriptCommand> script;
@@ -109,7 +112,7 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
             std::ifstream file(positional[1]);
             if (!file) {
                 err << "qvreplay: cannot read " << positional[1] << "\n";
-                return kReplayUsage;
+                return ReplayStatus::Usage;
             }
             script = platform::ParseScript(file);
         } else {
@@ -117,11 +120,11 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
         }
     } catch (const platform::ScriptError& error) {
         err << "qvreplay: " << error.what() << "\n";
-        return kReplayUsage;
+        return ReplayStatus::Usage;
     }
 
     platform::HeadlessHost host(std::move(script), out, options);
-    int status = kReplayEnded;
+    ReplayStatus status = ReplayStatus::Ended;
     try {
         std::string program = positional[0];
         while (!program.empty()) {
@@ -130,23 +133,23 @@ int RunReplay(const std::vector<std::string>& args, std::istream& standardInput,
         }
         out << "--- end " << host.exitStatus() << "\n";
     } catch (const platform::ScriptExhausted&) {
-        status = kReplayScriptRanOut;
+        status = ReplayStatus::ScriptRanOut;
     } catch (const platform::ExpectFailed& failure) {
         err << "qvreplay: " << failure.what() << "\n";
         host.printScreenTo(err, "", false);
-        status = kReplayExpectFailed;
+        status = ReplayStatus::ExpectFailed;
     } catch (const platform::ScriptError& error) {
         err << "qvreplay: " << error.what() << "\n";
-        status = kReplayUsage;
+        status = ReplayStatus::Usage;
     } catch (const std::exception& fault) {
         err << "qvreplay: the program ended by a fault: " << fault.what() << "\n";
-        status = kReplayProgramFault;
+        status = ReplayStatus::ProgramFault;
     }
-    if (status == kReplayEnded) {
+    if (status == ReplayStatus::Ended) {
         if (const platform::ScriptCommand* left = host.firstCommandLeft()) {
             err << "qvreplay: script line " << left->lineNumber << ": the program ended before '" << left->source
                 << "' ran\n";
-            status = kReplayCommandsLeft;
+            status = ReplayStatus::CommandsLeft;
         }
     }
     out.flush();

@@ -3,7 +3,7 @@
 //   qvreplay [--trace] [--printer FILE] PROGRAM [SCRIPT]
 //
 // SCRIPT is a file, or standard input when it is "-" or absent. A switch to another program of
-// the suite continues with that program in the same run. Exit statuses: headless_host.h.
+// the suite continues with that program in the same run. Exit statuses: below and headless_host.h.
 #pragma once
 
 #include <istream>
@@ -13,14 +13,17 @@
 
 namespace qv::apps {
 
-inline constexpr int kReplayEnded = 0;
-inline constexpr int kReplayUsage = 2;
-inline constexpr int kReplayScriptRanOut = 3;
-inline constexpr int kReplayExpectFailed = 4;
-inline constexpr int kReplayCommandsLeft = 5;
-inline constexpr int kReplayProgramFault = 6;
+// The exit status of a run: its value is the status of the qvreplay process.
+enum class ReplayStatus : int {
+    Ended = 0,         // the program ended and every command of the script ran
+    Usage = 2,         // a usage or script error
+    ScriptRanOut = 3,  // the script ran out while the program waited for input
+    ExpectFailed = 4,  // an expect did not find its text
+    CommandsLeft = 5,  // the program ended before the script did
+    ProgramFault = 6,  // an exception the program does not handle ended it
+};
 
 // `args` are the command-line arguments after the program name.
-int RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err);
+ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err);
 
 }  // namespace qv::apps
