@@ -85,6 +85,65 @@ std::string SgrOf(int colour, bool withColour) {
     return "\x1b[0;" + std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8) + "m";
 }
 
+
+// A character's own cell in a character picture (row -1: none).
+struct Own {
+    int row = -1;
+    int column = -1;
+};
+
+struct Placed {
+    int row;
+    int column;
+    uint8_t character;
+};
+
+// Where the characters of the text layer stand in a character picture of `area`. `own` holds the
+// cell of each character's glyph (row -1 for a blank). A picture with more cells than the text
+// layer would spread the characters apart, so what stands together is kept together:
+// - a run of a row, characters with no more than one blank between them (a number, a word, a
+//   phrase), is written in consecutive cells from the cell of its first character, its blanks
+//   as blanks;
+// - a block of consecutive rows that all hold text (a table) takes consecutive rows from the
+//   row of its first row, each row of it keeping its runs' own offsets.
+std::vector<Placed> PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, CharacterArea area) {
+    const int columns = text.columns();
+    auto ownOf = [&](int row, int column) -> const Own& { return own[static_cast<size_t>(row - 1) * columns + column - 1]; };
+    // The picture row of each text row's first character.
+    std::vector<int> rowOf(static_cast<size_t>(text.rows()) + 1, -1);
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int column = 1; column <= columns && rowOf[row] < 0; ++column) rowOf[row] = ownOf(row, column).row;
+
+    std::vector<Placed> placed;
+    int blockStart = 0;  // the first text row of the block of rows holding text; 0 outside one
+    for (int row = 1; row <= text.rows(); ++row) {
+        if (rowOf[row] < 0) {
+            blockStart = 0;
+            continue;
+        }
+        if (blockStart == 0) blockStart = row;
+        const int shift = rowOf[blockStart] + (row - blockStart) - rowOf[row];
+        for (int column = 1; column <= columns;) {
+            if (ownOf(row, column).row < 0) {
+                ++column;
+                continue;
+            }
+            // The run from here: up to its last character with at most one blank before each.
+            int last = column;
+            while (last + 1 <= columns && (ownOf(row, last + 1).row >= 0 ||
+                                           (last + 2 <= columns && ownOf(row, last + 2).row >= 0))) {
+                last += ownOf(row, last + 1).row >= 0 ? 1 : 2;
+            }
+            const Own first = ownOf(row, column);
+            const int at = std::clamp(first.row + shift, 0, area.rows - 1);
+            for (int k = column; k <= last && first.column + (k - column) < area.columns; ++k) {
+                placed.push_back({at, first.column + (k - column), text.cell(row, k).character});
+            }
+            column = last + 1;
+        }
+    }
+    return placed;
+}
 }  // namespace
 
 PictureArea PictureAreaFor(CellPixels cell) {
@@ -204,13 +263,11 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
     const int height = mode == 0 ? text.rows() * 8 : screen.height();
     const CellSpans spans = CellSpansOf(area, width, height);
 
-    // The characters of the text layer and the pixels their glyphs cover, which they hide.
-    struct Placed {
-        int row;
-        int column;
-        uint8_t character;
-    };
-    std::vector<Placed> placed;
+    // The characters of the text layer and the pixels their glyphs cover, which they hide; each
+    // character's own cell is that of its glyph's middle pixel (the upper left one of the middle
+    // four when the sizes are even).
+    std::vector<Own> own(static_cast<size_t>(text.rows()) * text.columns());
+    auto ownOf = [&](int row, int column) -> Own& { return own[static_cast<size_t>(row - 1) * text.columns() + column - 1]; };
     std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
     for (int row = 1; row <= text.rows(); ++row)
         for (int column = 1; column <= text.columns(); ++column) {
@@ -223,13 +280,11 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
             const int bottom = std::clamp(box.top + box.height, 0, height);
             for (int y = top; y < bottom; ++y)
                 std::fill_n(hidden.begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
-            // The character stands in the cell of its glyph's middle pixel (the upper left one of
-            // the middle four when the sizes are even).
             const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
             const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
-            placed.push_back({CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds), character});
+            ownOf(row, column) = {CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds)};
         }
-
+    const std::vector<Placed> placed = PlaceTextRuns(text, own, area);
     if (withPixels && mode != 0) {
         for (int row = 0; row < area.rows; ++row)
             for (int column = 0; column < area.columns; ++column) {
@@ -278,6 +333,7 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
     for (const Placed& p : placed) {
         CharacterCell& cell = cells[static_cast<size_t>(p.row) * area.columns + p.column];
         cell = CharacterCell{};
+        if (IsBlankCharacter(p.character)) continue;
         cell.text.clear();
         if (unicode) {
             AppendScreenCharacterUtf8(cell.text, p.character);

@@ -8,8 +8,11 @@
 // - blocks: braille characters for the lines and areas (2 x 4 dots a cell; in a terminal that is
 //   not UTF-8, '.', '+' and '#' by how many dots are set), with the text layer drawn over them as
 //   real characters: each character hides the pixels of its glyph box (GraphicsScreen::glyphBox),
-//   stands in the cell of the box's middle pixel, and the cells mostly inside such boxes are
-//   blank, so labels drawn at any pixel position read as clean text;
+//   and the cells mostly inside such boxes are blank, so labels drawn at any pixel position read
+//   as clean text. A picture has more cells than the text layer, so what stands together there
+//   is written together: a run of characters (one blank at most between them) from the cell of
+//   its first character's middle pixel, and consecutive rows holding text in consecutive rows
+//   from the row of the first, so numbers, words and tables read whole at every size;
 // - text: the text layer alone.
 //
 // The pixel pictures have the 4:3 shape of the display the layouts were drawn for, as large as

@@ -256,10 +256,10 @@ TEST(CharacterPictures, BrailleWithTheTextLayerOverIt) {
     display.setMode(1);
     display.graphics().setPoint(0, 0, 2);
     EXPECT_EQ(CharacterPicture(display, area, true, true)[0].colour, 13);
-    // Its 40 text columns stand in every other cell, the one between them blank.
+    // Its 40 text columns cover two cells each, but a word stays together from its first letter.
     display.locate(1, 1);
     display.write("Hi");
-    EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"H i"}));
+    EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"Hi"}));
 }
 
 // A glyph drawn the way the charts draw their labels: each font pixel as two screen pixels side
@@ -306,15 +306,15 @@ TEST(CharacterPictures, TextLayerCharactersHideThePixelsOfTheirGlyphs) {
          {"AB", "AB", ""}},
         // Mode 1: the letters of a label 15 pixels apart from x = 3, y 8-15, a cell of 4 pixels
         // across. The glyph of 'T' covers cells 0-4 of row 1, cell 0 only at x = 3, so the box
-        // at x 0-3 still shows there (x 0-2: both dot columns); 'O' covers cells 4-8. The letters
-        // stand in the cells of x = 10 and x = 25.
+        // at x 0-3 still shows there (x 0-2: both dot columns); 'O' covers cells 4-8. In the
+        // text layer they are one run (a blank between them): written from the cell of x = 10.
         {"a mode 1 label beside a box", 1,
          [](Display& d) {
              d.graphics().filledBox(0, 8, 3, 15, 1);
              DrawWideGlyph(d.graphics(), 3, 8, 'T');
              DrawWideGlyph(d.graphics(), 18, 8, 'O');
          },
-         {"", "⣿ T   O"}},
+         {"", "⣿ T O"}},
     };
     const CharacterArea area{25, 80};
     for (const Case& c : cases) {
@@ -322,6 +322,68 @@ TEST(CharacterPictures, TextLayerCharactersHideThePixelsOfTheirGlyphs) {
         display.setMode(c.mode);
         c.draw(display);
         EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, static_cast<int>(c.rows.size())), c.rows) << c.frame;
+    }
+}
+
+// In a picture larger than the text layer the characters of a number, a word or a phrase stay
+// side by side, and the rows of a table follow one another, at every size of terminal.
+TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
+    struct Line {
+        int row;
+        int column;
+        const char* text;
+    };
+    // A box plot's table and labels in mode 2 (80 columns), a pie chart's title in mode 1 (40).
+    const std::vector<Line> table = {
+        {1, 12, "Minimum  25th %tile      Median"},
+        {2, 10, "----------- ----------- -----------"},
+        {3, 1, "HIGH        109.10      133.05      140.80"},
+        {4, 1, "LOW         118.00      136.00      144.30"},
+        {5, 9, "30.00          80.00           130.0"},
+        {12, 1, "HIGH"},
+        {25, 1, "Choose    Esc:Exit    R:replot"},
+    };
+    const std::vector<std::string> words = {"Minimum", "25th %tile", "Median", "-----------", "109.10", "133.05",
+                                            "140.80",  "118.00",     "30.00",  "80.00",       "130.0",  "Choose",
+                                            "Esc:Exit", "R:replot"};
+    const TerminalSize sizes[] = {{25, 80}, {30, 100}, {40, 100}, {40, 120}, {43, 132}, {50, 160}, {60, 200}};
+    for (const int mode : {2, 3, 1}) {
+        Display display;
+        display.setMode(mode);
+        display.graphics().line(0, 60, display.graphics().width() - 1, 60);
+        for (const Line& line : mode == 1 ? std::vector<Line>{{1, 2, "Title (AGEGRP:survey.dbf):"}} : table) {
+            display.locate(line.row, line.column);
+            display.write(line.text);
+        }
+        for (const TerminalSize& size : sizes) {
+            const CharacterArea area = CharacterAreaFor(size);
+            const std::vector<std::string> rows = Rows(CharacterPicture(display, area, true, true), area, area.rows);
+            const std::string at = "mode " + std::to_string(mode) + " at " + std::to_string(size.columns) + " x " +
+                                   std::to_string(size.rows);
+            auto rowHolding = [&](const std::string& word) {
+                for (size_t r = 0; r < rows.size(); ++r)
+                    if (rows[r].find(word) != std::string::npos) return static_cast<int>(r);
+                return -1;
+            };
+            if (mode == 1) {
+                EXPECT_GE(rowHolding("Title (AGEGRP:survey.dbf):"), 0) << at;
+                continue;
+            }
+            for (const std::string& word : words) EXPECT_GE(rowHolding(word), 0) << word << ", " << at;
+            // The table's rows one below the other, the prompt at the bottom of the picture.
+            const int header = rowHolding("Minimum");
+            EXPECT_EQ(rowHolding("109.10"), header + 2) << at;
+            EXPECT_EQ(rowHolding("118.00"), header + 3) << at;
+            EXPECT_EQ(rowHolding("30.00"), header + 4) << at;
+            EXPECT_GE(rowHolding("Choose"), area.rows - 2) << at;
+            // A row of its own stays where its pixels are: "HIGH" of row 12 below the line at y = 60.
+            const int high = static_cast<int>(rows.size()) - 1 - [&] {
+                for (size_t r = rows.size(); r-- > 0;)
+                    if (rows[r].rfind("HIGH", 0) == 0) return static_cast<int>(rows.size() - 1 - r);
+                return -1;
+            }();
+            EXPECT_GT(high * display.graphics().height(), 60 * area.rows) << at;
+        }
     }
 }
 
