@@ -9,15 +9,16 @@ void Display::setMode(int mode) {
     if (mode == 0 && graphics_.mode() == 0) return;
     graphics_.reset(mode);
     text_.resize(mode == 0 ? TextScreen::kColumns : GraphicsModeOf(mode).textColumns);
+    text_.setClipped(mode != 0);
     ++modeChanges_;
 }
 
 void Display::put(uint8_t character) {
     const uint64_t scrolls = text_.scrollCount();
-    const CellPosition cell = text_.put(character);
-    if (!graphicsShown()) return;
+    const std::optional<CellPosition> cell = text_.put(character);
+    if (!graphicsShown() || !cell) return;
     followScrolls(scrolls);
-    graphics_.drawCharacterCell(cell, character);
+    graphics_.drawCharacterCell(*cell, character);
 }
 
 void Display::write(std::string_view bytes) {

@@ -36,7 +36,7 @@ void TextScreen::clear() {
 }
 
 void TextScreen::locate(int row, int column) {
-    if (row < 1 || row > kRows || column < 1 || column > columns_) {
+    if (row < 1 || row > kRows || column < 1 || column > (clipped_ ? kColumns : columns_)) {
         throw RunTimeError(ErrorCode::IllegalFunctionCall);
     }
     row_ = row;
@@ -44,7 +44,12 @@ void TextScreen::locate(int row, int column) {
     ++version_;
 }
 
-CellPosition TextScreen::put(uint8_t character) {
+std::optional<CellPosition> TextScreen::put(uint8_t character) {
+    if (column_ > columns_ && clipped_) {
+        // Beyond the edge: nothing is written, the cursor counts on (a line holds 255 at most).
+        column_ = std::min(column_ + 1, columns_ + 256);
+        return std::nullopt;
+    }
     if (column_ > columns_) newLine();
     const CellPosition written{row_, column_};
     cells_[index(row_, column_)] = Cell{character, attribute_};
@@ -60,7 +65,7 @@ void TextScreen::write(std::string_view bytes) {
 void TextScreen::newLine() {
     column_ = 1;
     if (row_ == kRows) {
-        scrollUp();
+        if (!clipped_) scrollUp();
     } else {
         ++row_;
     }
@@ -68,7 +73,9 @@ void TextScreen::newLine() {
 }
 
 void TextScreen::backspace() {
-    if (column_ > columns_) {
+    if (clipped_ && column_ > 1) {
+        --column_;
+    } else if (column_ > columns_) {
         column_ = columns_;
     } else if (column_ > 1) {
         --column_;
