@@ -54,9 +54,6 @@ public:
     uint64_t version() const { return text_.version() + graphics_.version() + modeChanges_; }
 
 private:
-    // After a text operation: the pixels follow the scrolls it made.
-    void followScrolls(uint64_t scrollsBefore);
-
     TextScreen text_;
     GraphicsScreen graphics_;
     uint64_t modeChanges_ = 0;

@@ -90,7 +90,6 @@ void TextScreen::scrollUp() {
     const auto end = cells_.begin() + kRows * columns_;
     std::copy(cells_.begin() + columns_, end, cells_.begin());
     std::fill(end - columns_, end, Cell{' ', attribute_});
-    ++scrolls_;
 }
 
 }  // namespace qv::platform

@@ -80,8 +80,6 @@ public:
 
     // Counts every change of a cell or of the cursor, so a host can tell when to redraw.
     uint64_t version() const { return version_; }
-    // Counts the scrolls of the whole screen (a graphics screen moves its pixels with them).
-    uint64_t scrollCount() const { return scrolls_; }
 
 private:
     int index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
@@ -95,7 +93,6 @@ private:
     int column_ = 1;
     bool cursorVisible_ = true;
     uint64_t version_ = 0;
-    uint64_t scrolls_ = 0;
 };
 
 }  // namespace qv::platform
