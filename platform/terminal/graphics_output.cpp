@@ -98,6 +98,11 @@ struct Placed {
     uint8_t character;
 };
 
+struct TextLayout {
+    std::vector<Placed> placed;
+    Own cursor;  // the cell where the text cursor shows
+};
+
 // Where the characters of the text layer stand in a character picture of `area`. `own` holds the
 // cell of each character's glyph (row -1 for a blank). A picture with more cells than the text
 // layer would spread the characters apart, so what stands together is kept together:
@@ -106,7 +111,9 @@ struct Placed {
 //   as blanks;
 // - a block of consecutive rows that all hold text (a table) takes consecutive rows from the
 //   row of its first row, each row of it keeping its runs' own offsets.
-std::vector<Placed> PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, CharacterArea area) {
+// The cursor stands where its cell went when it is inside a run or just after one (a prompt
+// and its answer), else in its own cell `cursorOwn`, moved with its row.
+TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Own cursorOwn, CharacterArea area) {
     const int columns = text.columns();
     auto ownOf = [&](int row, int column) -> const Own& { return own[static_cast<size_t>(row - 1) * columns + column - 1]; };
     // The picture row of each text row's first character.
@@ -114,7 +121,11 @@ std::vector<Placed> PlaceTextRuns(const TextScreen& text, const std::vector<Own>
     for (int row = 1; row <= text.rows(); ++row)
         for (int column = 1; column <= columns && rowOf[row] < 0; ++column) rowOf[row] = ownOf(row, column).row;
 
-    std::vector<Placed> placed;
+    TextLayout layout;
+    std::vector<Placed>& placed = layout.placed;
+    const int cursorRow = text.cursorRow();
+    const int cursorColumn = text.cursorColumn();
+    layout.cursor = cursorOwn;
     int blockStart = 0;  // the first text row of the block of rows holding text; 0 outside one
     for (int row = 1; row <= text.rows(); ++row) {
         if (rowOf[row] < 0) {
@@ -123,6 +134,7 @@ std::vector<Placed> PlaceTextRuns(const TextScreen& text, const std::vector<Own>
         }
         if (blockStart == 0) blockStart = row;
         const int shift = rowOf[blockStart] + (row - blockStart) - rowOf[row];
+        if (row == cursorRow) layout.cursor.row = cursorOwn.row + shift;
         for (int column = 1; column <= columns;) {
             if (ownOf(row, column).row < 0) {
                 ++column;
@@ -139,10 +151,15 @@ std::vector<Placed> PlaceTextRuns(const TextScreen& text, const std::vector<Own>
             for (int k = column; k <= last && first.column + (k - column) < area.columns; ++k) {
                 placed.push_back({at, first.column + (k - column), text.cell(row, k).character});
             }
+            if (row == cursorRow && cursorColumn >= column && cursorColumn <= last + 2) {
+                layout.cursor = {at, first.column + (cursorColumn - column)};
+            }
             column = last + 1;
         }
     }
-    return placed;
+    layout.cursor.row = std::clamp(layout.cursor.row, 0, area.rows - 1);
+    layout.cursor.column = std::clamp(layout.cursor.column, 0, area.columns - 1);
+    return layout;
 }
 }  // namespace
 
@@ -240,8 +257,9 @@ std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
 }
 
 CharacterArea CharacterAreaFor(TerminalSize size) {
-    const int rows = size.rows > 0 ? size.rows : kAreaRows;
-    const int columns = size.columns > 0 ? size.columns : kAreaColumns;
+    // Never fewer cells than the text layer: a smaller terminal shows a part of the picture.
+    const int rows = std::max(size.rows, kAreaRows);
+    const int columns = std::max(size.columns, kAreaColumns);
     CharacterArea area{rows, columns};
     // 4:3 with cells twice as tall as wide: columns = rows · 8 / 3.
     const int wanted = rows * 8 / 3;
@@ -253,38 +271,64 @@ CharacterArea CharacterAreaFor(TerminalSize size) {
     return area;
 }
 
-std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
-    std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
+namespace {
+
+// The pixels behind a character picture: the screen's, or on the text screen a plane of 8 x 8
+// cells.
+int PixelWidth(const Display& display) { return display.mode() == 0 ? display.text().columns() * 8 : display.graphics().width(); }
+int PixelHeight(const Display& display) { return display.mode() == 0 ? display.text().rows() * 8 : display.graphics().height(); }
+
+// The text layer laid out over a character picture of `area`; `hidden` (if given) marks the
+// pixels its glyphs cover.
+TextLayout LayOutText(const Display& display, CharacterArea area, std::vector<bool>* hidden) {
     const GraphicsScreen& screen = display.graphics();
     const TextScreen& text = display.text();
     const int mode = screen.mode();
-    // The pixels behind the picture: the screen's, or on the text screen a plane of 8 x 8 cells.
-    const int width = mode == 0 ? text.columns() * 8 : screen.width();
-    const int height = mode == 0 ? text.rows() * 8 : screen.height();
+    const int width = PixelWidth(display);
+    const int height = PixelHeight(display);
     const CellSpans spans = CellSpansOf(area, width, height);
-
-    // The characters of the text layer and the pixels their glyphs cover, which they hide; each
-    // character's own cell is that of its glyph's middle pixel (the upper left one of the middle
-    // four when the sizes are even).
+    auto boxOf = [&](int row, int column) {
+        return mode == 0 ? GlyphBox{(column - 1) * 8, (row - 1) * 8, 8, 8} : screen.glyphBox({row, column});
+    };
+    // A glyph's own cell: that of its middle pixel (the upper left one of the middle four when
+    // the sizes are even).
+    auto ownCell = [&](const GlyphBox& box) {
+        const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
+        const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
+        return Own{CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds)};
+    };
     std::vector<Own> own(static_cast<size_t>(text.rows()) * text.columns());
-    auto ownOf = [&](int row, int column) -> Own& { return own[static_cast<size_t>(row - 1) * text.columns() + column - 1]; };
-    std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
     for (int row = 1; row <= text.rows(); ++row)
         for (int column = 1; column <= text.columns(); ++column) {
             const uint8_t character = text.cell(row, column).character;
             if (IsBlankCharacter(character)) continue;
-            const GlyphBox box = mode == 0 ? GlyphBox{(column - 1) * 8, (row - 1) * 8, 8, 8} : screen.glyphBox({row, column});
-            const int left = std::clamp(box.left, 0, width);
-            const int right = std::clamp(box.left + box.width, 0, width);
-            const int top = std::clamp(box.top, 0, height);
-            const int bottom = std::clamp(box.top + box.height, 0, height);
-            for (int y = top; y < bottom; ++y)
-                std::fill_n(hidden.begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
-            const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
-            const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
-            ownOf(row, column) = {CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds)};
+            const GlyphBox box = boxOf(row, column);
+            if (hidden != nullptr) {
+                const int left = std::clamp(box.left, 0, width);
+                const int right = std::clamp(box.left + box.width, 0, width);
+                const int top = std::clamp(box.top, 0, height);
+                const int bottom = std::clamp(box.top + box.height, 0, height);
+                for (int y = top; y < bottom; ++y)
+                    std::fill_n(hidden->begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
+            }
+            own[static_cast<size_t>(row - 1) * text.columns() + column - 1] = ownCell(box);
         }
-    const std::vector<Placed> placed = PlaceTextRuns(text, own, area);
+    return PlaceTextRuns(text, own, ownCell(boxOf(text.cursorRow(), text.cursorColumn())), area);
+}
+
+}  // namespace
+
+std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
+    std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
+    const GraphicsScreen& screen = display.graphics();
+    const int mode = screen.mode();
+    const int width = PixelWidth(display);
+    const int height = PixelHeight(display);
+    const CellSpans spans = CellSpansOf(area, width, height);
+    // The characters of the text layer and the pixels their glyphs cover, which they hide.
+    std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
+    const std::vector<Placed> placed = LayOutText(display, area, &hidden).placed;
+
     if (withPixels && mode != 0) {
         for (int row = 0; row < area.rows; ++row)
             for (int column = 0; column < area.columns; ++column) {
@@ -344,6 +388,11 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
     return cells;
 }
 
+CharacterPosition CharacterCursor(const Display& display, CharacterArea area) {
+    const Own cursor = LayOutText(display, area, nullptr).cursor;
+    return {cursor.row, cursor.column};
+}
+
 GraphicsOutput::GraphicsOutput(GraphicsMeans means, TerminalStyle style, CellPixels cell)
     : means_(means), style_(style), cell_(cell) {}
 
@@ -376,7 +425,13 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
 
 std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSize size, bool showCursor) {
     const CharacterArea area = CharacterAreaFor(size);
-    const bool sameArea = area.rows == area_.rows && area.columns == area_.columns;
+    // What the terminal shows of it.
+    const CharacterArea visible{size.rows > 0 ? std::min(size.rows, area.rows) : area.rows,
+                                size.columns > 0 ? std::min(size.columns, area.columns) : area.columns};
+    const CharacterPosition cursor = CharacterCursor(display, area);
+    const int top = ViewTop(area.rows, visible.rows, cursor.row + 1) - 1;
+    const bool sameArea = area.rows == area_.rows && area.columns == area_.columns && top == top_ &&
+                          visible.rows == visible_.rows && visible.columns == visible_.columns;
     if (valid_ && shown_ && sameArea && mode_ == display.mode() && graphicsVersion_ == display.graphicsVersion() &&
         textVersion_ == display.textVersion() && cursorShown_ == showCursor) {
         return {};
@@ -386,13 +441,14 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
     std::string out = "\x1b[?25l\x1b[0m";
     if (full) out += "\x1b[H\x1b[2J";
     int colour = -1;
-    for (int row = 0; row < area.rows; ++row) {
+    for (int line = 0; line < visible.rows; ++line) {
+        const int row = top + line;
         int at = -1;  // the column after the last cell written in this row
-        for (int column = 0; column < area.columns; ++column) {
+        for (int column = 0; column < visible.columns; ++column) {
             const size_t i = static_cast<size_t>(row) * area.columns + column;
             const bool blankOnClear = full && cells[i] == CharacterCell{};
             if (blankOnClear || (!full && cells_[i] == cells[i])) continue;
-            if (at != column) out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+            if (at != column) out += "\x1b[" + std::to_string(line + 1) + ";" + std::to_string(column + 1) + "H";
             const int wanted = style_.colour ? cells[i].colour : -1;
             if (wanted != colour) {
                 out += SgrOf(wanted, style_.colour);
@@ -400,18 +456,18 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
             }
             out += cells[i].text;
             // After the last column the cursor position depends on the terminal's wrap mode.
-            at = column + 1 < area.columns ? column + 1 : -1;
+            at = column + 1 < visible.columns ? column + 1 : -1;
         }
     }
     if (colour != -1) out += "\x1b[0m";
     if (showCursor) {
-        const TextScreen& text = display.text();
-        const int row = static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1;
-        const int column = static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1;
-        out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H\x1b[?25h";
+        out += "\x1b[" + std::to_string(cursor.row - top + 1) + ";" + std::to_string(std::min(cursor.column, visible.columns - 1) + 1) +
+               "H\x1b[?25h";
     }
     cells_ = std::move(cells);
     area_ = area;
+    top_ = top;
+    visible_ = visible;
     shown_ = true;
     valid_ = true;
     mode_ = display.mode();

@@ -18,8 +18,9 @@
 // The pixel pictures have the 4:3 shape of the display the layouts were drawn for, as large as
 // fits into 80 x 25 cells of the terminal's cell size, scaled by nearest neighbour so lines stay
 // sharp. The character pictures take as many cells as the terminal has while keeping 4:3 for cells
-// twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns (so that its
-// characters stand side by side), as far as the terminal has them.
+// twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns; a smaller
+// terminal shows the part of them that fits, its rows following the cursor as the text screen's
+// do (terminal_output.h).
 //
 // Colours: mode 1 in its four colours (black, cyan, magenta, white), modes 2 and 3 white on black;
 // without colour (NO_COLOR) the character pictures are plain.
@@ -83,6 +84,13 @@ struct CharacterCell {
 // layer alone.
 std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels);
 
+// The cell of a character picture of `area` where the text cursor shows (row and column from 0).
+struct CharacterPosition {
+    int row = 0;
+    int column = 0;
+};
+CharacterPosition CharacterCursor(const Display& display, CharacterArea area);
+
 class GraphicsOutput {
 public:
     GraphicsOutput(GraphicsMeans means, TerminalStyle style, CellPixels cell);
@@ -115,6 +123,8 @@ private:
     uint64_t textVersion_ = 0;
     bool cursorShown_ = false;
     CharacterArea area_;
+    int top_ = 0;  // the picture row on the terminal's first row
+    CharacterArea visible_;
     std::vector<CharacterCell> cells_;
 };
 

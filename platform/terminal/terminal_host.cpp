@@ -287,9 +287,8 @@ private:
     TerminalSize waitForRoom(TerminalSize size) {
         for (;;) {
             std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-            text += "QUORVENT needs a window of 80 x 25.\x1b[2;1H";
-            text += "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ".\x1b[3;1H";
-            text += "Enlarge it, or press a key to go on.";
+            const std::vector<std::string> lines = SmallWindowNotice(size.rows, size.columns);
+            for (size_t i = 0; i < lines.size(); ++i) text += "\x1b[" + std::to_string(i + 1) + ";1H" + lines[i];
             session_.write(text);
             output_.invalidate();
             const std::string typed = session_.read(-1);

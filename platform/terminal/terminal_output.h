@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/text_screen.h"
 
@@ -32,6 +33,18 @@ char AsciiStandIn(uint8_t character);
 // The ANSI colour number (0-15) of a PC colour number (0-15).
 int AnsiColourOf(int pcColour);
 
+// The first of `visible` rows of a view of `rows` rows that follows the cursor's `cursorRow`
+// (all counted from 1).
+int ViewTop(int rows, int visible, int cursorRow);
+
+// The last row of the terminal that the host's own notices may use: the screen's 25th, or the
+// last one a smaller terminal shows (0 x 0: a terminal that does not say).
+int LastShownRow(int terminalRows);
+
+// The lines of the notice shown in a terminal of `rows` x `columns`, smaller than 80 x 25: its
+// words wrapped to the width, what cannot be had at that height left out, and always how to go on.
+std::vector<std::string> SmallWindowNotice(int rows, int columns);
+
 class TerminalOutput {
 public:
     explicit TerminalOutput(TerminalStyle style) : style_(style) {}
@@ -49,8 +62,12 @@ public:
 
     // The part of the screen the terminal can show, when it is smaller than 80 x 25 (a zero
     // means all of it). Cells outside it are left out, so they cannot land on the last row or
-    // column; the next render redraws everything.
+    // column; the next render redraws everything. With fewer rows the view follows the cursor:
+    // it shows rows from 1 while the cursor is among them, else the rows down to the cursor's
+    // (in 24 rows: rows 1-24, or 2-25 while the cursor is on row 25).
     void setVisibleSize(int rows, int columns);
+    // The screen row shown on the terminal's first row.
+    int topRow() const { return top_; }
 
     const TerminalStyle& style() const { return style_; }
 
@@ -63,6 +80,7 @@ private:
     bool valid_ = false;
     int visibleRows_ = TextScreen::kRows;
     int visibleColumns_ = TextScreen::kColumns;
+    int top_ = 1;
     std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
     // What the terminal is known to be in; -1 where it is not known.
     int attribute_ = -1;

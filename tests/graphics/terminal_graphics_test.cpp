@@ -387,6 +387,53 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
     }
 }
 
+// The cursor of a line read on a graphics screen stands right after its prompt's text, however
+// far apart the picture's cells put the text layer's columns.
+TEST(CharacterPictures, TheCursorFollowsThePromptItAnswers) {
+    Display display;
+    display.setMode(1);
+    display.locate(3, 2);
+    display.write("Title(AGEGRP:survey.dbf):");
+    display.write("AB");
+    for (const TerminalSize size : {TerminalSize{25, 80}, TerminalSize{50, 160}}) {
+        const CharacterArea area = CharacterAreaFor(size);
+        const std::vector<std::string> rows = Rows(CharacterPicture(display, area, true, true), area, area.rows);
+        const CharacterPosition cursor = CharacterCursor(display, area);
+        const std::string& row = rows[static_cast<size_t>(cursor.row)];
+        ASSERT_GE(row.size(), static_cast<size_t>(cursor.column)) << size.columns;
+        EXPECT_EQ(row.substr(0, static_cast<size_t>(cursor.column)).find("Title(AGEGRP:survey.dbf):AB") + 27,
+                  static_cast<size_t>(cursor.column))
+            << size.columns;
+    }
+}
+
+// A terminal of 24 rows shows 24 of the picture's 25, following the cursor as the text screen does.
+TEST(GraphicsOutputTest, TwentyFourRowsShowTheRowsDownToTheCursor) {
+    Display display;
+    display.setMode(2);
+    display.locate(1, 1);
+    display.write("Title");
+    display.locate(25, 1);
+    display.write("Press Esc to Continue:");
+    GraphicsOutput output(GraphicsMeans::Blocks, TerminalStyle{}, {});
+    const TerminalSize size{24, 80};
+    std::string frame = output.render(display, size, false);
+    EXPECT_NE(frame.find("\x1b[24;1HPress"), std::string::npos);
+    EXPECT_EQ(frame.find("Title"), std::string::npos);
+    EXPECT_EQ(frame.find("\x1b[25;"), std::string::npos);
+    // The cursor back on row 1: rows 1-24, drawn again whole.
+    display.locate(1, 6);
+    frame = output.render(display, size, true);
+    EXPECT_NE(frame.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[1;1HTitle"), std::string::npos);
+    EXPECT_EQ(frame.find("Press Esc"), std::string::npos);
+    EXPECT_EQ(frame.substr(frame.size() - 12), "\x1b[1;6H\x1b[?25h");
+    // At 25 rows all of it.
+    frame = output.render(display, TerminalSize{25, 80}, false);
+    EXPECT_NE(frame.find("Title"), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[25;1HPress"), std::string::npos);
+}
+
 TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {
     struct Case {
         TerminalSize terminal;
