@@ -86,11 +86,18 @@ std::string SgrOf(int colour, bool withColour) {
 }
 
 
-// A character's own cell in a character picture (row -1: none).
+// A character's own cell in a character picture (row -1: none), and the pixel rows
+// [top, bottom) of its glyph.
 struct Own {
     int row = -1;
     int column = -1;
+    int top = 0;
+    int bottom = 0;
 };
+
+// Rules drawn with characters ("----------- -----------") are not phrases: a blank beside one of
+// their characters parts two runs.
+bool IsRuleCharacter(uint8_t c) { return c == '-' || c == '=' || c == '_' || (c >= 176 && c <= 223); }
 
 struct Placed {
     int row;
@@ -109,17 +116,20 @@ struct TextLayout {
 // - a run of a row, characters with no more than one blank between them (a number, a word, a
 //   phrase), is written in consecutive cells from the cell of its first character, its blanks
 //   as blanks;
-// - a block of consecutive rows that all hold text (a table) takes consecutive rows from the
-//   row of its first row, each row of it keeping its runs' own offsets.
+// - a block of consecutive rows of text whose glyphs touch (a table printed row by row) takes
+//   consecutive rows from the row of its first row, each row of it keeping its runs' own offsets.
 // The cursor stands where its cell went when it is inside a run or just after one (a prompt
 // and its answer), else in its own cell `cursorOwn`, moved with its row.
 TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Own cursorOwn, CharacterArea area) {
     const int columns = text.columns();
     auto ownOf = [&](int row, int column) -> const Own& { return own[static_cast<size_t>(row - 1) * columns + column - 1]; };
-    // The picture row of each text row's first character.
-    std::vector<int> rowOf(static_cast<size_t>(text.rows()) + 1, -1);
+    // The first character of each text row: its picture row and its glyph's pixel rows.
+    std::vector<Own> rowOf(static_cast<size_t>(text.rows()) + 1);
     for (int row = 1; row <= text.rows(); ++row)
-        for (int column = 1; column <= columns && rowOf[row] < 0; ++column) rowOf[row] = ownOf(row, column).row;
+        for (int column = 1; column <= columns && rowOf[row].row < 0; ++column) rowOf[row] = ownOf(row, column);
+    auto joins = [&](int row, int blank) {
+        return !IsRuleCharacter(text.cell(row, blank - 1).character) && !IsRuleCharacter(text.cell(row, blank + 1).character);
+    };
 
     TextLayout layout;
     std::vector<Placed>& placed = layout.placed;
@@ -128,12 +138,12 @@ TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Ow
     layout.cursor = cursorOwn;
     int blockStart = 0;  // the first text row of the block of rows holding text; 0 outside one
     for (int row = 1; row <= text.rows(); ++row) {
-        if (rowOf[row] < 0) {
+        if (rowOf[row].row < 0) {
             blockStart = 0;
             continue;
         }
-        if (blockStart == 0) blockStart = row;
-        const int shift = rowOf[blockStart] + (row - blockStart) - rowOf[row];
+        if (blockStart == 0 || rowOf[row].top != rowOf[row - 1].bottom) blockStart = row;
+        const int shift = rowOf[blockStart].row + (row - blockStart) - rowOf[row].row;
         if (row == cursorRow) layout.cursor.row = cursorOwn.row + shift;
         for (int column = 1; column <= columns;) {
             if (ownOf(row, column).row < 0) {
@@ -143,7 +153,7 @@ TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Ow
             // The run from here: up to its last character with at most one blank before each.
             int last = column;
             while (last + 1 <= columns && (ownOf(row, last + 1).row >= 0 ||
-                                           (last + 2 <= columns && ownOf(row, last + 2).row >= 0))) {
+                                           (last + 2 <= columns && ownOf(row, last + 2).row >= 0 && joins(row, last + 1)))) {
                 last += ownOf(row, last + 1).row >= 0 ? 1 : 2;
             }
             const Own first = ownOf(row, column);
@@ -295,7 +305,7 @@ TextLayout LayOutText(const Display& display, CharacterArea area, std::vector<bo
     auto ownCell = [&](const GlyphBox& box) {
         const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
         const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
-        return Own{CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds)};
+        return Own{CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds), box.top, box.top + box.height};
     };
     std::vector<Own> own(static_cast<size_t>(text.rows()) * text.columns());
     for (int row = 1; row <= text.rows(); ++row)

@@ -340,6 +340,7 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
         {3, 1, "HIGH        109.10      133.05      140.80"},
         {4, 1, "LOW         118.00      136.00      144.30"},
         {5, 9, "30.00          80.00           130.0"},
+        {6, 1, "PLAC        129.80"},
         {12, 1, "HIGH"},
         {25, 1, "Choose    Esc:Exit    R:replot"},
     };
@@ -354,6 +355,13 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
         for (const Line& line : mode == 1 ? std::vector<Line>{{1, 2, "Title (AGEGRP:survey.dbf):"}} : table) {
             display.locate(line.row, line.column);
             display.write(line.text);
+        }
+        // An axis label put as an image 2 pixels below the row of cells above it: not part of the table.
+        if (mode == 2) {
+            display.locate(24, 1);
+            display.write("97.50");
+            display.graphics().putImage(64, 50, display.graphics().takeImage(0, 184, 39, 191));
+            display.graphics().filledBox(0, 184, 39, 191, 0);
         }
         for (const TerminalSize& size : sizes) {
             const CharacterArea area = CharacterAreaFor(size);
@@ -376,6 +384,13 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
             EXPECT_EQ(rowHolding("118.00"), header + 3) << at;
             EXPECT_EQ(rowHolding("30.00"), header + 4) << at;
             EXPECT_GE(rowHolding("Choose"), area.rows - 2) << at;
+            // A rule of dashes stays over the numbers below it.
+            const size_t number = rows[static_cast<size_t>(header + 2)].find("140.80");
+            EXPECT_EQ(rows[static_cast<size_t>(header + 1)].substr(number, 4), "----") << at;
+            if (mode == 2) {
+                const int label = rowHolding("97.50");
+                EXPECT_GE(label * display.graphics().height(), 48 * area.rows) << at;
+            }
             // A row of its own stays where its pixels are: "HIGH" of row 12 below the line at y = 60.
             const int high = static_cast<int>(rows.size()) - 1 - [&] {
                 for (size_t r = rows.size(); r-- > 0;)
