@@ -95,8 +95,8 @@ struct Own {
     int bottom = 0;
 };
 
-// Rules drawn with characters ("----------- -----------") are not phrases: a blank beside one of
-// their characters parts two runs.
+// Rules drawn with characters ("----------- -----------") are not phrases: a blank between two
+// of their characters parts two runs.
 bool IsRuleCharacter(uint8_t c) { return c == '-' || c == '=' || c == '_' || (c >= 176 && c <= 223); }
 
 struct Placed {
@@ -128,7 +128,7 @@ TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Ow
     for (int row = 1; row <= text.rows(); ++row)
         for (int column = 1; column <= columns && rowOf[row].row < 0; ++column) rowOf[row] = ownOf(row, column);
     auto joins = [&](int row, int blank) {
-        return !IsRuleCharacter(text.cell(row, blank - 1).character) && !IsRuleCharacter(text.cell(row, blank + 1).character);
+        return !IsRuleCharacter(text.cell(row, blank - 1).character) || !IsRuleCharacter(text.cell(row, blank + 1).character);
     };
 
     TextLayout layout;

@@ -352,7 +352,9 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
         Display display;
         display.setMode(mode);
         display.graphics().line(0, 60, display.graphics().width() - 1, 60);
-        for (const Line& line : mode == 1 ? std::vector<Line>{{1, 2, "Title (AGEGRP:survey.dbf):"}} : table) {
+        // In mode 1 also a label of double-width glyphs, its characters a blank apart in the text layer.
+        for (const Line& line : mode == 1 ? std::vector<Line>{{1, 2, "Title (AGEGRP:survey.dbf):"}, {11, 3, "3 0 - 4 4   2 5%"}}
+                                          : table) {
             display.locate(line.row, line.column);
             display.write(line.text);
         }
@@ -375,6 +377,7 @@ TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
             };
             if (mode == 1) {
                 EXPECT_GE(rowHolding("Title (AGEGRP:survey.dbf):"), 0) << at;
+                EXPECT_GE(rowHolding("3 0 - 4 4"), 0) << at;
                 continue;
             }
             for (const std::string& word : words) EXPECT_GE(rowHolding(word), 0) << word << ", " << at;
