@@ -65,9 +65,11 @@ int AnsiColourOf(int pcColour) {
     return kAnsiOfPc[pcColour & 7] + (pcColour & 8);
 }
 
-int ViewTop(int rows, int visible, int cursorRow) {
+int ViewTop(int rows, int visible, int cursorRow, bool lastRowNewer) {
     if (visible <= 0 || visible >= rows) return 1;
-    return std::clamp(cursorRow - visible + 1, 1, rows - visible + 1);
+    const int highest = std::clamp(cursorRow - visible + 1, 1, rows - visible + 1);
+    const int lowest = std::clamp(cursorRow, 1, rows - visible + 1);
+    return lastRowNewer ? lowest : highest;
 }
 
 int LastShownRow(int terminalRows) {
@@ -111,7 +113,7 @@ std::vector<std::string> SmallWindowNotice(int rows, int columns) {
     if (columns >= TextScreen::kColumns && rows > 0 && rows < TextScreen::kRows) {
         const std::string shown = std::to_string(rows);
         paragraphs.push_back(rows == TextScreen::kRows - 1
-                                 ? "Going on, it shows rows 1-24, or rows 2-25 while the cursor is on row 25."
+                                 ? "Going on: rows 1-24, or 2-25 while the cursor or the newest text is on row 25."
                                  : "Going on, it shows " + shown + " of the 25 rows, down to the cursor's row.");
     }
     const std::string goOn = "Enlarge it, or press a key to go on.";
@@ -178,7 +180,17 @@ std::string TerminalOutput::render(const TextScreen& screen, bool forceCursorVis
     // The screen's own size (the text screen has 80 columns), as far as the terminal shows it.
     const int rows = std::min(visibleRows_, screen.rows());
     const int columns = std::min(visibleColumns_, screen.columns());
-    const int top = ViewTop(screen.rows(), rows, screen.cursorRow());
+    ++frames_;
+    auto noteChange = [&](int row, std::array<Cell, TextScreen::kColumns>& kept, uint64_t& changed) {
+        for (int column = 1; column <= screen.columns(); ++column) {
+            if (kept[static_cast<size_t>(column - 1)] == screen.cell(row, column)) continue;
+            kept[static_cast<size_t>(column - 1)] = screen.cell(row, column);
+            changed = frames_;
+        }
+    };
+    noteChange(1, firstRow_, firstRowChanged_);
+    noteChange(screen.rows(), lastRow_, lastRowChanged_);
+    const int top = ViewTop(screen.rows(), rows, screen.cursorRow(), lastRowChanged_ > firstRowChanged_);
     if (top != top_) {
         top_ = top;
         invalidate();

@@ -34,8 +34,9 @@ char AsciiStandIn(uint8_t character);
 int AnsiColourOf(int pcColour);
 
 // The first of `visible` rows of a view of `rows` rows that follows the cursor's `cursorRow`
-// (all counted from 1).
-int ViewTop(int rows, int visible, int cursorRow);
+// (all counted from 1): the lowest view that holds the cursor when `lastRowNewer` (the last row
+// changed after the first), else the highest.
+int ViewTop(int rows, int visible, int cursorRow, bool lastRowNewer = false);
 
 // The last row of the terminal that the host's own notices may use: the screen's 25th, or the
 // last one a smaller terminal shows (0 x 0: a terminal that does not say).
@@ -63,8 +64,9 @@ public:
     // The part of the screen the terminal can show, when it is smaller than 80 x 25 (a zero
     // means all of it). Cells outside it are left out, so they cannot land on the last row or
     // column; the next render redraws everything. With fewer rows the view follows the cursor:
-    // it shows rows from 1 while the cursor is among them, else the rows down to the cursor's
-    // (in 24 rows: rows 1-24, or 2-25 while the cursor is on row 25).
+    // in 24 rows it shows rows 2-25 while the cursor is on row 25, rows 1-24 while it is on row
+    // 1, and between them rows 2-25 when row 25 changed after row 1 (a warning or a status line
+    // written there last), else rows 1-24.
     void setVisibleSize(int rows, int columns);
     // The screen row shown on the terminal's first row.
     int topRow() const { return top_; }
@@ -81,6 +83,11 @@ private:
     int visibleRows_ = TextScreen::kRows;
     int visibleColumns_ = TextScreen::kColumns;
     int top_ = 1;
+    // When the first and the last row last changed, counted in frames.
+    std::array<Cell, TextScreen::kColumns> firstRow_{}, lastRow_{};
+    uint64_t frames_ = 0;
+    uint64_t firstRowChanged_ = 0;
+    uint64_t lastRowChanged_ = 0;
     std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
     // What the terminal is known to be in; -1 where it is not known.
     int attribute_ = -1;

@@ -260,8 +260,9 @@ TEST(TerminalOutput, AChangeAfterTheLastColumnIsPlacedByAMove) {
     }
 }
 
-// In 24 rows the view follows the cursor: rows 1-24 while it is above row 25, rows 2-25 while it
-// is on row 25; columns beyond the window are left out.
+// In 24 rows the view follows the cursor: rows 2-25 while it is on row 25, rows 1-24 while it is
+// on row 1, and between them the rows that hold the one of rows 1 and 25 changed last; columns
+// beyond the window are left out.
 TEST(TerminalOutput, SmallWindowGetsOnlyWhatFitsAndFollowsTheCursor) {
     TextScreen screen;
     for (int row = 1; row <= 25; ++row) {
@@ -293,6 +294,23 @@ TEST(TerminalOutput, SmallWindowGetsOnlyWhatFitsAndFollowsTheCursor) {
         EXPECT_EQ(terminal.column, 70);
     }
 
+    // A warning written on row 25, then a prompt on row 24 takes the cursor: the view keeps row 25,
+    // until row 1 changes after it.
+    screen.locate(25, 1);
+    screen.write("WARNING");
+    screen.locate(24, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 2);
+    screen.locate(12, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 2);
+    screen.locate(1, 1);
+    screen.write("TITLE");
+    screen.locate(12, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 1);
+    EXPECT_EQ(terminal.grid[0][0].character, U'T');
+
     // Grown back: everything is drawn again.
     screen.locate(25, 1);
     output.setVisibleSize(25, 80);
@@ -308,7 +326,7 @@ TEST(TerminalOutput, SmallWindowGetsOnlyWhatFitsAndFollowsTheCursor) {
 TEST(SmallWindowNoticeTest, WrapsToTheWindowAndAlwaysTellsHowToGoOn) {
     EXPECT_EQ(SmallWindowNotice(24, 80),
               (std::vector<std::string>{"QUORVENT needs a window of 80 x 25.", "This one is 80 x 24.",
-                                        "Going on, it shows rows 1-24, or rows 2-25 while the cursor is on row 25.",
+                                        "Going on: rows 1-24, or 2-25 while the cursor or the newest text is on row 25.",
                                         "Enlarge it, or press a key to go on."}));
     EXPECT_EQ(SmallWindowNotice(5, 20), (std::vector<std::string>{"QUORVENT needs a", "window of 80 x 25.",
                                                                   "This one is 20 x 5.", "Enlarge it, or press",
