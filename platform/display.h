@@ -5,7 +5,8 @@
 // Mode 0 is the 80 x 25 text screen; modes 1, 2 and 3 are the graphics screens of
 // graphics_screen.h, whose text layer is the text plane: 40 x 25 cells in mode 1, 80 x 25 in
 // modes 2 and 3. Text output goes through the display in every mode: on a graphics screen each
-// character is also drawn as its glyph in its cell, and a scroll moves the pixels with the text.
+// character is also drawn as its glyph in its cell; there the text is clipped at the edges and
+// never scrolls (text_screen.h).
 //
 // Each plane counts its changes; version() moves whenever either plane or the mode changes, so
 // a host sees pixel changes as it sees text changes.
@@ -53,9 +54,6 @@ public:
     uint64_t version() const { return text_.version() + graphics_.version() + modeChanges_; }
 
 private:
-    // After a text operation: the pixels follow the scrolls it made.
-    void followScrolls(uint64_t scrollsBefore);
-
     TextScreen text_;
     GraphicsScreen graphics_;
     uint64_t modeChanges_ = 0;

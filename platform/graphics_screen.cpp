@@ -457,27 +457,6 @@ void GraphicsScreen::drawCharacterCell(CellPosition cell, uint8_t character) {
     changed();
 }
 
-void GraphicsScreen::scrollTextRow() {
-    const GraphicsModeInfo& m = info();
-    // The text layer scrolls by itself.
-    trackClears_ = false;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) plot(x, y, y + m.cellHeight < m.height ? pixel(x, y + m.cellHeight) : 0);
-    // The last row of cells starts 24 cells down, also in mode 3 where it is cut short.
-    const int lastRowTop = (text_.rows() - 1) * m.cellHeight;
-    for (int y = std::min(lastRowTop, m.height); y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) plot(x, y, 0);
-    // The glyph boxes go up with their characters.
-    const auto rowCells = static_cast<std::ptrdiff_t>(m.textColumns);
-    std::move(glyphBoxes_.begin() + rowCells, glyphBoxes_.end(), glyphBoxes_.begin());
-    std::fill(glyphBoxes_.end() - rowCells, glyphBoxes_.end(), std::nullopt);
-    for (std::optional<GlyphBox>& box : glyphBoxes_)
-        if (box) box->top -= m.cellHeight;
-    touched_ = true;
-    trackClears_ = true;
-    changed();
-}
-
 void GraphicsScreen::dropTextOfClearedCells() {
     const GraphicsModeInfo& m = info();
     for (size_t i = 0; i < clearedCells_.size(); ++i) {

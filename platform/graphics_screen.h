@@ -149,9 +149,8 @@ public:
     GlyphBox glyphBox(CellPosition cell) const;
 
     // For the display: the glyph of `character` in text cell (row, column), its clear pixels
-    // set to 0; and the scroll of the text by one row of cells.
+    // set to 0.
     void drawCharacterCell(CellPosition cell, uint8_t character);
-    void scrollTextRow();
 
 private:
     void requireMode() const;

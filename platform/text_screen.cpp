@@ -36,7 +36,7 @@ void TextScreen::clear() {
 }
 
 void TextScreen::locate(int row, int column) {
-    if (row < 1 || row > kRows || column < 1 || column > columns_) {
+    if (row < 1 || row > kRows || column < 1 || column > (clipped_ ? kColumns : columns_)) {
         throw RunTimeError(ErrorCode::IllegalFunctionCall);
     }
     if (row == row_ && column == column_) return;
@@ -55,7 +55,12 @@ void TextScreen::cursorMoved() {
     if (cursorVisible_) ++version_;
 }
 
-CellPosition TextScreen::put(uint8_t character) {
+std::optional<CellPosition> TextScreen::put(uint8_t character) {
+    if (column_ > columns_ && clipped_) {
+        // Beyond the edge: nothing is written, the cursor counts on (a line holds 255 at most).
+        column_ = std::min(column_ + 1, columns_ + 256);
+        return std::nullopt;
+    }
     if (column_ > columns_) newLine();
     const CellPosition written{row_, column_};
     Cell& target = cells_[index(row_, column_)];
@@ -77,8 +82,12 @@ void TextScreen::write(std::string_view bytes) {
 void TextScreen::newLine() {
     column_ = 1;
     if (row_ == kRows) {
-        scrollUp();
-        ++version_;
+        if (!clipped_) {
+            scrollUp();
+            ++version_;
+        } else {
+            cursorMoved();
+        }
     } else {
         ++row_;
         cursorMoved();
@@ -86,7 +95,9 @@ void TextScreen::newLine() {
 }
 
 void TextScreen::backspace() {
-    if (column_ > columns_) {
+    if (clipped_ && column_ > 1) {
+        --column_;
+    } else if (column_ > columns_) {
         column_ = columns_;
     } else if (column_ > 1) {
         --column_;
@@ -101,7 +112,6 @@ void TextScreen::scrollUp() {
     const auto end = cells_.begin() + kRows * columns_;
     std::copy(cells_.begin() + columns_, end, cells_.begin());
     std::fill(end - columns_, end, Cell{' ', attribute_});
-    ++scrolls_;
 }
 
 }  // namespace qv::platform

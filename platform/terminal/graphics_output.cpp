@@ -85,6 +85,92 @@ std::string SgrOf(int colour, bool withColour) {
     return "\x1b[0;" + std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8) + "m";
 }
 
+
+// A character's own cell in a character picture (row -1: none), and the pixel rows
+// [top, bottom) of its glyph.
+struct Own {
+    int row = -1;
+    int column = -1;
+    int top = 0;
+    int bottom = 0;
+};
+
+// Rules drawn with characters ("----------- -----------") are not phrases: a blank between two
+// of their characters parts two runs.
+bool IsRuleCharacter(uint8_t c) { return c == '-' || c == '=' || c == '_' || (c >= 176 && c <= 223); }
+
+struct Placed {
+    int row;
+    int column;
+    uint8_t character;
+};
+
+struct TextLayout {
+    std::vector<Placed> placed;
+    Own cursor;  // the cell where the text cursor shows
+};
+
+// Where the characters of the text layer stand in a character picture of `area`. `own` holds the
+// cell of each character's glyph (row -1 for a blank). A picture with more cells than the text
+// layer would spread the characters apart, so what stands together is kept together:
+// - a run of a row, characters with no more than one blank between them (a number, a word, a
+//   phrase), is written in consecutive cells from the cell of its first character, its blanks
+//   as blanks;
+// - a block of consecutive rows of text whose glyphs touch (a table printed row by row) takes
+//   consecutive rows from the row of its first row, each row of it keeping its runs' own offsets.
+// The cursor stands where its cell went when it is inside a run or just after one (a prompt
+// and its answer), else in its own cell `cursorOwn`, moved with its row.
+TextLayout PlaceTextRuns(const TextScreen& text, const std::vector<Own>& own, Own cursorOwn, CharacterArea area) {
+    const int columns = text.columns();
+    auto ownOf = [&](int row, int column) -> const Own& { return own[static_cast<size_t>(row - 1) * columns + column - 1]; };
+    // The first character of each text row: its picture row and its glyph's pixel rows.
+    std::vector<Own> rowOf(static_cast<size_t>(text.rows()) + 1);
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int column = 1; column <= columns && rowOf[row].row < 0; ++column) rowOf[row] = ownOf(row, column);
+    auto joins = [&](int row, int blank) {
+        return !IsRuleCharacter(text.cell(row, blank - 1).character) || !IsRuleCharacter(text.cell(row, blank + 1).character);
+    };
+
+    TextLayout layout;
+    std::vector<Placed>& placed = layout.placed;
+    const int cursorRow = text.cursorRow();
+    const int cursorColumn = text.cursorColumn();
+    layout.cursor = cursorOwn;
+    int blockStart = 0;  // the first text row of the block of rows holding text; 0 outside one
+    for (int row = 1; row <= text.rows(); ++row) {
+        if (rowOf[row].row < 0) {
+            blockStart = 0;
+            continue;
+        }
+        if (blockStart == 0 || rowOf[row].top != rowOf[row - 1].bottom) blockStart = row;
+        const int shift = rowOf[blockStart].row + (row - blockStart) - rowOf[row].row;
+        if (row == cursorRow) layout.cursor.row = cursorOwn.row + shift;
+        for (int column = 1; column <= columns;) {
+            if (ownOf(row, column).row < 0) {
+                ++column;
+                continue;
+            }
+            // The run from here: up to its last character with at most one blank before each.
+            int last = column;
+            while (last + 1 <= columns && (ownOf(row, last + 1).row >= 0 ||
+                                           (last + 2 <= columns && ownOf(row, last + 2).row >= 0 && joins(row, last + 1)))) {
+                last += ownOf(row, last + 1).row >= 0 ? 1 : 2;
+            }
+            const Own first = ownOf(row, column);
+            const int at = std::clamp(first.row + shift, 0, area.rows - 1);
+            for (int k = column; k <= last && first.column + (k - column) < area.columns; ++k) {
+                placed.push_back({at, first.column + (k - column), text.cell(row, k).character});
+            }
+            if (row == cursorRow && cursorColumn >= column && cursorColumn <= last + 2) {
+                layout.cursor = {at, first.column + (cursorColumn - column)};
+            }
+            column = last + 1;
+        }
+    }
+    layout.cursor.row = std::clamp(layout.cursor.row, 0, area.rows - 1);
+    layout.cursor.column = std::clamp(layout.cursor.column, 0, area.columns - 1);
+    return layout;
+}
 }  // namespace
 
 PictureArea PictureAreaFor(CellPixels cell, int mode, GraphicsMeans means) {
@@ -265,8 +351,9 @@ std::string SixelPicture(const GraphicsScreen& screen, int width, int height) {
 }
 
 CharacterArea CharacterAreaFor(TerminalSize size) {
-    const int rows = size.rows > 0 ? size.rows : kAreaRows;
-    const int columns = size.columns > 0 ? size.columns : kAreaColumns;
+    // Never fewer cells than the text layer: a smaller terminal shows a part of the picture.
+    const int rows = std::max(size.rows, kAreaRows);
+    const int columns = std::max(size.columns, kAreaColumns);
     CharacterArea area{rows, columns};
     // 4:3 with cells twice as tall as wide: columns = rows · 8 / 3.
     const int wanted = rows * 8 / 3;
@@ -278,41 +365,63 @@ CharacterArea CharacterAreaFor(TerminalSize size) {
     return area;
 }
 
-std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
-    std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
+namespace {
+
+// The pixels behind a character picture: the screen's, or on the text screen a plane of 8 x 8
+// cells.
+int PixelWidth(const Display& display) { return display.mode() == 0 ? display.text().columns() * 8 : display.graphics().width(); }
+int PixelHeight(const Display& display) { return display.mode() == 0 ? display.text().rows() * 8 : display.graphics().height(); }
+
+// The text layer laid out over a character picture of `area`; `hidden` (if given) marks the
+// pixels its glyphs cover.
+TextLayout LayOutText(const Display& display, CharacterArea area, std::vector<bool>* hidden) {
     const GraphicsScreen& screen = display.graphics();
     const TextScreen& text = display.text();
     const int mode = screen.mode();
-    // The pixels behind the picture: the screen's, or on the text screen a plane of 8 x 8 cells.
-    const int width = mode == 0 ? text.columns() * 8 : screen.width();
-    const int height = mode == 0 ? text.rows() * 8 : screen.height();
+    const int width = PixelWidth(display);
+    const int height = PixelHeight(display);
     const CellSpans spans = CellSpansOf(area, width, height);
-
-    // The characters of the text layer and the pixels their glyphs cover, which they hide.
-    struct Placed {
-        int row;
-        int column;
-        uint8_t character;
+    auto boxOf = [&](int row, int column) {
+        return mode == 0 ? GlyphBox{(column - 1) * 8, (row - 1) * 8, 8, 8} : screen.glyphBox({row, column});
     };
-    std::vector<Placed> placed;
-    std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
+    // A glyph's own cell: that of its middle pixel (the upper left one of the middle four when
+    // the sizes are even).
+    auto ownCell = [&](const GlyphBox& box) {
+        const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
+        const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
+        return Own{CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds), box.top, box.top + box.height};
+    };
+    std::vector<Own> own(static_cast<size_t>(text.rows()) * text.columns());
     for (int row = 1; row <= text.rows(); ++row)
         for (int column = 1; column <= text.columns(); ++column) {
             const uint8_t character = text.cell(row, column).character;
             if (IsBlankCharacter(character)) continue;
-            const GlyphBox box = mode == 0 ? GlyphBox{(column - 1) * 8, (row - 1) * 8, 8, 8} : screen.glyphBox({row, column});
-            const int left = std::clamp(box.left, 0, width);
-            const int right = std::clamp(box.left + box.width, 0, width);
-            const int top = std::clamp(box.top, 0, height);
-            const int bottom = std::clamp(box.top + box.height, 0, height);
-            for (int y = top; y < bottom; ++y)
-                std::fill_n(hidden.begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
-            // The character stands in the cell of its glyph's middle pixel (the upper left one of
-            // the middle four when the sizes are even).
-            const int middleX = std::clamp(box.left + (box.width - 1) / 2, 0, width - 1);
-            const int middleY = std::clamp(box.top + (box.height - 1) / 2, 0, height - 1);
-            placed.push_back({CellOf(middleY, spans.rowEnds), CellOf(middleX, spans.columnEnds), character});
+            const GlyphBox box = boxOf(row, column);
+            if (hidden != nullptr) {
+                const int left = std::clamp(box.left, 0, width);
+                const int right = std::clamp(box.left + box.width, 0, width);
+                const int top = std::clamp(box.top, 0, height);
+                const int bottom = std::clamp(box.top + box.height, 0, height);
+                for (int y = top; y < bottom; ++y)
+                    std::fill_n(hidden->begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), true);
+            }
+            own[static_cast<size_t>(row - 1) * text.columns() + column - 1] = ownCell(box);
         }
+    return PlaceTextRuns(text, own, ownCell(boxOf(text.cursorRow(), text.cursorColumn())), area);
+}
+
+}  // namespace
+
+std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels) {
+    std::vector<CharacterCell> cells(static_cast<size_t>(area.rows) * area.columns);
+    const GraphicsScreen& screen = display.graphics();
+    const int mode = screen.mode();
+    const int width = PixelWidth(display);
+    const int height = PixelHeight(display);
+    const CellSpans spans = CellSpansOf(area, width, height);
+    // The characters of the text layer and the pixels their glyphs cover, which they hide.
+    std::vector<bool> hidden(static_cast<size_t>(width) * height, false);
+    const std::vector<Placed> placed = LayOutText(display, area, &hidden).placed;
 
     if (withPixels && mode != 0) {
         for (int row = 0; row < area.rows; ++row)
@@ -362,6 +471,7 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
     for (const Placed& p : placed) {
         CharacterCell& cell = cells[static_cast<size_t>(p.row) * area.columns + p.column];
         cell = CharacterCell{};
+        if (IsBlankCharacter(p.character)) continue;
         cell.text.clear();
         if (unicode) {
             AppendScreenCharacterUtf8(cell.text, p.character);
@@ -370,6 +480,11 @@ std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterAre
         }
     }
     return cells;
+}
+
+CharacterPosition CharacterCursor(const Display& display, CharacterArea area) {
+    const Own cursor = LayOutText(display, area, nullptr).cursor;
+    return {cursor.row, cursor.column};
 }
 
 GraphicsOutput::GraphicsOutput(GraphicsMeans means, TerminalStyle style, CellPixels cell)
@@ -412,16 +527,19 @@ std::string GraphicsOutput::renderPixels(const Display& display) {
 
 std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSize size, bool showCursor) {
     const CharacterArea area = CharacterAreaFor(size);
-    const bool sameArea = area.rows == area_.rows && area.columns == area_.columns;
+    // What the terminal shows of it.
+    const CharacterArea visible{size.rows > 0 ? std::min(size.rows, area.rows) : area.rows,
+                                size.columns > 0 ? std::min(size.columns, area.columns) : area.columns};
+    const CharacterPosition cursor = CharacterCursor(display, area);
+    const int top = ViewTop(area.rows, visible.rows, cursor.row + 1) - 1;
+    const bool sameArea = area.rows == area_.rows && area.columns == area_.columns && top == top_ &&
+                          visible.rows == visible_.rows && visible.columns == visible_.columns;
     if (valid_ && shown_ && sameArea && mode_ == display.mode() && graphicsVersion_ == display.graphicsVersion() &&
         textVersion_ == display.textVersion() && cursorShown_ == showCursor) {
         return {};
     }
     const bool full = !valid_ || !shown_ || !sameArea;
     std::vector<CharacterCell> cells = CharacterPicture(display, area, style_.unicode, means_ == GraphicsMeans::Blocks);
-    const TextScreen& text = display.text();
-    const CellPosition cursor{static_cast<int>(static_cast<long>(text.cursorRow() - 1) * area.rows / text.rows()) + 1,
-                              static_cast<int>(static_cast<long>(text.cursorColumn() - 1) * area.columns / text.columns()) + 1};
     // The same picture as the one sent: nothing to send.
     if (!full && mode_ == display.mode() && cells == cells_ && cursorShown_ == showCursor && (!showCursor || cursor == cursorAt_)) {
         graphicsVersion_ = display.graphicsVersion();
@@ -431,13 +549,14 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
     std::string out = "\x1b[?25l\x1b[0m";
     if (full) out += "\x1b[H\x1b[2J";
     int colour = -1;
-    for (int row = 0; row < area.rows; ++row) {
+    for (int line = 0; line < visible.rows; ++line) {
+        const int row = top + line;
         int at = -1;  // the column after the last cell written in this row
-        for (int column = 0; column < area.columns; ++column) {
+        for (int column = 0; column < visible.columns; ++column) {
             const size_t i = static_cast<size_t>(row) * area.columns + column;
             const bool blankOnClear = full && cells[i] == CharacterCell{};
             if (blankOnClear || (!full && cells_[i] == cells[i])) continue;
-            if (at != column) out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+            if (at != column) out += "\x1b[" + std::to_string(line + 1) + ";" + std::to_string(column + 1) + "H";
             const int wanted = style_.colour ? cells[i].colour : -1;
             if (wanted != colour) {
                 out += SgrOf(wanted, style_.colour);
@@ -445,14 +564,19 @@ std::string GraphicsOutput::renderCharacters(const Display& display, TerminalSiz
             }
             out += cells[i].text;
             // After the last column the cursor position depends on the terminal's wrap mode.
-            at = column + 1 < area.columns ? column + 1 : -1;
+            at = column + 1 < visible.columns ? column + 1 : -1;
         }
     }
     if (colour != -1) out += "\x1b[0m";
-    if (showCursor) out += "\x1b[" + std::to_string(cursor.row) + ";" + std::to_string(cursor.column) + "H\x1b[?25h";
+    if (showCursor) {
+        out += "\x1b[" + std::to_string(cursor.row - top + 1) + ";" + std::to_string(std::min(cursor.column, visible.columns - 1) + 1) +
+               "H\x1b[?25h";
+    }
     cells_ = std::move(cells);
     cursorAt_ = cursor;
     area_ = area;
+    top_ = top;
+    visible_ = visible;
     shown_ = true;
     valid_ = true;
     mode_ = display.mode();

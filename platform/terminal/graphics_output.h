@@ -8,8 +8,11 @@
 // - blocks: braille characters for the lines and areas (2 x 4 dots a cell; in a terminal that is
 //   not UTF-8, '.', '+' and '#' by how many dots are set), with the text layer drawn over them as
 //   real characters: each character hides the pixels of its glyph box (GraphicsScreen::glyphBox),
-//   stands in the cell of the box's middle pixel, and the cells mostly inside such boxes are
-//   blank, so labels drawn at any pixel position read as clean text;
+//   and the cells mostly inside such boxes are blank, so labels drawn at any pixel position read
+//   as clean text. A picture has more cells than the text layer, so what stands together there
+//   is written together: a run of characters (one blank at most between them) from the cell of
+//   its first character's middle pixel, and consecutive rows holding text in consecutive rows
+//   from the row of the first, so numbers, words and tables read whole at every size;
 // - text: the text layer alone.
 //
 // The pixel pictures never lose a row or column of the mode. Where the 80 x 25 cells of the
@@ -23,7 +26,8 @@
 // neighbour does.
 // The character pictures take as many cells as the terminal has while keeping 4:3 for cells
 // twice as tall as wide, and never fewer than the text layer's 25 rows and 80 columns (so that its
-// characters stand side by side), as far as the terminal has them.
+// characters stand side by side); a smaller terminal shows the part of them that fits, its rows
+// following the cursor as the text screen's do (terminal_output.h).
 //
 // Colours: mode 1 in its four colours (black, cyan, magenta, white), modes 2 and 3 white on black;
 // without colour (NO_COLOR) the character pictures are plain.
@@ -103,6 +107,14 @@ struct CharacterCell {
 // layer alone.
 std::vector<CharacterCell> CharacterPicture(const Display& display, CharacterArea area, bool unicode, bool withPixels);
 
+// The cell of a character picture of `area` where the text cursor shows (row and column from 0).
+struct CharacterPosition {
+    int row = 0;
+    int column = 0;
+    bool operator==(const CharacterPosition&) const = default;
+};
+CharacterPosition CharacterCursor(const Display& display, CharacterArea area);
+
 class GraphicsOutput {
 public:
     GraphicsOutput(GraphicsMeans means, TerminalStyle style, CellPixels cell);
@@ -135,8 +147,10 @@ private:
     uint64_t textVersion_ = 0;
     bool cursorShown_ = false;
     CharacterArea area_;
+    int top_ = 0;  // the picture row on the terminal's first row
+    CharacterArea visible_;
     std::vector<CharacterCell> cells_;
-    CellPosition cursorAt_;
+    CharacterPosition cursorAt_;
     // The frame buffer of the pixel picture last sent.
     std::vector<uint8_t> sentPixels_;
 };

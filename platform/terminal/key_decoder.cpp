@@ -244,6 +244,12 @@ std::optional<Key> KeyDecoder::takeKey(Clock::time_point now) {
     return key;
 }
 
+std::optional<Key> KeyDecoder::peekKey(Clock::time_point now) {
+    settle(now);
+    if (keys_.empty()) return std::nullopt;
+    return keys_.front();
+}
+
 std::optional<std::string> KeyDecoder::takeReply() {
     if (replies_.empty()) return std::nullopt;
     std::string reply = std::move(replies_.front());

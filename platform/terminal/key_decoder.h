@@ -40,6 +40,8 @@ public:
     // The next decoded key, if there is one by `now`; a pending lone Esc becomes a key once
     // kEscapeWait has passed since the last byte arrived.
     std::optional<Key> takeKey(Clock::time_point now);
+    // The same key, left for takeKey.
+    std::optional<Key> peekKey(Clock::time_point now);
 
     // The next answer of the terminal, whole (ESC to its last byte), if one has come.
     std::optional<std::string> takeReply();

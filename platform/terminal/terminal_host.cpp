@@ -18,6 +18,7 @@
 #include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/graphics_output.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/poll_pacing.h"
 #include "platform/terminal/program_lookup.h"
 #include "platform/terminal/spooler_printer.h"
 #include "platform/terminal/terminal_output.h"
@@ -71,16 +72,27 @@ public:
         detectGraphics();
     }
 
+    // A poll takes what has come; when nothing has, it may show the screen and wait a little
+    // (poll_pacing.h).
     std::optional<Key> pollKey() override {
+        readKeyboard(0);
+        if (std::optional<Key> key = takeKey()) {
+            present(false);
+            pacing_.tookKey();
+            return key;
+        }
+        if (!pacing_.emptyPollWaits()) return std::nullopt;
         present(false);
-        if (std::optional<Key> key = takeKey()) return key;
         int wait = kPollWaitMilliseconds;
         if (const auto deadline = decoder_.deadline()) wait = std::min(wait, MillisecondsUntil(*deadline));
         readKeyboard(wait);
-        return takeKey();
+        std::optional<Key> key = takeKey();
+        if (key) pacing_.tookKey();
+        return key;
     }
 
     Key waitKey(WaitReason reason) override {
+        pacing_.otherWait();
         for (;;) {
             // While a line is typed the cursor shows where the characters go.
             present(reason == WaitReason::Line);
@@ -91,21 +103,24 @@ public:
     }
 
     void beep() override {
+        pacing_.otherWait();
         present(false);
         session_.write("\a");
     }
 
     void tone(int /*hertz*/, double ticks) override {
+        pacing_.otherWait();
         present(false);
         // A rest (32767 Hz) never gets here: the console turns it into a silence.
         session_.write("\a");
         // The bell cannot play a pitch or a length; the length is kept so tunes keep their time.
-        pause(ticks / kTicksPerSecond);
+        pause(ticks / kTicksPerSecond, false);
     }
 
     void silence(double seconds) override {
+        const PollPacing::Silence kind = pacing_.silence(seconds);
         present(false);
-        pause(seconds);
+        if (kind != PollPacing::Silence::Skip) pause(seconds, kind == PollPacing::Silence::EndsOnKey);
     }
 
     double ticks() override {
@@ -312,14 +327,21 @@ private:
         }
     }
 
-    // Waits `seconds` without taking keys (they stay in the terminal's buffer), redrawing
-    // after a resize.
-    void pause(double seconds) {
+    // Waits `seconds` without giving keys to the program; they are read meanwhile, so a lone
+    // Esc is told from a sequence on time (F12 saves its picture at once). Ends early when a key
+    // is there and `endsOnKey`. Redraws after a resize.
+    void pause(double seconds, bool endsOnKey) {
         const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
         for (;;) {
-            const int left = MillisecondsUntil(end);
+            int left = MillisecondsUntil(end);
             if (left <= 0) break;
-            session_.sleep(left);
+            if (const auto deadline = decoder_.deadline()) left = std::min(left, MillisecondsUntil(*deadline));
+            readKeyboard(left);
+            while (decoder_.peekKey(Clock::now()) == keys::F12) {
+                decoder_.takeKey(Clock::now());
+                savePicture();
+            }
+            if (endsOnKey && decoder_.peekKey(Clock::now())) break;
             present(false);
         }
     }
@@ -359,9 +381,8 @@ private:
     TerminalSize waitForRoom(TerminalSize size) {
         for (;;) {
             std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-            text += "QUORVENT needs a window of 80 x 25.\x1b[2;1H";
-            text += "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ".\x1b[3;1H";
-            text += "Enlarge it, or press a key to go on.";
+            const std::vector<std::string> lines = SmallWindowNotice(size.rows, size.columns);
+            for (size_t i = 0; i < lines.size(); ++i) text += "\x1b[" + std::to_string(i + 1) + ";1H" + lines[i];
             session_.write(text);
             output_.invalidate();
             const std::string typed = session_.read(-1);
@@ -383,6 +404,7 @@ private:
     KeyDecoder decoder_;
     GraphicsOutput graphics_;
     bool roomChecked_ = false;
+    PollPacing pacing_;
     bool askedToGrow_ = false;
     bool noticeShown_ = false;
     std::deque<Key> held_;  // keys typed while the printer was waited for

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/text_screen.h"
 
@@ -32,6 +33,19 @@ char AsciiStandIn(uint8_t character);
 // The ANSI colour number (0-15) of a PC colour number (0-15).
 int AnsiColourOf(int pcColour);
 
+// The first of `visible` rows of a view of `rows` rows that follows the cursor's `cursorRow`
+// (all counted from 1): the lowest view that holds the cursor when `lastRowNewer` (the last row
+// changed after the first), else the highest.
+int ViewTop(int rows, int visible, int cursorRow, bool lastRowNewer = false);
+
+// The last row of the terminal that the host's own notices may use: the screen's 25th, or the
+// last one a smaller terminal shows (0 x 0: a terminal that does not say).
+int LastShownRow(int terminalRows);
+
+// The lines of the notice shown in a terminal of `rows` x `columns`, smaller than 80 x 25: its
+// words wrapped to the width, what cannot be had at that height left out, and always how to go on.
+std::vector<std::string> SmallWindowNotice(int rows, int columns);
+
 class TerminalOutput {
 public:
     explicit TerminalOutput(TerminalStyle style) : style_(style) {}
@@ -49,8 +63,13 @@ public:
 
     // The part of the screen the terminal can show, when it is smaller than 80 x 25 (a zero
     // means all of it). Cells outside it are left out, so they cannot land on the last row or
-    // column; the next render redraws everything.
+    // column; the next render redraws everything. With fewer rows the view follows the cursor:
+    // in 24 rows it shows rows 2-25 while the cursor is on row 25, rows 1-24 while it is on row
+    // 1, and between them rows 2-25 when row 25 changed after row 1 (a warning or a status line
+    // written there last), else rows 1-24.
     void setVisibleSize(int rows, int columns);
+    // The screen row shown on the terminal's first row.
+    int topRow() const { return top_; }
 
     const TerminalStyle& style() const { return style_; }
 
@@ -63,6 +82,12 @@ private:
     bool valid_ = false;
     int visibleRows_ = TextScreen::kRows;
     int visibleColumns_ = TextScreen::kColumns;
+    int top_ = 1;
+    // When the first and the last row last changed, counted in frames.
+    std::array<Cell, TextScreen::kColumns> firstRow_{}, lastRow_{};
+    uint64_t frames_ = 0;
+    uint64_t firstRowChanged_ = 0;
+    uint64_t lastRowChanged_ = 0;
     std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
     // What the terminal is known to be in; -1 where it is not known.
     int attribute_ = -1;

@@ -24,7 +24,13 @@ public:
     std::optional<platform::Key> pollKey() override {
         if (++polls_ < escAt_) return std::nullopt;
         bottomRowAtEsc_.clear();
-        for (int c = 1; c <= 80; ++c) bottomRowAtEsc_ += static_cast<char>(display().text().cell(25, c).character);
+        for (int c = 1; c <= display().text().columns(); ++c)
+            bottomRowAtEsc_ += static_cast<char>(display().text().cell(25, c).character);
+        // The pixels above the bottom row of cells.
+        pixelsAtEsc_.clear();
+        const platform::GraphicsScreen& g = display().graphics();
+        for (int y = 0; y + 8 < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) pixelsAtEsc_ += static_cast<char>('0' + g.pixel(x, y));
         polls_ = 0;
         return platform::keys::Esc;
     }
@@ -41,18 +47,24 @@ public:
     // The bottom row without its trailing blanks.
     std::string bottomRow() const { return bottomRowAtEsc_.substr(0, bottomRowAtEsc_.find_last_not_of(' ') + 1); }
 
+    const std::string& pixelsAboveTheBottomRow() const { return pixelsAtEsc_; }
+
 private:
     int escAt_;
     int polls_ = 0;
     std::string bottomRowAtEsc_;
+    std::string pixelsAtEsc_;
 };
 
 class PromptTiming : public ScenarioTest {
 protected:
-    std::string bottomRowAtPoll(int escAt, shell::ModuleId module, const std::function<void(shell::Session&)>& chart) {
+    std::string bottomRowAtPoll(int escAt, shell::ModuleId module, const std::function<void(shell::Session&)>& chart,
+                                std::string* pixels = nullptr, int graphicsMode = 2) {
         QuietKeyboardHost host(escAt);
         shell::Session session(host, module);
+        session.settings.graphicsMode = graphicsMode;
         chart(session);
+        if (pixels != nullptr) *pixels = host.pixelsAboveTheBottomRow();
         return host.bottomRow();
     }
 };
@@ -84,6 +96,25 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
     // The 51st poll erases the line and passes over the key it brought.
     EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot), "Choose    Esc:Exit    R:replot");
     EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot), "");
+}
+
+// In mode 1 the 79 blanks of the erase reach beyond the 40 columns: they are cut off there, and
+// the picture above stays where it was drawn.
+TEST_F(PromptTiming, ScatterPlotErasesItsPromptInMode1WithoutMovingThePicture) {
+    regression::ProgramState state;
+    state.resizeForSimpleCases();
+    for (int i = 1; i <= 3; ++i) {
+        state.caseMatrix(i, 2) = i;
+        state.yValues[static_cast<size_t>(i)] = 2 * i;
+    }
+    state.plot = {3, "X", "Y", 0, 0, 0};
+    auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
+    std::string before;
+    std::string after;
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot, &before, 1), "Choose    Esc:Exit    R:replot");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot, &after, 1), "");
+    EXPECT_EQ(after.size(), 320u * 192u);
+    EXPECT_TRUE(after == before) << "the picture moved when the prompt was erased";
 }
 
 TEST_F(PromptTiming, BarGraphErasesItsPromptAfter50Polls) {

@@ -362,15 +362,49 @@ TEST_F(Drawing, GlyphsOfPrintedTextFillTheirCellsInEachMode) {
     EXPECT_EQ(g.pixel(0, 335), 0);
 }
 
-TEST_F(Drawing, TextScrollsWithItsPixels) {
-    screen(2);
+// Printing on a graphics screen never moves the picture, and what lies beyond the mode's columns
+// is cut off at its edge: in mode 1 a position up to column 80 is taken, text there is not drawn.
+TEST_F(Drawing, TextIsClippedAtTheEdgesAndNeverScrolls) {
+    GraphicsScreen& g = screen(1);
+    g.line(0, 0, 319, 0, 3);
     display_.locate(25, 1);
     display_.write("X");
-    display_.newLine();  // the screen moves up one row of cells
-    EXPECT_EQ(display_.text().cell(24, 1).character, 'X');
-    for (int row = 0; row < 8; ++row) EXPECT_EQ(display_.graphics().pixel(0, 184 + row), (GlyphRow('X', row) >> 7) & 1);
-    EXPECT_EQ(pixels(0, 192, 7, 199), Picture({"........", "........", "........", "........", "........", "........",
-                                               "........", "........"}));
+    display_.newLine();  // on the last row: the cursor goes to its start, nothing moves
+    EXPECT_EQ(display_.text().cursorRow(), 25);
+    EXPECT_EQ(display_.text().cell(25, 1).character, 'X');
+    EXPECT_EQ(g.pixel(5, 0), 3);
+    // 45 characters from column 1 of row 3: 40 stand in the row, the rest is clipped, nothing
+    // wraps into row 4.
+    display_.locate(3, 1);
+    display_.write(std::string(40, 'a') + "bbbbb");
+    EXPECT_EQ(display_.text().cell(3, 40).character, 'a');
+    EXPECT_EQ(display_.text().cell(4, 1).character, ' ');
+    EXPECT_EQ(pixels(0, 24, 319, 31), pixels(0, 40, 319, 47));  // row 4 blank as row 6
+    // Beyond the edge the cursor counts on; a backspace comes back one column at a time.
+    EXPECT_EQ(display_.text().cursorColumn(), 40);
+    for (int i = 0; i < 5; ++i) display_.backspace();
+    display_.write("c");
+    EXPECT_EQ(display_.text().cell(3, 40).character, 'a');
+    display_.backspace();
+    display_.backspace();
+    display_.write("c");
+    EXPECT_EQ(display_.text().cell(3, 40).character, 'c');
+    // A position beyond 40 columns: no error, and nothing of the text written there is drawn.
+    display_.locate(10, 45);
+    display_.write("Minimum");
+    EXPECT_EQ(pixels(0, 72, 319, 79), pixels(0, 40, 319, 47));
+    display_.locate(1, 36);
+    display_.write("   Maximum");
+    EXPECT_EQ(display_.text().cell(1, 39).character, 'M');
+    EXPECT_EQ(display_.text().cell(1, 40).character, 'a');
+    // Beyond the 80 columns of the text screen a position is still an error.
+    EXPECT_THROW(display_.locate(1, 81), RunTimeError);
+    // In mode 2 the 80th column is the edge.
+    screen(2);
+    display_.locate(25, 1);
+    display_.write(std::string(79, ' ') + "yz");
+    EXPECT_EQ(display_.text().cell(25, 80).character, 'y');
+    EXPECT_EQ(display_.text().cell(24, 1).character, ' ');
 }
 
 TEST_F(Drawing, TheTextLayerKeepsWhatWasPrintedUntilItsCellIsClearedOrOverprinted) {
@@ -451,16 +485,10 @@ TEST_F(Drawing, EachTextLayerCharacterKeepsTheBoxOfTheGlyphThatPutItThere) {
     g.putImage(35, 61, g.takeImage(16, 8, 23, 15));
     EXPECT_EQ(display_.text().cell(9, 5).character, 'P');
     EXPECT_EQ(g.glyphBox({9, 5}), (GlyphBox{35, 61, 8, 8}));
-    // A scroll of the text moves the boxes up with their characters and pixels.
-    display_.locate(25, 1);
-    display_.newLine();
-    EXPECT_EQ(display_.text().cell(5, 14).character, 'Q');
-    EXPECT_EQ(g.glyphBox({5, 14}), (GlyphBox{100, 32, 16, 8}));
-    EXPECT_EQ(g.glyphBox({8, 5}), (GlyphBox{35, 53, 8, 8}));
     // Printed over, the cell is its own box again; so is every cell of a new screen.
-    display_.locate(5, 14);
+    display_.locate(6, 14);
     display_.write("R");
-    EXPECT_EQ(g.glyphBox({5, 14}), (GlyphBox{104, 32, 8, 8}));
+    EXPECT_EQ(g.glyphBox({6, 14}), (GlyphBox{104, 40, 8, 8}));
     display_.clear();
     EXPECT_EQ(g.glyphBox({8, 5}), (GlyphBox{32, 56, 8, 8}));
     // Mode 3 cells are 9 x 14.

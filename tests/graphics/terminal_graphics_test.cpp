@@ -293,10 +293,10 @@ TEST(CharacterPictures, BrailleWithTheTextLayerOverIt) {
     display.setMode(1);
     display.graphics().setPoint(0, 0, 2);
     EXPECT_EQ(CharacterPicture(display, area, true, true)[0].colour, 13);
-    // Its 40 text columns stand in every other cell, the one between them blank.
+    // Its 40 text columns cover two cells each, but a word stays together from its first letter.
     display.locate(1, 1);
     display.write("Hi");
-    EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"H i"}));
+    EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, 1), (std::vector<std::string>{"Hi"}));
 }
 
 // A glyph drawn the way the charts draw their labels: each font pixel as two screen pixels side
@@ -343,15 +343,15 @@ TEST(CharacterPictures, TextLayerCharactersHideThePixelsOfTheirGlyphs) {
          {"AB", "AB", ""}},
         // Mode 1: the letters of a label 15 pixels apart from x = 3, y 8-15, a cell of 4 pixels
         // across. The glyph of 'T' covers cells 0-4 of row 1, cell 0 only at x = 3, so the box
-        // at x 0-3 still shows there (x 0-2: both dot columns); 'O' covers cells 4-8. The letters
-        // stand in the cells of x = 10 and x = 25.
+        // at x 0-3 still shows there (x 0-2: both dot columns); 'O' covers cells 4-8. In the
+        // text layer they are one run (a blank between them): written from the cell of x = 10.
         {"a mode 1 label beside a box", 1,
          [](Display& d) {
              d.graphics().filledBox(0, 8, 3, 15, 1);
              DrawWideGlyph(d.graphics(), 3, 8, 'T');
              DrawWideGlyph(d.graphics(), 18, 8, 'O');
          },
-         {"", "⣿ T   O"}},
+         {"", "⣿ T O"}},
     };
     const CharacterArea area{25, 80};
     for (const Case& c : cases) {
@@ -360,6 +360,133 @@ TEST(CharacterPictures, TextLayerCharactersHideThePixelsOfTheirGlyphs) {
         c.draw(display);
         EXPECT_EQ(Rows(CharacterPicture(display, area, true, true), area, static_cast<int>(c.rows.size())), c.rows) << c.frame;
     }
+}
+
+// In a picture larger than the text layer the characters of a number, a word or a phrase stay
+// side by side, and the rows of a table follow one another, at every size of terminal.
+TEST(CharacterPictures, TextStaysTogetherAtEverySize) {
+    struct Line {
+        int row;
+        int column;
+        const char* text;
+    };
+    // A box plot's table and labels in mode 2 (80 columns), a pie chart's title in mode 1 (40).
+    const std::vector<Line> table = {
+        {1, 12, "Minimum  25th %tile      Median"},
+        {2, 10, "----------- ----------- -----------"},
+        {3, 1, "HIGH        109.10      133.05      140.80"},
+        {4, 1, "LOW         118.00      136.00      144.30"},
+        {5, 9, "30.00          80.00           130.0"},
+        {6, 1, "PLAC        129.80"},
+        {12, 1, "HIGH"},
+        {25, 1, "Choose    Esc:Exit    R:replot"},
+    };
+    const std::vector<std::string> words = {"Minimum", "25th %tile", "Median", "-----------", "109.10", "133.05",
+                                            "140.80",  "118.00",     "30.00",  "80.00",       "130.0",  "Choose",
+                                            "Esc:Exit", "R:replot"};
+    const TerminalSize sizes[] = {{25, 80}, {30, 100}, {40, 100}, {40, 120}, {43, 132}, {50, 160}, {60, 200}};
+    for (const int mode : {2, 3, 1}) {
+        Display display;
+        display.setMode(mode);
+        display.graphics().line(0, 60, display.graphics().width() - 1, 60);
+        // In mode 1 also a label of double-width glyphs, its characters a blank apart in the text layer.
+        for (const Line& line : mode == 1 ? std::vector<Line>{{1, 2, "Title (AGEGRP:survey.dbf):"}, {11, 3, "3 0 - 4 4   2 5%"}}
+                                          : table) {
+            display.locate(line.row, line.column);
+            display.write(line.text);
+        }
+        // An axis label put as an image 2 pixels below the row of cells above it: not part of the table.
+        if (mode == 2) {
+            display.locate(24, 1);
+            display.write("97.50");
+            display.graphics().putImage(64, 50, display.graphics().takeImage(0, 184, 39, 191));
+            display.graphics().filledBox(0, 184, 39, 191, 0);
+        }
+        for (const TerminalSize& size : sizes) {
+            const CharacterArea area = CharacterAreaFor(size);
+            const std::vector<std::string> rows = Rows(CharacterPicture(display, area, true, true), area, area.rows);
+            const std::string at = "mode " + std::to_string(mode) + " at " + std::to_string(size.columns) + " x " +
+                                   std::to_string(size.rows);
+            auto rowHolding = [&](const std::string& word) {
+                for (size_t r = 0; r < rows.size(); ++r)
+                    if (rows[r].find(word) != std::string::npos) return static_cast<int>(r);
+                return -1;
+            };
+            if (mode == 1) {
+                EXPECT_GE(rowHolding("Title (AGEGRP:survey.dbf):"), 0) << at;
+                EXPECT_GE(rowHolding("3 0 - 4 4"), 0) << at;
+                continue;
+            }
+            for (const std::string& word : words) EXPECT_GE(rowHolding(word), 0) << word << ", " << at;
+            // The table's rows one below the other, the prompt at the bottom of the picture.
+            const int header = rowHolding("Minimum");
+            EXPECT_EQ(rowHolding("109.10"), header + 2) << at;
+            EXPECT_EQ(rowHolding("118.00"), header + 3) << at;
+            EXPECT_EQ(rowHolding("30.00"), header + 4) << at;
+            EXPECT_GE(rowHolding("Choose"), area.rows - 2) << at;
+            // A rule of dashes stays over the numbers below it.
+            const size_t number = rows[static_cast<size_t>(header + 2)].find("140.80");
+            EXPECT_EQ(rows[static_cast<size_t>(header + 1)].substr(number, 4), "----") << at;
+            if (mode == 2) {
+                const int label = rowHolding("97.50");
+                EXPECT_GE(label * display.graphics().height(), 48 * area.rows) << at;
+            }
+            // A row of its own stays where its pixels are: "HIGH" of row 12 below the line at y = 60.
+            const int high = static_cast<int>(rows.size()) - 1 - [&] {
+                for (size_t r = rows.size(); r-- > 0;)
+                    if (rows[r].rfind("HIGH", 0) == 0) return static_cast<int>(rows.size() - 1 - r);
+                return -1;
+            }();
+            EXPECT_GT(high * display.graphics().height(), 60 * area.rows) << at;
+        }
+    }
+}
+
+// The cursor of a line read on a graphics screen stands right after its prompt's text, however
+// far apart the picture's cells put the text layer's columns.
+TEST(CharacterPictures, TheCursorFollowsThePromptItAnswers) {
+    Display display;
+    display.setMode(1);
+    display.locate(3, 2);
+    display.write("Title(AGEGRP:survey.dbf):");
+    display.write("AB");
+    for (const TerminalSize size : {TerminalSize{25, 80}, TerminalSize{50, 160}}) {
+        const CharacterArea area = CharacterAreaFor(size);
+        const std::vector<std::string> rows = Rows(CharacterPicture(display, area, true, true), area, area.rows);
+        const CharacterPosition cursor = CharacterCursor(display, area);
+        const std::string& row = rows[static_cast<size_t>(cursor.row)];
+        ASSERT_GE(row.size(), static_cast<size_t>(cursor.column)) << size.columns;
+        EXPECT_EQ(row.substr(0, static_cast<size_t>(cursor.column)).find("Title(AGEGRP:survey.dbf):AB") + 27,
+                  static_cast<size_t>(cursor.column))
+            << size.columns;
+    }
+}
+
+// A terminal of 24 rows shows 24 of the picture's 25, following the cursor as the text screen does.
+TEST(GraphicsOutputTest, TwentyFourRowsShowTheRowsDownToTheCursor) {
+    Display display;
+    display.setMode(2);
+    display.locate(1, 1);
+    display.write("Title");
+    display.locate(25, 1);
+    display.write("Press Esc to Continue:");
+    GraphicsOutput output(GraphicsMeans::Blocks, TerminalStyle{}, {});
+    const TerminalSize size{24, 80};
+    std::string frame = output.render(display, size, false);
+    EXPECT_NE(frame.find("\x1b[24;1HPress"), std::string::npos);
+    EXPECT_EQ(frame.find("Title"), std::string::npos);
+    EXPECT_EQ(frame.find("\x1b[25;"), std::string::npos);
+    // The cursor back on row 1: rows 1-24, drawn again whole.
+    display.locate(1, 6);
+    frame = output.render(display, size, true);
+    EXPECT_NE(frame.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[1;1HTitle"), std::string::npos);
+    EXPECT_EQ(frame.find("Press Esc"), std::string::npos);
+    EXPECT_EQ(frame.substr(frame.size() - 12), "\x1b[1;6H\x1b[?25h");
+    // At 25 rows all of it.
+    frame = output.render(display, TerminalSize{25, 80}, false);
+    EXPECT_NE(frame.find("Title"), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[25;1HPress"), std::string::npos);
 }
 
 TEST(CharacterPictures, AreaKeepsFourThirdsBeyondTheTextLayer) {

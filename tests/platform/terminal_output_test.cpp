@@ -260,34 +260,93 @@ TEST(TerminalOutput, AChangeAfterTheLastColumnIsPlacedByAMove) {
     }
 }
 
-TEST(TerminalOutput, SmallWindowGetsOnlyWhatFits) {
+// In 24 rows the view follows the cursor: rows 2-25 while it is on row 25, rows 1-24 while it is
+// on row 1, and between them the rows that hold the one of rows 1 and 25 changed last; columns
+// beyond the window are left out.
+TEST(TerminalOutput, SmallWindowGetsOnlyWhatFitsAndFollowsTheCursor) {
     TextScreen screen;
     for (int row = 1; row <= 25; ++row) {
         screen.locate(row, 1);
         screen.write(std::string(80, static_cast<char>('A' + row - 1)));
     }
-    screen.locate(25, 80);
     TerminalOutput output(TerminalStyle{});
     output.setVisibleSize(24, 70);
     MiniTerminal terminal;
     terminal.rows = 24;
     terminal.columns = 70;
-    terminal.run(output.render(screen));
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            const char32_t expected = row <= 24 && column <= 70 ? U'A' + row - 1 : U' ';
-            ASSERT_EQ(terminal.grid[row - 1][column - 1].character, expected) << row << "," << column;
+    struct Case {
+        int cursorRow;
+        int top;  // the screen row on the terminal's first row
+    } cases[] = {{25, 2}, {24, 1}, {1, 1}, {25, 2}, {13, 1}};
+    for (const Case& c : cases) {
+        screen.locate(c.cursorRow, 80);
+        screen.showCursor(true);
+        terminal.run(output.render(screen));
+        EXPECT_EQ(output.topRow(), c.top) << c.cursorRow;
+        for (int row = 1; row <= 25; ++row) {
+            for (int column = 1; column <= 80; ++column) {
+                const int shown = row + c.top - 1;
+                const char32_t expected = row <= 24 && column <= 70 ? U'A' + shown - 1 : U' ';
+                ASSERT_EQ(terminal.grid[row - 1][column - 1].character, expected) << row << "," << column << " cursor " << c.cursorRow;
+            }
         }
+        EXPECT_EQ(terminal.row, c.cursorRow - c.top + 1);
+        EXPECT_EQ(terminal.column, 70);
     }
-    EXPECT_EQ(terminal.row, 24);
-    EXPECT_EQ(terminal.column, 70);
+
+    // A warning written on row 25, then a prompt on row 24 takes the cursor: the view keeps row 25,
+    // until row 1 changes after it.
+    screen.locate(25, 1);
+    screen.write("WARNING");
+    screen.locate(24, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 2);
+    screen.locate(12, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 2);
+    screen.locate(1, 1);
+    screen.write("TITLE");
+    screen.locate(12, 1);
+    terminal.run(output.render(screen));
+    EXPECT_EQ(output.topRow(), 1);
+    EXPECT_EQ(terminal.grid[0][0].character, U'T');
 
     // Grown back: everything is drawn again.
+    screen.locate(25, 1);
     output.setVisibleSize(25, 80);
     terminal.rows = 25;
     terminal.columns = 80;
     terminal.run(output.render(screen));
     ExpectTerminalShows(terminal, screen, true);
+    EXPECT_EQ(output.topRow(), 1);
+}
+
+// The notice of a small window wraps at blanks to the width it has, fits its height, and always
+// ends with how to go on.
+TEST(SmallWindowNoticeTest, WrapsToTheWindowAndAlwaysTellsHowToGoOn) {
+    EXPECT_EQ(SmallWindowNotice(24, 80),
+              (std::vector<std::string>{"QUORVENT needs a window of 80 x 25.", "This one is 80 x 24.",
+                                        "Going on: rows 1-24, or 2-25 while the cursor or the newest text is on row 25.",
+                                        "Enlarge it, or press a key to go on."}));
+    EXPECT_EQ(SmallWindowNotice(5, 20), (std::vector<std::string>{"QUORVENT needs a", "window of 80 x 25.",
+                                                                  "This one is 20 x 5.", "Enlarge it, or press",
+                                                                  "a key to go on."}));
+    // Too low for all of it: how to go on stays.
+    EXPECT_EQ(SmallWindowNotice(3, 20), (std::vector<std::string>{"Enlarge it, or press", "a key to go on."}));
+    const struct {
+        int rows, columns;
+    } sizes[] = {{24, 80}, {24, 100}, {20, 80}, {12, 40}, {5, 20}, {4, 30}, {2, 40}, {25, 60}, {6, 25}};
+    for (const auto& size : sizes) {
+        const std::vector<std::string> lines = SmallWindowNotice(size.rows, size.columns);
+        std::string all;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), static_cast<size_t>(size.columns)) << line;
+            all += (all.empty() ? "" : " ") + line;
+        }
+        EXPECT_LE(lines.size(), static_cast<size_t>(size.rows)) << size.columns << " x " << size.rows;
+        EXPECT_TRUE(all.ends_with("Enlarge it, or press a key to go on.")) << all;
+        EXPECT_EQ(all.find("  "), std::string::npos) << all;
+    }
 }
 
 TEST(TerminalOutput, PcColoursBecomeAnsiColours) {

@@ -42,13 +42,13 @@ e2e_wait_for "Enter ONE field to use (ie 3) (Enter cancels):"
 answer 3
 e2e_wait_for "P(I)e Chart:"
 answer i
-# Mode 1 has 40 columns: each character takes two cells of the terminal.
-e2e_wait_for "T i t l e ( A G E G R P : s u r v e y . d b f ) :"
+# Mode 1 has 40 columns, each two cells of the terminal wide: a phrase is still written together.
+e2e_wait_for "Title(AGEGRP:survey.dbf):"
 answer ""
-e2e_wait_for "I n c u d e   p e r c e n t   i n   l a b e l s   ( y / N ) :"
+e2e_wait_for "Incude percent in labels (y/N):"
 answer y
-e2e_wait_for "C h o o s e   R : R e d o   o r   E s c : E n d"
-e2e_wait_for "A G E G R P : s u r v e y . d b f"
+e2e_wait_for "Choose R:Redo or Esc:End"
+e2e_wait_for "AGEGRP:survey.dbf"
 e2e_wait_until shows_label "45-5928%"
 e2e_wait_until has_blocks
 e2e_keys Escape

@@ -42,7 +42,7 @@ sleep 0.3
 [ "$(png_size "$E2E_WORK/screen01.png")" = 640x480 ] || e2e_fail "F12 picture is $(png_size "$E2E_WORK/screen01.png"), not 640x480"
 
 e2e_keys x
-e2e_wait_for "M o d e   1 :   t h e   p i e   c h a r t ' s   t i l e s"
+e2e_wait_for "Mode 1: the pie chart's tiles"
 e2e_keys x
 e2e_wait_for "Mode 3: 720 x 348, text in cells of 9 x 14"
 e2e_wait_for "-1.5"
