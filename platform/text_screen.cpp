@@ -109,6 +109,7 @@ void TextScreen::backspace() {
 }
 
 void TextScreen::scrollUp() {
+    ++scrolls_;
     const auto end = cells_.begin() + kRows * columns_;
     std::copy(cells_.begin() + columns_, end, cells_.begin());
     std::fill(end - columns_, end, Cell{' ', attribute_});

@@ -86,6 +86,8 @@ public:
     // takes another character or attribute, a scroll, the cursor shown or hidden, and the cursor's
     // moves while it is visible (writing over a cell what it holds only moves the cursor).
     uint64_t version() const { return version_; }
+    // Counts the scrolls of the whole screen.
+    uint64_t scrollCount() const { return scrolls_; }
 
 private:
     int index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
@@ -100,6 +102,7 @@ private:
     int column_ = 1;
     bool cursorVisible_ = true;
     uint64_t version_ = 0;
+    uint64_t scrolls_ = 0;
 };
 
 }  // namespace qv::platform

@@ -249,10 +249,7 @@ private:
     }
 
     // The row of the host's own notices: the last row the terminal shows.
-    int noticeRow() const {
-        const TerminalSize size = session_.size();
-        return size.rows > 0 && size.rows < TextScreen::kRows ? size.rows : TextScreen::kRows;
-    }
+    int noticeRow() const { return LastShownRow(session_.size().rows); }
 
     // Writes `text` over the notice row, in reverse video, without touching the screen model
     // (the cursor and colours are saved and restored around it, so what the terminal output

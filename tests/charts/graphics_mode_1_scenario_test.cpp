@@ -19,7 +19,7 @@ TEST_F(GraphicsMode1Scenario, BoxPlotShowsWhatFitsAndGoesOn) {
     // Its quantile names stand at columns up to 57: the first ones are seen, the rest cut off.
     const ReplayResult r = run("QV21AOV1", "line STUDY\nline\nkey B\nline 2\nline 6\nline\nline G\nscreen\n"
                                            "pixels 78 58 82 62\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err << r.out;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err << r.out;
     const Screen& plot = r.requested(0);
     EXPECT_NE(plot.header.find("graphics 1 320x200"), std::string::npos);
     EXPECT_EQ(plot.row(1), "           Minimum  25th %tile      Medi");
@@ -35,7 +35,7 @@ TEST_F(GraphicsMode1Scenario, BoxPlotShowsWhatFitsAndGoesOn) {
 TEST_F(GraphicsMode1Scenario, PictographKeepsItsTitleAndFrame) {
     const ReplayResult r = run("QV21CROS", "line SURVEY\nline\nkey B\nline 3\nline D\nline\nline Y\nline 4\nline\n"
                                            "screen\npixels 78 10 82 12\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err << r.out;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err << r.out;
     const Screen& chart = r.requested(0);
     EXPECT_NE(chart.header.find("graphics 1"), std::string::npos);
     EXPECT_EQ(chart.row(1), "          Frequencies from file SURVEY.d");
@@ -50,7 +50,7 @@ TEST_F(GraphicsMode1Scenario, PictographKeepsItsTitleAndFrame) {
 TEST_F(GraphicsMode1Scenario, ScatterPlotKeepsItsAxes) {
     const ReplayResult r = run("QV21REG", "line HOUSES\nline\nkey B\nline 3\nline 8\nline Y\nline\nline\nline\nline\n"
                                           "screen\nkey Esc\nscreen\n");
-    ASSERT_EQ(r.status, 3) << r.err << r.out;
+    ASSERT_EQ(r.status, ReplayStatus::ScriptRanOut) << r.err << r.out;
     const Screen& plot = r.requested(0);
     EXPECT_NE(plot.header.find("graphics 1"), std::string::npos);
     EXPECT_EQ(plot.row(3), "   430.0");
