@@ -102,6 +102,19 @@ TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAF
     EXPECT_TRUE(state.reportOpen);  // a file report stays open
 }
 
+TEST_F(ContingencyDialog, ANumericTextBeyondTheDoubleRangeIsAColumnOfItsOwn) {
+    std::vector<DbfRecord> records;
+    for (const char* grade : {"1E999", "0", "0", "1E999", "0", "1E999"}) records.push_back({false, {records.size() % 2 ? "F" : "M", grade}});
+    useTable("HUGE.DBF", DbfBytes({{"SEX", 'C', 1}, {"GRADE", 'N', 5}}, records));
+    const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& screen = r.requested(0);
+    EXPECT_EQ(screen.row(2).substr(0, 19), "        0     1E999");
+    EXPECT_EQ(state.table.columnLabel(2), "1E999");
+    EXPECT_EQ(state.table.columnTotal(2), 3);
+    EXPECT_EQ(screen.row(21).substr(0, 15), "CHI SQUARE    =");
+}
+
 TEST_F(ContingencyDialog, TwoByTwoOfMoreThanThreeHundredCasesHasNoFisherTest) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (int k = 0; k < 301; ++k) cases.push_back({k % 2 ? "F" : "M", k % 3 ? "1" : "2"});
