@@ -50,10 +50,10 @@ YatesResult YatesChiSquare(const CountTable& table) {
     return result;
 }
 
-float FisherOneTail(float a, float b, float c, float d) {
+float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d) {
     // The smallest cell to A by mirroring the table.
     for (;;) {
-        float m = a;
+        int64_t m = a;
         if (b < m) {
             m = b;
             std::swap(a, b);
@@ -81,23 +81,25 @@ float FisherOneTail(float a, float b, float c, float d) {
         }
     }
     // Each term is the hypergeometric probability of (A, B / C, D); the factor 1E-30 and its
-    // inverse keep the running product inside the single-precision range for N <= 300.
+    // inverse keep the running product inside the single-precision range for N <= 300. The cells
+    // and counters are integers, so every loop ends; each factor is taken as a single-precision
+    // real, exactly, as the cells are below 2^24.
     float p = 0.0f;
     for (;;) {
         float q = 1E-30f;
-        int k = 1;
-        for (float x = b + 1; x <= a + b; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        int64_t k = 1;
+        for (int64_t x = b + 1; x <= a + b; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
-        k = static_cast<int>(core::RoundToInteger(b + d + 1));
-        for (float x = c + 1; x <= a + c; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        k = b + d + 1;
+        for (int64_t x = c + 1; x <= a + c; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
         q = q * 1E30f;
-        for (float x = d + 1; x <= c + d; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        for (int64_t x = d + 1; x <= c + d; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
         p = p + q;

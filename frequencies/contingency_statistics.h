@@ -4,6 +4,8 @@
 // statistic divided by its degrees of freedom, the double-precision series of this program.
 #pragma once
 
+#include <cstdint>
+
 #include "frequencies/count_table.h"
 
 namespace qv::frequencies {
@@ -40,8 +42,9 @@ YatesResult YatesChiSquare(const CountTable& table);
 
 // Fisher's exact test, one tail: the probability of the observed 2 x 2 table (a, b / c, d) and of
 // every table with the same margins further in the direction of its association, by the scaled
-// single-precision product of factorial ratios.
-float FisherOneTail(float a, float b, float c, float d);
+// single-precision product of factorial ratios. The cells are counts (not negative), at most
+// kFisherLargestTotal in all.
+float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d);
 
 // Sum over the cells of (observed - expected)^2 / expected, in single precision.
 float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells);

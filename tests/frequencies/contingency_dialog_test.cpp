@@ -84,11 +84,19 @@ TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIs
     EXPECT_EQ(state.table.at(1, 1), 5);
 }
 
-TEST_F(ContingencyDialog, NegativeTypedCountsThatCancelAreTooSparse) {
-    // Row totals 1 and -1, column totals -1 and 1: every total is there, the grand total is 0.
-    const ReplayResult r = contingency(Typed({{"2", "-1"}, {"-3", "2"}}) + "screen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.requested(0).contains("TABLE TOO SPARSE TO ANALYSE, Press Enter"));
+TEST_F(ContingencyDialog, ANegativeCountIsRefusedWithABeepAndAskedAgain) {
+    // Negative cells once gave Fisher's p = 2.000, or a loop that never ended (-16777299, 5 /
+    // 16777300, 5); each is now asked for again, and the table typed after them is the tea-tasting
+    // one: p = 17/70.
+    for (const char* negative : {"-16777299", "-1", "-0.6"}) {
+        const ReplayResult r = contingency("line K\nline 2\nline 2\nline " + std::string(negative) + "\nscreen\n" +
+                                           "line 3\nline 1\nline 1\nline 3\nscreen\nline R\n");
+        ASSERT_EQ(r.status, 0) << negative << r.err;
+        EXPECT_EQ(r.events, std::vector<std::string>{"beep"}) << negative;
+        EXPECT_EQ(r.requested(0).row(4), "  1   \xE2\x94\x82     \xE2\x94\x82     \xE2\x94\x82") << negative;
+        EXPECT_EQ(r.requested(1).row(23), "FISHER EXACT TEST  (one tail)            p value = 0.243") << negative;
+        EXPECT_EQ(state.table.at(1, 1), 3);
+    }
 }
 
 TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAFile) {
@@ -166,20 +174,11 @@ TEST_F(ContingencyDialog, AnEmptyAnswerCancelsAnOtherLetterAndAnotherAnalysisSta
     EXPECT_EQ(state.table.grandTotal(), 0);  // the new start cleared the table
 }
 
-TEST_F(ContingencyDialog, ANegativeStatisticWaitsForALineAndShowsNoPValue) {
-    // Row totals 3 and 1, column totals -1 and 5: chi-square is negative, FProbability refuses it.
-    const ReplayResult r = contingency(Typed({{"-2", "5"}, {"1", "0"}}) + "screen\nline\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(r.requested(0).contains("CHI SQUARE"));  // waiting, before the line is printed
-    const std::string& line = r.requested(1).row(21);
-    EXPECT_EQ(line.substr(0, 15), "CHI SQUARE    =");
-    EXPECT_EQ(line.find("p-value"), std::string::npos) << line;
-}
-
-TEST(TypedCellCount, WholeNumbersWithinTheThirtyTwoBitRange) {
+TEST(TypedCellCount, WholeNumbersFromZeroToTheThirtyTwoBitLimit) {
     EXPECT_EQ(frequencies::TypedCellCount("12"), 12);
     EXPECT_EQ(frequencies::TypedCellCount("2.5"), 2);  // a half to even
-    EXPECT_EQ(frequencies::TypedCellCount("-7"), -7);
+    EXPECT_EQ(frequencies::TypedCellCount("-0.5"), 0);
+    EXPECT_EQ(frequencies::TypedCellCount("-7"), std::nullopt);
     EXPECT_EQ(frequencies::TypedCellCount("abc"), 0);
     EXPECT_EQ(frequencies::TypedCellCount("2147483647"), 2147483647);
     EXPECT_EQ(frequencies::TypedCellCount("2147483648"), std::nullopt);

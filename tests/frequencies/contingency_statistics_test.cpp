@@ -87,7 +87,7 @@ TEST(YatesChiSquare, AgainstExactFractions) {
 
 TEST(FisherOneTail, AgainstTheExactHypergeometricSums) {
     const struct {
-        float a, b, c, d;
+        int64_t a, b, c, d;
         double p;
     } cases[] = {
         {3, 1, 1, 3, 17.0 / 70.0},
