@@ -1,6 +1,8 @@
 #include "frequencies/contingency_statistics.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/numbers.h"
@@ -112,13 +114,22 @@ float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d) {
     return p;
 }
 
-float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
+std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
     float chiSquare = 0.0f;
     for (int j = 0; j < cells; ++j) {
         const float difference = observed[j] - expected[j];
         chiSquare = chiSquare + difference * difference / expected[j];
     }
-    return chiSquare;
+    if (std::isfinite(chiSquare)) return chiSquare;
+    // A difference, its square or the sum beyond the single range: the same sum in double
+    // precision, which holds every square of a single-precision difference.
+    double sum = 0.0;
+    for (int j = 0; j < cells; ++j) {
+        const double difference = static_cast<double>(observed[j]) - static_cast<double>(expected[j]);
+        sum += difference * difference / static_cast<double>(expected[j]);
+    }
+    if (!(sum <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(sum);
 }
 
 }  // namespace qv::frequencies

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "frequencies/count_table.h"
 
@@ -46,7 +47,9 @@ YatesResult YatesChiSquare(const CountTable& table);
 // kFisherLargestTotal in all.
 float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d);
 
-// Sum over the cells of (observed - expected)^2 / expected, in single precision.
-float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells);
+// Sum over the cells of (observed - expected)^2 / expected, in single precision; where a square or
+// the sum leaves the single range, the sum in double precision held as single. Nothing when the
+// sum is beyond the single range even so (an expected value far below its observed one).
+std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells);
 
 }  // namespace qv::frequencies
