@@ -22,6 +22,7 @@ struct RunOptions {
     uint64_t keys = 5000;
     std::filesystem::path dataDirectory;  // the demo data to copy into the working folder
     bool awkwardTables = true;            // the damaged and awkward tables beside it
+    bool countingExtremes = false;        // sound tables and typed counts at the edges of the counting
     WatchBounds bounds;
     std::chrono::seconds secondsWithoutHostCall{60};  // then the process ends: a hang
     std::ostream* trace = nullptr;        // every key and event, when given

@@ -1,9 +1,10 @@
 // random_keys: long random-key runs of the suite's programs (see random_key_run.h).
 //
-// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--trace] DATA_DIR
+// Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--counting-extremes] [--trace] DATA_DIR
 // Without --program each of the three programs is run with N keys. With --demo-tables only the
 // demo tables are there, no damaged ones, and a run also fails when the program ends through the
-// general error handler: nothing typed over sound tables may end it. Prints what each run did;
+// general error handler: nothing typed over sound tables may end it. --counting-extremes adds sound
+// tables and typed counts at the edges of what QV21CROS counts. Prints what each run did;
 // exit status 0 when every run passed, 1 when one failed (its failure printed), 2 on a usage error.
 #include <cstdlib>
 #include <iostream>
@@ -15,7 +16,8 @@
 
 namespace {
 const char* const kUsage =
-    "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--trace] DATA_DIR\n";
+    "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables] [--counting-extremes] [--trace] "
+    "DATA_DIR\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
             programs.push_back(argv[++i]);
         } else if (arg == "--demo-tables") {
             options.awkwardTables = false;
+        } else if (arg == "--counting-extremes") {
+            options.countingExtremes = true;
         } else if (arg == "--trace") {
             trace = true;
         } else if (data.empty() && !arg.empty() && arg[0] != '-') {
