@@ -150,6 +150,44 @@ TEST_F(ContingencyDialog, EightRowsGoThroughTheTooBigPathWithTheStatisticsUnderI
     EXPECT_FALSE(screen.contains("YATES"));
 }
 
+// A table of 120 by 15 categories: 1666 degrees of freedom, beyond the 200 of the F series. Cells
+// drawn from a Poisson distribution of mean 3 by a fixed hash; N = 5464. Chi-square (in double
+// precision, by hand from the cells) 1718.636; its upper tail P(chi-square(1666) > 1718.636) =
+// 0.18037 (Boost.Math chi_squared_distribution, cdf of the complement).
+TEST_F(ContingencyDialog, AChiSquareOfMoreThanTwoHundredDegreesOfFreedomTakesTheChiSquareTail) {
+    auto cell = [](int r, int c) {
+        unsigned h = static_cast<unsigned>(r * 2654435761u) ^ static_cast<unsigned>(c * 40503u + 9 * 977u);
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        const double u = (h % 1000000) / 1e6;
+        double term = 0.049787068;  // e^-3
+        double sum = term;
+        int k = 0;
+        while (u > sum && k < 20) {
+            ++k;
+            term *= 3.0 / k;
+            sum += term;
+        }
+        return k;
+    };
+    std::vector<DbfRecord> records;
+    for (int r = 1; r <= 120; ++r) {
+        for (int c = 1; c <= 15; ++c) {
+            for (int k = cell(r, c); k > 0; --k) records.push_back({false, {std::to_string(r), std::to_string(c)}});
+        }
+    }
+    ASSERT_EQ(records.size(), 5464u);
+    useTable("LARGE.DBF", DbfBytes({{"ROW", 'N', 3}, {"COL", 'N', 2}}, records));
+    const ReplayResult r = contingency("line D\nline 1,2\nkey N\nscreen\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& line = r.requested(0).row(21);
+    ASSERT_EQ(line.substr(0, 15), "CHI SQUARE    =") << line;
+    EXPECT_NEAR(std::stod(line.substr(15, 8)), 1718.636, 0.05) << line;
+    // 1666 is wider than the picture of the degrees of freedom: it prints after a percent sign.
+    EXPECT_EQ(line.substr(23), " with DF=%1666      p-value = 0.180") << line;
+}
+
 TEST_F(ContingencyDialog, CombinedColumnsAreWarnedAndPrintedOnAWidePrinterPage) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (int k = 1; k <= 17; ++k) cases.push_back({k % 2 ? "F" : "M", std::to_string(k)});
