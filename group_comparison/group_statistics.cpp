@@ -32,7 +32,7 @@ OneWayAnovaResult OneWayAnova(std::span<const Group> groups, int totalCases) {
     for (const Group& g : groups) {
         squaresOverCounts += g.sum * g.sum / static_cast<float>(g.count);
         totalSum += g.sum;
-        ssError += static_cast<float>(g.count - 1) * g.standardDeviation * g.standardDeviation;
+        ssError += static_cast<float>(g.count - 1) * (g.standardDeviation * g.standardDeviation);
     }
     const int k = static_cast<int>(groups.size());
     r.ssTreatment = squaresOverCounts - (totalSum / static_cast<float>(totalCases)) * totalSum;

@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "group_comparison/cannot_compute.h"
+#include "shell/services/cannot_compute.h"
 #include "group_comparison/graph_offer.h"
 #include "group_comparison/grouped_cases.h"
 #include "group_comparison/newman_keuls.h"
@@ -129,7 +129,7 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     const std::span<const Group> groups(state.groups.data() + 1, 2);
     const std::string problem = TwoGroupProblem(groups);
     if (!problem.empty()) {
-        CannotCompute(session, "The t-tests cannot be computed: " + problem);
+        shell::CannotCompute(session, "The t-tests cannot be computed: " + problem);
         return false;
     }
     console.printLine();
@@ -182,7 +182,7 @@ void OfferMultipleComparisons(shell::Session& session, ProgramState& state) {
 bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     if (!state.anova.valid) {
-        CannotCompute(session, state.anova.dfError < 1
+        shell::CannotCompute(session, state.anova.dfError < 1
                                    ? "The analysis of variance cannot be computed: no degrees of freedom for error."
                                    : "The analysis of variance cannot be computed: the variance within groups is zero.");
         return false;
@@ -218,7 +218,7 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     PrintGroupListing(session, state);
     const std::string problem = GroupsProblem(state);
     if (!problem.empty()) {
-        CannotCompute(session, problem);
+        shell::CannotCompute(session, problem);
         return;
     }
     state.anova = OneWayAnova(std::span<const Group>(state.groups.data() + 1, state.groupCount), state.caseCount);

@@ -8,7 +8,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "group_comparison/cannot_compute.h"
+#include "shell/services/cannot_compute.h"
 #include "group_comparison/grouped_cases.h"
 #include "group_comparison/newman_keuls.h"
 #include "group_comparison/rank_tests.h"
@@ -62,7 +62,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     console.printLine(fields + "Observation variable = " + session.database.field(state.dataField).fieldName);
     console.printLine();
     if (n == 0) {
-        CannotCompute(session, "No case was read: the rank tests cannot be computed.");
+        shell::CannotCompute(session, "No case was read: the rank tests cannot be computed.");
         return;
     }
 

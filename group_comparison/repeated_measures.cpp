@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
-#include "group_comparison/cannot_compute.h"
+#include "shell/services/cannot_compute.h"
 #include "group_comparison/graph_offer.h"
 #include "group_comparison/newman_keuls.h"
 #include "group_comparison/result_lines.h"
@@ -147,7 +147,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     const int n = state.caseCount;
     if (n < 2) {
         PrintCounts(session, state);
-        CannotCompute(session, "Fewer than two complete subjects were read: the analysis cannot be computed.");
+        shell::CannotCompute(session, "Fewer than two complete subjects were read: the analysis cannot be computed.");
         return;
     }
     FieldSums(state);

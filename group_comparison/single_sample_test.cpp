@@ -10,7 +10,7 @@
 #include "core/text.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
-#include "group_comparison/cannot_compute.h"
+#include "shell/services/cannot_compute.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/colours.h"
 #include "statistics/f_probability.h"
@@ -135,11 +135,11 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
     console.printLine(core::FormatWithPicture("Mean =######.###    S.D. = ######.###       N = #####",
                                               {figures.mean, figures.standardDeviation, static_cast<int>(figures.n)}));
     if (figures.n < 1) {
-        CannotCompute(session, "The t-test cannot be computed: there are no cases.");
+        shell::CannotCompute(session, "The t-test cannot be computed: there are no cases.");
         return;
     }
     if (figures.standardDeviation == 0.0) {
-        CannotCompute(session, "The t-test cannot be computed: the standard deviation is zero.");
+        shell::CannotCompute(session, "The t-test cannot be computed: the standard deviation is zero.");
         return;
     }
     console.printLine();

@@ -5,7 +5,9 @@
 #include "database/database_dialog.h"
 #include "database/status_line.h"
 #include "shell/module_switch.h"
+#include "shell/services/cannot_compute.h"
 #include "shell/services/colours.h"
+#include "platform/run_time_error.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -98,6 +100,33 @@ bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition,
     return true;
 }
 
+// What an arithmetic fault of an analysis says; empty for any other run-time error. A result that is not a
+// finite number raises Overflow where it is printed or stored, so these two codes are every arithmetic fault.
+std::string ArithmeticFaultText(const platform::RunTimeError& error) {
+    switch (error.code()) {
+        case platform::ErrorCode::Overflow:
+            return "The results cannot be computed: a number is beyond the range this program holds.";
+        case platform::ErrorCode::DivisionByZero:
+            return "The results cannot be computed: a division by zero.";
+        default:
+            return {};
+    }
+}
+
+// Runs a built-in item. An arithmetic fault ends the analysis, not the program: what it printed stays, one
+// line says why the rest cannot be computed, Enter, and the main loop starts again. Every other error, and an
+// arithmetic fault in a stretch where the general error handler is not in force, goes on to the handler.
+void RunItem(Session& session, const ModuleDefinition& definition, int item) {
+    try {
+        definition.runItem(session, item);
+    } catch (const platform::RunTimeError& error) {
+        const std::string text = ArithmeticFaultText(error);
+        if (text.empty() || !session.errorHandlerInForce) throw;
+        UseTextColours(session);
+        CannotCompute(session, text);
+    }
+}
+
 }  // namespace
 
 MenuGeometry MenuGeometryOf(const MenuState& menu) {
@@ -129,7 +158,7 @@ void RunMainLoop(Session& session, const ModuleDefinition& definition) {
         }
         // The record layout of an open table was computed when its header was read.
         const int item = ShowMenu(session, definition);
-        if (definition.runItem) definition.runItem(session, item);
+        if (definition.runItem) RunItem(session, definition, item);
     }
 }
 

@@ -36,6 +36,8 @@
 // bit; the routine never fails for valid arguments. See WideSeries below.
 #include "statistics/f_probability.h"
 
+#include "statistics/exact_tails.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -283,6 +285,19 @@ FProbabilityResult FProbability(double df1, double df2, float f, SeriesPrecision
     const double n = std::min(df2, kDf2Cap);
     if (f == 0.0f) return {1.0f, false};
     return Evaluate(m, n, f, precision);
+}
+
+float FTestP(double df1, double df2, float f, SeriesPrecision precision) {
+    const bool withinCaps = df1 <= kDf1Cap && df2 <= kDf2Cap;
+    if (withinCaps || df1 < 1.0 || df2 < 1.0 || !(f >= 0.0f)) return FProbability(df1, df2, f, precision).p;
+    return static_cast<float>(FUpperTailExact(df1, df2, f));
+}
+
+float ChiSquareP(double nu, float x, double df2Convention, SeriesPrecision precision) {
+    if (nu <= kDf1Cap || !(x >= 0.0f)) {
+        return FProbability(nu, df2Convention, x / static_cast<float>(nu), precision).p;
+    }
+    return static_cast<float>(ChiSquareUpperTailExact(nu, x));
 }
 
 }  // namespace qv::statistics

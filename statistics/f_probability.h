@@ -32,4 +32,16 @@ struct FProbabilityResult {
 FProbabilityResult FProbability(double df1, double df2, float f,
                                 SeriesPrecision precision = SeriesPrecision::Single);
 
+// The p of every F ratio, t and variance ratio the programs print. Within the caps (df1 <= 200 and
+// df2 <= 500) FProbability's p, digit for digit; beyond them, where the caps would change a degree of
+// freedom and with it the result, the exact tail of F(df1, df2) in double (FUpperTailExact), rounded to
+// single precision. Arguments that FProbability refuses give its p of 1.
+float FTestP(double df1, double df2, float f, SeriesPrecision precision = SeriesPrecision::Single);
+
+// The p of a chi-square x with nu degrees of freedom. For nu <= 200 the F convention of the calling
+// program, FProbability(nu, df2Convention, x / nu) with the quotient in single precision (df2Convention is
+// 500 in the group comparisons, 499 in the frequencies), digit for digit; above 200 the exact chi-square
+// tail (ChiSquareUpperTailExact) rounded to single precision. Arguments that FProbability refuses give 1.
+float ChiSquareP(double nu, float x, double df2Convention, SeriesPrecision precision);
+
 }  // namespace qv::statistics

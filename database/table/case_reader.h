@@ -3,8 +3,8 @@
 //
 //     database::CaseReader cases(session.database);
 //     while (cases.next()) {
-//         const float v = static_cast<float>(cases.number(field));
-//         if (cases.missing(field, v)) { ++missingCount; continue; }
+//         const std::optional<float> v = cases.singleValue(field);
+//         if (!v || cases.missing(field, *v)) { ++missingCount; continue; }
 //         ... store case n; at the analysis's limit print its message and stop ...
 //     }
 //
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "database/table/database_state.h"
@@ -32,8 +33,15 @@ public:
 
     // The text of field f (from 1) in the current record, as stored.
     std::string_view text(int f) const { return table_->FieldText(f); }
-    // Its number value by the leading-number rule (blanks and text read as 0).
+    // Its number value by the leading-number rule (blanks and text read as 0); a text beyond the double
+    // range throws an Overflow run-time error.
     double number(int f) const;
+    // The value of a numeric field for the numeric analyses: the leading-number rule, but nothing where the
+    // field is entirely blank (the table's empty value) or spells a number beyond the double range ("1E999").
+    // Nothing is a missing value: the record is passed over and counted with the missing ones.
+    std::optional<double> value(int f) const;
+    // The same for a value held in single precision: also nothing beyond the single range ("1E39").
+    std::optional<float> singleValue(int f) const;
 
     // The missing test by number: definitions active, field f has a code, and v equals the
     // code's number value exactly at the precision in which the caller holds v.

@@ -45,6 +45,37 @@ TEST(CaseReader, NumbersAndTheMissingTestsByNumberAndByText) {
     EXPECT_EQ(missingName, (std::vector<bool>{false, true, false}));
 }
 
+TEST(CaseReader, ValuesOfTheNumericAnalyses) {
+    // Each text in a 12-character numeric field: what number() reads, then value() and singleValue().
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        std::optional<float> single;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5f},
+        {"", std::nullopt, std::nullopt},            // all blanks: the empty value
+        {"  -0.25", -0.25, -0.25f},
+        {"abc", 0.0, 0.0f},                          // text that is not a number still reads as 0
+        {"1E39", 1e39, std::nullopt},                // beyond the single range only
+        {"-3.5E38", -3.5e38, std::nullopt},
+        {"3.4E38", 3.4e38, 3.4e38f},
+        {"1E999", std::nullopt, std::nullopt},       // beyond the double range
+        {"-1E400", std::nullopt, std::nullopt},
+        {"1E-400", 0.0, 0.0f},                       // too small for a double: 0, as the text rule has it
+    };
+    std::vector<DbfRecord> records;
+    for (const Case& c : cases) records.push_back({false, {c.text}});
+    database::DatabaseState state;
+    state.openTable(std::make_unique<database::MemoryByteSource>(DbfBytes({{"X", 'N', 12, 0}}, records)));
+    database::CaseReader reader(state);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(reader.next());
+        EXPECT_EQ(reader.value(1), c.value) << c.text;
+        EXPECT_EQ(reader.singleValue(1), c.single) << c.text;
+    }
+}
+
 TEST(CaseReader, NoTableHasNoRecords) {
     database::DatabaseState closed;
     database::CaseReader cases(closed);

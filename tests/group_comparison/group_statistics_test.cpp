@@ -42,6 +42,14 @@ TEST(OneWayAnova, ThreeGroupsByHand) {
     EXPECT_NEAR(r.p, 0.001000, 2e-5);
 }
 
+TEST(OneWayAnova, ErrorSumSquaresEachDeviationFirst) {
+    // Σ(n − 1)·s²: (11·9.727² + 24·36.332² + 21·80.54²) is 168941.640625 in single precision with each s squared
+    // first; multiplying (n − 1)·s by s instead gives the neighbouring 168941.625, which prints 168941.62.
+    const std::vector<Group> groups = {Summary("1", 12, 5, 9.727f), Summary("2", 25, 5, 36.332f),
+                                       Summary("3", 22, 5, 80.540f)};
+    EXPECT_EQ(OneWayAnova(groups, 59).ssError, 168941.640625f);
+}
+
 TEST(OneWayAnova, NoErrorVarianceIsNotValid) {
     EXPECT_FALSE(OneWayAnova(std::vector<Group>{Summary("A", 2, 1, 0), Summary("B", 2, 3, 0)}, 4).valid);
     // One case a group: no degrees of freedom for error.

@@ -1,8 +1,8 @@
-#include "group_comparison/cannot_compute.h"
+#include "shell/services/cannot_compute.h"
 
-namespace qv::group_comparison {
+namespace qv::shell {
 
-void CannotCompute(shell::Session& session, std::string_view message) {
+void CannotCompute(Session& session, std::string_view message) {
     auto& console = session.console;
     console.beep();
     console.printLine();
@@ -12,4 +12,4 @@ void CannotCompute(shell::Session& session, std::string_view message) {
     console.readLine();
 }
 
-}  // namespace qv::group_comparison
+}  // namespace qv::shell
