@@ -166,7 +166,7 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
 }
 
 // The p-value field of a statistic line, or the blanks that stand for a failed p-value.
-std::string PValueText(const ChiSquareP& p, std::string_view picture, int blanksOnError) {
+std::string PValueText(const ChiSquarePValue& p, std::string_view picture, int blanksOnError) {
     return p.error ? core::Blanks(blanksOnError) : FormatWithPicture(picture, {p.p});
 }
 

@@ -11,7 +11,7 @@
 
 namespace qv::frequencies {
 
-ChiSquareP ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
+ChiSquarePValue ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
     const float f = chiSquare / static_cast<float>(degreesOfFreedom);
     const statistics::FProbabilityResult result =
         statistics::FProbability(degreesOfFreedom, 499, f, statistics::SeriesPrecision::Double);

@@ -17,16 +17,16 @@ inline constexpr long kFisherLargestTotal = 300;
 
 // The p-value of a chi-square statistic; -1 when FProbability reports an error (a negative
 // statistic, which typed negative counts can give).
-struct ChiSquareP {
+struct ChiSquarePValue {
     float p = -1.0f;
     bool error = true;
 };
-ChiSquareP ChiSquareProbability(float chiSquare, int degreesOfFreedom);
+ChiSquarePValue ChiSquareProbability(float chiSquare, int degreesOfFreedom);
 
 struct PearsonResult {
     float chiSquare = 0.0f;
     int degreesOfFreedom = 0;
-    ChiSquareP p;
+    ChiSquarePValue p;
     bool smallExpected = false;  // some expected count below 5
 };
 // Over rows 1 to RowCount and columns 1 to ColumnCount, with the totals already added. Expected
@@ -36,7 +36,7 @@ PearsonResult PearsonChiSquare(const CountTable& table);
 
 struct YatesResult {
     float chiSquare = 0.0f;
-    ChiSquareP p;
+    ChiSquarePValue p;
 };
 // Y = N (|ad - bc| - N/2)^2 / (r2 r1) / (c2 c1), in double precision, held as single.
 YatesResult YatesChiSquare(const CountTable& table);
