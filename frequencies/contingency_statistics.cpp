@@ -16,7 +16,9 @@ ChiSquarePValue ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
     const statistics::FProbabilityResult result =
         statistics::FProbability(degreesOfFreedom, 499, f, statistics::SeriesPrecision::Double);
     if (result.error) return {};
-    return {result.p, false};
+    // Beyond the series' cap on the degrees of freedom, the chi-square tail of the true ones;
+    // within it the series' own p.
+    return {statistics::ChiSquareP(degreesOfFreedom, chiSquare, 499, statistics::SeriesPrecision::Double), false};
 }
 
 PearsonResult PearsonChiSquare(const CountTable& table) {

@@ -1,7 +1,8 @@
 // The tests of a two-way table of counts: Pearson's chi-square, the Yates-corrected chi-square of a
 // 2 x 2 table and Fisher's exact test (one tail), and the chi-square of observed against expected
 // values. P-values come from FProbability with 499 denominator degrees of freedom and the
-// statistic divided by its degrees of freedom, the double-precision series of this program.
+// statistic divided by its degrees of freedom, the double-precision series of this program; above
+// its cap of 200 degrees of freedom, from the exact chi-square tail.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace qv::frequencies {
 inline constexpr long kFisherLargestTotal = 300;
 
 // The p-value of a chi-square statistic; -1 when FProbability reports an error (a negative
-// statistic, which typed negative counts can give).
+// statistic).
 struct ChiSquarePValue {
     float p = -1.0f;
     bool error = true;

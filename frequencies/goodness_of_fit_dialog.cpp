@@ -106,8 +106,7 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
         console.tab(40);
         console.print("Appx p=");
         // The error flag is not looked at: on an error the p of 1 is printed.
-        const float p = statistics::FProbability(n - 1, 499, *chiSquare / static_cast<float>(n - 1),
-                                                 statistics::SeriesPrecision::Double).p;
+        const float p = statistics::ChiSquareP(n - 1, *chiSquare, 499, statistics::SeriesPrecision::Double);
         console.print(core::FormatWithPicture(" ##.###", {p}));
     }
     console.locate(25, 1);
