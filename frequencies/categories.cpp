@@ -1,6 +1,5 @@
 #include "frequencies/categories.h"
 
-#include "core/numbers.h"
 
 namespace qv::frequencies {
 
@@ -10,7 +9,7 @@ CategoryAxis::CategoryAxis(std::string* labels, int limit, bool numericField)
 // Adds the label of `category` unless an earlier label already matches it (the earlier one wins).
 void CategoryAxis::insert(int category) {
     const std::string& label = labels_[category];
-    const double value = numeric_ ? core::TextToNumber(label) : 0.0;
+    const KeyValue value = numeric_ ? NumericKeyValue(label) : KeyValue{};
     values_[static_cast<size_t>(category)] = value;
     for (size_t s = slotOf(label, value);; s = (s + 1) & (kSlots - 1)) {
         const int held = slots_[s];
@@ -18,7 +17,7 @@ void CategoryAxis::insert(int category) {
             slots_[s] = static_cast<int16_t>(category);
             return;
         }
-        if (numeric_ ? values_[static_cast<size_t>(held)] == value : labels_[held] == label) return;
+        if (matches(held, label, value)) return;
     }
 }
 

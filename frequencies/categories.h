@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "platform/run_time_error.h"
 
 namespace qv::frequencies {
 
@@ -34,6 +35,21 @@ inline std::string_view CategoryKey(std::string_view fieldText, KeyBuffer& buffe
     return std::string_view(start, static_cast<size_t>(out - start));
 }
 
+// The number value of a key of a numeric field. A text beyond the double range ("1E999") has none:
+// such a key is a category of its own, matched by its text, never by a value.
+struct KeyValue {
+    double value = 0.0;
+    bool beyondRange = false;
+};
+inline KeyValue NumericKeyValue(std::string_view key) {
+    try {
+        return {core::TextToNumber(key), false};
+    } catch (const platform::RunTimeError& error) {
+        if (error.code() != platform::ErrorCode::Overflow) throw;
+        return {0.0, true};
+    }
+}
+
 // The categories of one axis of the table (rows or columns), found or added in time independent of
 // their number. The rules are those of a search of labels 1 to n in order:
 // - the first label that matches wins; for a numeric field the match is by number value (7, 7.0 and
@@ -42,7 +58,8 @@ inline std::string_view CategoryKey(std::string_view fieldText, KeyBuffer& buffe
 // - a new key at the limit goes to the last slot, whose label becomes the combined mark; from then
 //   on the value that first held that slot no longer matches its own label, so its later cases go
 //   there too, and (numeric field) any key of value 0 matches the mark when no earlier label has
-//   the value 0.
+//   the value 0;
+// - a key of a numeric field beyond the double range matches only a label of the same text.
 class CategoryAxis {
 public:
     // `labels` indexed from 1, with room for `limit` labels.
@@ -51,7 +68,7 @@ public:
     // The category (1 to the limit) of `key`. The search of the categories there are is inline: it
     // runs for every record.
     int FindOrAddCategory(std::string_view key) {
-        const double value = numeric_ ? core::TextToNumber(key) : 0.0;
+        const KeyValue value = numeric_ ? NumericKeyValue(key) : KeyValue{};
         if (const int category = find(key, value)) return category;
         return add(key);
     }
@@ -90,8 +107,9 @@ private:
         for (size_t at = 0; at + 8 < n; at += 8) h = (h ^ Load8(p + at)) * kMultiplier;
         return Mix((h ^ Load8(p + n - 8)) * kMultiplier);
     }
-    size_t slotOf(std::string_view key, double value) const {
-        const uint64_t h = numeric_ ? Mix(std::bit_cast<uint64_t>(value) * 0xFF51AFD7ED558CCDULL) : HashText(key);
+    size_t slotOf(std::string_view key, KeyValue value) const {
+        const uint64_t h = numeric_ && !value.beyondRange ? Mix(std::bit_cast<uint64_t>(value.value) * 0xFF51AFD7ED558CCDULL)
+                                                          : HashText(key);
         return static_cast<size_t>(h) & (kSlots - 1);
     }
     // Equal texts, compared eight bytes at a time like the hash.
@@ -109,12 +127,19 @@ private:
         }
         return Load8(a.data() + n - 8) == Load8(b.data() + n - 8);
     }
+    // Whether the label of `category` matches the key.
+    bool matches(int category, std::string_view key, KeyValue value) const {
+        if (!numeric_) return SameText(labels_[category], key);
+        const KeyValue& held = values_[static_cast<size_t>(category)];
+        if (held.beyondRange != value.beyondRange) return false;
+        return value.beyondRange ? SameText(labels_[category], key) : held.value == value.value;
+    }
     // The category whose label matches, or 0.
-    int find(std::string_view key, double value) const {
+    int find(std::string_view key, KeyValue value) const {
         for (size_t s = slotOf(key, value);; s = (s + 1) & (kSlots - 1)) {
             const int category = slots_[s];
             if (category == 0) return 0;
-            if (numeric_ ? values_[static_cast<size_t>(category)] == value : SameText(labels_[category], key)) return category;
+            if (matches(category, key, value)) return category;
         }
     }
     int add(std::string_view key);
@@ -127,7 +152,7 @@ private:
     int count_ = 0;
     bool combined_ = false;
     std::array<int16_t, kSlots> slots_{};            // 0: empty, else a category
-    std::array<double, 128> values_{};               // number values of the labels (numeric field)
+    std::array<KeyValue, 128> values_{};             // number values of the labels (numeric field)
 };
 
 }  // namespace qv::frequencies

@@ -111,9 +111,7 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
         }
     }
     PrintGridTotals(session, table);
-    // Typed counts may be negative; a table whose counts cancel to a grand total of 0 has nothing
-    // to divide the expected values by, and is as sparse as one with an empty row.
-    if (table.hasEmptyRowOrColumn() || table.grandTotal() == 0) return TableTooSparse(session);
+    if (table.hasEmptyRowOrColumn()) return TableTooSparse(session);
     return Next::Analyse;
 }
 
@@ -168,7 +166,7 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
 }
 
 // The p-value field of a statistic line, or the blanks that stand for a failed p-value.
-std::string PValueText(const ChiSquareP& p, std::string_view picture, int blanksOnError) {
+std::string PValueText(const ChiSquarePValue& p, std::string_view picture, int blanksOnError) {
     return p.error ? core::Blanks(blanksOnError) : FormatWithPicture(picture, {p.p});
 }
 
@@ -226,8 +224,7 @@ Next Analyse(shell::Session& session, ProgramState& state) {
         if (result.fisherComputed) {
             console.locate(24, 1);
             console.print("Calculating Fishers . . .");
-            result.fisher = FisherOneTail(static_cast<float>(table.at(1, 1)), static_cast<float>(table.at(1, 2)),
-                                          static_cast<float>(table.at(2, 1)), static_cast<float>(table.at(2, 2)));
+            result.fisher = FisherOneTail(table.at(1, 1), table.at(1, 2), table.at(2, 1), table.at(2, 2));
         }
         ShowYatesAndFisherEnd(session, state, result);
     }
@@ -257,9 +254,9 @@ std::optional<int64_t> TypedCellCount(std::string_view answer) {
     const std::optional<double> typed = core::TypedNumber(answer);
     if (!typed) return std::nullopt;
     const double value = *typed;
-    if (!(value >= INT32_MIN - 0.5 && value <= INT32_MAX + 0.5)) return std::nullopt;
+    if (!(value >= -1.0 && value <= INT32_MAX + 0.5)) return std::nullopt;
     const long count = core::RoundToInteger(value);
-    if (count < INT32_MIN || count > INT32_MAX) return std::nullopt;
+    if (count < 0 || count > INT32_MAX) return std::nullopt;
     return count;
 }
 

@@ -11,8 +11,8 @@
 
 namespace qv::frequencies {
 
-// A typed cell: the number value rounded to a whole number, or nothing when that lies outside the
-// 32-bit range (the cell is then asked again).
+// A typed cell: the number value rounded to a whole number, or nothing when that is negative or
+// beyond the 32-bit range (the cell is then asked again, with a beep).
 std::optional<int64_t> TypedCellCount(std::string_view answer);
 
 void RunContingencyTable(shell::Session& session, ProgramState& state);

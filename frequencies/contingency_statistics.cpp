@@ -1,6 +1,8 @@
 #include "frequencies/contingency_statistics.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/numbers.h"
@@ -9,12 +11,14 @@
 
 namespace qv::frequencies {
 
-ChiSquareP ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
+ChiSquarePValue ChiSquareProbability(float chiSquare, int degreesOfFreedom) {
     const float f = chiSquare / static_cast<float>(degreesOfFreedom);
     const statistics::FProbabilityResult result =
         statistics::FProbability(degreesOfFreedom, 499, f, statistics::SeriesPrecision::Double);
     if (result.error) return {};
-    return {result.p, false};
+    // Beyond the series' cap on the degrees of freedom, the chi-square tail of the true ones;
+    // within it the series' own p.
+    return {statistics::ChiSquareP(degreesOfFreedom, chiSquare, 499, statistics::SeriesPrecision::Double), false};
 }
 
 PearsonResult PearsonChiSquare(const CountTable& table) {
@@ -50,10 +54,10 @@ YatesResult YatesChiSquare(const CountTable& table) {
     return result;
 }
 
-float FisherOneTail(float a, float b, float c, float d) {
+float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d) {
     // The smallest cell to A by mirroring the table.
     for (;;) {
-        float m = a;
+        int64_t m = a;
         if (b < m) {
             m = b;
             std::swap(a, b);
@@ -81,23 +85,25 @@ float FisherOneTail(float a, float b, float c, float d) {
         }
     }
     // Each term is the hypergeometric probability of (A, B / C, D); the factor 1E-30 and its
-    // inverse keep the running product inside the single-precision range for N <= 300.
+    // inverse keep the running product inside the single-precision range for N <= 300. The cells
+    // and counters are integers, so every loop ends; each factor is taken as a single-precision
+    // real, exactly, as the cells are below 2^24.
     float p = 0.0f;
     for (;;) {
         float q = 1E-30f;
-        int k = 1;
-        for (float x = b + 1; x <= a + b; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        int64_t k = 1;
+        for (int64_t x = b + 1; x <= a + b; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
-        k = static_cast<int>(core::RoundToInteger(b + d + 1));
-        for (float x = c + 1; x <= a + c; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        k = b + d + 1;
+        for (int64_t x = c + 1; x <= a + c; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
         q = q * 1E30f;
-        for (float x = d + 1; x <= c + d; x = x + 1) {
-            q = q / static_cast<float>(k) * x;
+        for (int64_t x = d + 1; x <= c + d; ++x) {
+            q = q / static_cast<float>(k) * static_cast<float>(x);
             ++k;
         }
         p = p + q;
@@ -110,13 +116,22 @@ float FisherOneTail(float a, float b, float c, float d) {
     return p;
 }
 
-float GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
+std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
     float chiSquare = 0.0f;
     for (int j = 0; j < cells; ++j) {
         const float difference = observed[j] - expected[j];
         chiSquare = chiSquare + difference * difference / expected[j];
     }
-    return chiSquare;
+    if (std::isfinite(chiSquare)) return chiSquare;
+    // A difference, its square or the sum beyond the single range: the same sum in double
+    // precision, which holds every square of a single-precision difference.
+    double sum = 0.0;
+    for (int j = 0; j < cells; ++j) {
+        const double difference = static_cast<double>(observed[j]) - static_cast<double>(expected[j]);
+        sum += difference * difference / static_cast<double>(expected[j]);
+    }
+    if (!(sum <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(sum);
 }
 
 }  // namespace qv::frequencies

@@ -1,8 +1,10 @@
 #include "frequencies/count_table.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
-#include "core/numbers.h"
+#include "frequencies/categories.h"
 
 namespace qv::frequencies {
 
@@ -40,9 +42,23 @@ bool CountTable::hasEmptyRowOrColumn() const {
 
 namespace {
 
+// The value a numeric label sorts by: a text beyond the double range lies beyond every number, on
+// the side of its sign.
+double SortValue(const std::string& label) {
+    const KeyValue key = NumericKeyValue(label);
+    if (!key.beyondRange) return key.value;
+    const size_t first = label.find_first_not_of(' ');
+    const bool negative = first != std::string::npos && label[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
 bool OutOfOrder(const std::string& first, const std::string& second, bool numericField) {
-    if (numericField) return core::TextToNumber(first) > core::TextToNumber(second);
-    return first > second;  // character codes, as unsigned bytes
+    if (!numericField) return first > second;  // character codes, as unsigned bytes
+    const double a = SortValue(first);
+    const double b = SortValue(second);
+    if (a != b) return a > b;
+    // Two texts beyond the range on one side: by their character codes.
+    return std::isinf(a) && first > second;
 }
 
 }  // namespace

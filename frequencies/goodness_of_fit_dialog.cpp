@@ -1,6 +1,7 @@
 #include "frequencies/goodness_of_fit_dialog.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -57,11 +58,13 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
             for (;;) {
                 console.locate(CellRow(j), CellColumn(i));
                 const std::optional<double> typed = core::TypedNumber(console.readLine(), core::NumberRange::Single);
-                // A value beyond the single range is asked for again; so is an expected value
-                // that is not above 0: it divides the cell's term.
+                // A value beyond the single range is asked for again; so is one that would take its
+                // column's total beyond it, and an expected value that is not above 0: it divides
+                // the cell's term.
                 if (typed) {
                     value = core::ToSingle(*typed);
-                    if (i == kObserved || value > 0.0f) break;
+                    const float total = (i == kObserved ? observedTotal : expectedTotal) + value;
+                    if (std::isfinite(total) && (i == kObserved || value > 0.0f)) break;
                 }
                 console.beep();
                 console.locate(CellRow(j), CellColumn(i));
@@ -90,16 +93,22 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
         shell::UseTextColours(session);
     }
 
-    const float chiSquare = GoodnessOfFitChiSquare(observed.data(), expected.data(), n);
+    const std::optional<float> chiSquare = GoodnessOfFitChiSquare(observed.data(), expected.data(), n);
     console.locate(23, 1);
-    console.printLine(core::FormatWithPicture("Calculated CHI SQUARE = #####.##", {chiSquare}));
+    if (chiSquare) {
+        console.printLine(core::FormatWithPicture("Calculated CHI SQUARE = #####.##", {*chiSquare}));
+    } else {
+        console.beep();
+        console.printLine("The chi-square cannot be computed: it is too large to hold.");
+    }
     console.print("Degrees of freedom = " + core::FreeNumberForm(n - 1));
-    console.tab(40);
-    console.print("Appx p=");
-    // The error flag is not looked at: on an error the p of 1 is printed.
-    const float p = statistics::FProbability(n - 1, 499, chiSquare / static_cast<float>(n - 1),
-                                             statistics::SeriesPrecision::Double).p;
-    console.print(core::FormatWithPicture(" ##.###", {p}));
+    if (chiSquare) {
+        console.tab(40);
+        console.print("Appx p=");
+        // The error flag is not looked at: on an error the p of 1 is printed.
+        const float p = statistics::ChiSquareP(n - 1, *chiSquare, 499, statistics::SeriesPrecision::Double);
+        console.print(core::FormatWithPicture(" ##.###", {p}));
+    }
     console.locate(25, 1);
     console.print(std::string(session.profile.pressEnterText) + " to continue:");
     console.readLine();

@@ -91,5 +91,17 @@ TEST_F(BarGraph3dDialog, ReplotStartsTheItemAgain) {
     EXPECT_EQ(r.requested(0).row(5), "For the previously defined  2  by  2  table.");
 }
 
+TEST_F(BarGraph3dDialog, ACountOfTwoToTheThirtyOneRisesTheFullHeight) {
+    // The largest typed count, 2^31 - 1: M is 2^31 - 1 raised to 2^31, held in single precision as
+    // 2^31 (so the cell is M itself); the tick values 2^29 to 2^31 are wider than "#####".
+    setTable({{2147483647, 1}, {0, 1}});
+    const ReplayResult r = graph("line\nline\nline\nscreen\npixels 266 17 266 19\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& drawn = r.requested(0);
+    EXPECT_EQ(drawn.row(3).substr(27, 7), "%214748") << drawn.text();
+    // Its left edge (266, 161) rises the whole H = 143 pixels: up to y = 18.
+    EXPECT_EQ(r.pixels[0].text(), ".\n1\n1");
+}
+
 }  // namespace
 }  // namespace qv::testing

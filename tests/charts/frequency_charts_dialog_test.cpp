@@ -2,6 +2,8 @@
 // their questions, refusals, Redo and Esc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text_file.h"
 #include "frequencies/pictograph.h"
 #include "frequencies/pie_chart.h"
@@ -64,6 +66,15 @@ TEST_F(PieChartDialog, ElevenCategoriesAreTooManySlices) {
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many slices. Press Enter");
     EXPECT_TRUE(r.hasEvent("beep"));
+}
+
+TEST_F(PieChartDialog, ACountOfTwoToTheThirtyOneBesideOneDrawsBothSlices) {
+    // In single precision 2147483647 is 2^31, and the sum 2^31 + 1 is 2^31: fractions 1 and 2^-31.
+    const frequencies::PieChartInputs inputs{{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "T"};
+    const ReplayResult r = chart(inputs, "line\nline y\nscreen\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.requested(0).text().find("M A N Y   1 0 0%"), std::string::npos) << r.requested(0).text();
+    EXPECT_NE(r.requested(0).text().find("O N E   0"), std::string::npos) << r.requested(0).text();
 }
 
 class PictographDialog : public DialogTest {
@@ -154,6 +165,18 @@ TEST_F(PictographDialog, ElevenCategoriesAreTooManyBars) {
     const ReplayResult r = chart("screen\nline\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many bars graph. Press Enter");
+}
+
+TEST_F(PictographDialog, ACountOfTwoToTheThirtyOneAndAFrequencyPerImageNearTheRangeLimit) {
+    // M = 2^31 at step 20: P = 11.5, F = [M / P + 0.99] = 186737709, G = M / F = 11.5 (all in
+    // single precision), so the proposed frequency is M / G = 186737709 (1.867377E+08). A frequency
+    // of 1E39 is beyond the single range (asked again); 3E38 leaves a sliver of a picture a bar.
+    writePicture("BAR1.IMG", 20);
+    inputs_ = {{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "STUDY.DBF", "GROUP"};
+    const ReplayResult r = chart("line\nline Y\nline 1E39\nline Y\nline 3E38\nline\nscreen\nkey Esc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1);
+    EXPECT_EQ(r.requested(0).row(24), "          Each image represents a frequency of 3E+38");
 }
 
 }  // namespace

@@ -98,6 +98,48 @@ TEST(CategoryAxis, NumericCombinedSlotTakesTheValueZeroWhenNoEarlierLabelHasIt) 
     EXPECT_EQ(zeroFirst.FindOrAddCategory("0"), 1);  // the earlier label of value 0 wins
 }
 
+TEST(CategoryAxis, ANumericTextBeyondTheDoubleRangeIsACategoryUnderItsText) {
+    std::vector<std::string> labels(16);
+    CategoryAxis numeric(labels.data(), 15, true);
+    EXPECT_EQ(numeric.FindOrAddCategory("0"), 1);
+    EXPECT_EQ(numeric.FindOrAddCategory("1E999"), 2);   // not the value 0
+    EXPECT_EQ(numeric.FindOrAddCategory("1E999"), 2);
+    EXPECT_EQ(numeric.FindOrAddCategory("10E998"), 3);  // another text: another category
+    EXPECT_EQ(numeric.FindOrAddCategory("-1E999"), 4);
+    EXPECT_EQ(numeric.FindOrAddCategory("1E308"), 5);   // within the range: by value
+    EXPECT_EQ(numeric.FindOrAddCategory("10E307"), 5);
+    EXPECT_EQ(numeric.FindOrAddCategory("0.0"), 1);
+    EXPECT_EQ(numeric.count(), 5);
+
+    // At the limit the combined slot takes a new text beyond the range like any new value; a text
+    // met before keeps its own category.
+    std::vector<std::string> full(16);
+    CategoryAxis columns(full.data(), 15, true);
+    EXPECT_EQ(columns.FindOrAddCategory("1E999"), 1);
+    for (int v = 1; v <= 14; ++v) columns.FindOrAddCategory(std::to_string(v));
+    EXPECT_EQ(columns.FindOrAddCategory("2E999"), 15);
+    EXPECT_EQ(columns.FindOrAddCategory("3E999"), 15);
+    EXPECT_EQ(columns.FindOrAddCategory("1E999"), 1);
+}
+
+TEST(CategorySort, TextsBeyondTheRangeSortOutsideEveryNumberByTheirSign) {
+    CountTable table;
+    table.columnCount = 1;
+    const std::vector<std::string> labels = {"2E999", "5", "-1E999", "1E999", "~Rest", "-7"};
+    table.rowCount = static_cast<int>(labels.size());
+    for (int r = 1; r <= table.rowCount; ++r) {
+        table.rowLabel(r) = labels[static_cast<size_t>(r - 1)];
+        table.at(r, 1) = r;
+    }
+    frequencies::SortRows(table, true);
+    std::vector<std::string> sorted;
+    for (int r = 1; r <= table.rowCount; ++r) sorted.push_back(table.rowLabel(r));
+    // Among themselves, those of one sign by their texts.
+    EXPECT_EQ(sorted, (std::vector<std::string>{"-1E999", "-7", "~Rest", "5", "1E999", "2E999"}));
+    EXPECT_EQ(table.at(1, 1), 3);
+    EXPECT_EQ(table.at(6, 1), 1);
+}
+
 TEST(CategorySort, TextByCharacterCodesNumbersByValueCountsCarried) {
     CountTable table;
     table.rowCount = 4;
@@ -147,6 +189,19 @@ TEST(CountOneField, BlanksCaseAndMissingCodesAsTexts) {
     EXPECT_EQ(table.at(1, 1), 3);
     EXPECT_EQ(table.rowLabel(2), "9.0");
     EXPECT_EQ(table.rowLabel(3), "LYON");
+}
+
+TEST(CountTwoFields, TextsBeyondTheDoubleRangeInBothFields) {
+    const auto database = OpenTable({{"A", 'N', 6}, {"B", 'N', 6}},
+                                    {{false, {"1E999", "0"}}, {false, {"0", "-1E999"}}, {false, {"1e999", "0"}}});
+    CountTable table;
+    frequencies::CountTwoFields(database, 1, 2, table);
+    ASSERT_EQ(table.rowCount, 2);
+    ASSERT_EQ(table.columnCount, 2);
+    EXPECT_EQ(table.rowLabel(1), "1E999");
+    EXPECT_EQ(table.at(1, 1), 2);  // the key is in capitals: 1e999 is 1E999
+    EXPECT_EQ(table.columnLabel(2), "-1E999");
+    EXPECT_EQ(table.at(2, 2), 1);
 }
 
 TEST(CountOneField, DeletedRecordsAreNotCountedAnywhere) {

@@ -84,11 +84,19 @@ TEST_F(ContingencyDialog, AZeroRowTotalIsTooSparseAndATypedCountBeyondTheRangeIs
     EXPECT_EQ(state.table.at(1, 1), 5);
 }
 
-TEST_F(ContingencyDialog, NegativeTypedCountsThatCancelAreTooSparse) {
-    // Row totals 1 and -1, column totals -1 and 1: every total is there, the grand total is 0.
-    const ReplayResult r = contingency(Typed({{"2", "-1"}, {"-3", "2"}}) + "screen\nline\n");
-    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
-    EXPECT_TRUE(r.requested(0).contains("TABLE TOO SPARSE TO ANALYSE, Press Enter"));
+TEST_F(ContingencyDialog, ANegativeCountIsRefusedWithABeepAndAskedAgain) {
+    // Negative cells once gave Fisher's p = 2.000, or a loop that never ended (-16777299, 5 /
+    // 16777300, 5); each is now asked for again, and the table typed after them is the tea-tasting
+    // one: p = 17/70.
+    for (const char* negative : {"-16777299", "-1", "-0.6"}) {
+        const ReplayResult r = contingency("line K\nline 2\nline 2\nline " + std::string(negative) + "\nscreen\n" +
+                                           "line 3\nline 1\nline 1\nline 3\nscreen\nline R\n");
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << negative << r.err;
+        EXPECT_EQ(r.events, std::vector<std::string>{"beep"}) << negative;
+        EXPECT_EQ(r.requested(0).row(4), "  1   \xE2\x94\x82     \xE2\x94\x82     \xE2\x94\x82") << negative;
+        EXPECT_EQ(r.requested(1).row(23), "FISHER EXACT TEST  (one tail)            p value = 0.243") << negative;
+        EXPECT_EQ(state.table.at(1, 1), 3);
+    }
 }
 
 TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAFile) {
@@ -100,6 +108,19 @@ TEST_F(ContingencyDialog, CrossTabulationOfTwoFieldsWithMissingCasesAndPrintToAF
     ExpectMatchesGolden(readFile("table.txt"), "frequencies/contingency_report.txt");
     EXPECT_FALSE(state.keyboardEntry);
     EXPECT_TRUE(state.reportOpen);  // a file report stays open
+}
+
+TEST_F(ContingencyDialog, ANumericTextBeyondTheDoubleRangeIsAColumnOfItsOwn) {
+    std::vector<DbfRecord> records;
+    for (const char* grade : {"1E999", "0", "0", "1E999", "0", "1E999"}) records.push_back({false, {records.size() % 2 ? "F" : "M", grade}});
+    useTable("HUGE.DBF", DbfBytes({{"SEX", 'C', 1}, {"GRADE", 'N', 5}}, records));
+    const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& screen = r.requested(0);
+    EXPECT_EQ(screen.row(2).substr(0, 19), "        0     1E999");
+    EXPECT_EQ(state.table.columnLabel(2), "1E999");
+    EXPECT_EQ(state.table.columnTotal(2), 3);
+    EXPECT_EQ(screen.row(21).substr(0, 15), "CHI SQUARE    =");
 }
 
 TEST_F(ContingencyDialog, TwoByTwoOfMoreThanThreeHundredCasesHasNoFisherTest) {
@@ -129,6 +150,44 @@ TEST_F(ContingencyDialog, EightRowsGoThroughTheTooBigPathWithTheStatisticsUnderI
     EXPECT_FALSE(screen.contains("YATES"));
 }
 
+// A table of 120 by 15 categories: 1666 degrees of freedom, beyond the 200 of the F series. Cells
+// drawn from a Poisson distribution of mean 3 by a fixed hash; N = 5464. Chi-square (in double
+// precision, by hand from the cells) 1718.636; its upper tail P(chi-square(1666) > 1718.636) =
+// 0.18037 (Boost.Math chi_squared_distribution, cdf of the complement).
+TEST_F(ContingencyDialog, AChiSquareOfMoreThanTwoHundredDegreesOfFreedomTakesTheChiSquareTail) {
+    auto cell = [](int r, int c) {
+        unsigned h = static_cast<unsigned>(r * 2654435761u) ^ static_cast<unsigned>(c * 40503u + 9 * 977u);
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        const double u = (h % 1000000) / 1e6;
+        double term = 0.049787068;  // e^-3
+        double sum = term;
+        int k = 0;
+        while (u > sum && k < 20) {
+            ++k;
+            term *= 3.0 / k;
+            sum += term;
+        }
+        return k;
+    };
+    std::vector<DbfRecord> records;
+    for (int r = 1; r <= 120; ++r) {
+        for (int c = 1; c <= 15; ++c) {
+            for (int k = cell(r, c); k > 0; --k) records.push_back({false, {std::to_string(r), std::to_string(c)}});
+        }
+    }
+    ASSERT_EQ(records.size(), 5464u);
+    useTable("LARGE.DBF", DbfBytes({{"ROW", 'N', 3}, {"COL", 'N', 2}}, records));
+    const ReplayResult r = contingency("line D\nline 1,2\nkey N\nscreen\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& line = r.requested(0).row(21);
+    ASSERT_EQ(line.substr(0, 15), "CHI SQUARE    =") << line;
+    EXPECT_NEAR(std::stod(line.substr(15, 8)), 1718.636, 0.05) << line;
+    // 1666 is wider than the picture of the degrees of freedom: it prints after a percent sign.
+    EXPECT_EQ(line.substr(23), " with DF=%1666      p-value = 0.180") << line;
+}
+
 TEST_F(ContingencyDialog, CombinedColumnsAreWarnedAndPrintedOnAWidePrinterPage) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (int k = 1; k <= 17; ++k) cases.push_back({k % 2 ? "F" : "M", std::to_string(k)});
@@ -153,20 +212,11 @@ TEST_F(ContingencyDialog, AnEmptyAnswerCancelsAnOtherLetterAndAnotherAnalysisSta
     EXPECT_EQ(state.table.grandTotal(), 0);  // the new start cleared the table
 }
 
-TEST_F(ContingencyDialog, ANegativeStatisticWaitsForALineAndShowsNoPValue) {
-    // Row totals 3 and 1, column totals -1 and 5: chi-square is negative, FProbability refuses it.
-    const ReplayResult r = contingency(Typed({{"-2", "5"}, {"1", "0"}}) + "screen\nline\nscreen\nline R\n");
-    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
-    EXPECT_FALSE(r.requested(0).contains("CHI SQUARE"));  // waiting, before the line is printed
-    const std::string& line = r.requested(1).row(21);
-    EXPECT_EQ(line.substr(0, 15), "CHI SQUARE    =");
-    EXPECT_EQ(line.find("p-value"), std::string::npos) << line;
-}
-
-TEST(TypedCellCount, WholeNumbersWithinTheThirtyTwoBitRange) {
+TEST(TypedCellCount, WholeNumbersFromZeroToTheThirtyTwoBitLimit) {
     EXPECT_EQ(frequencies::TypedCellCount("12"), 12);
     EXPECT_EQ(frequencies::TypedCellCount("2.5"), 2);  // a half to even
-    EXPECT_EQ(frequencies::TypedCellCount("-7"), -7);
+    EXPECT_EQ(frequencies::TypedCellCount("-0.5"), 0);
+    EXPECT_EQ(frequencies::TypedCellCount("-7"), std::nullopt);
     EXPECT_EQ(frequencies::TypedCellCount("abc"), 0);
     EXPECT_EQ(frequencies::TypedCellCount("2147483647"), 2147483647);
     EXPECT_EQ(frequencies::TypedCellCount("2147483648"), std::nullopt);

@@ -53,6 +53,19 @@ TEST_F(FrequenciesDialog, NumericCategoriesByValueTextCategoriesByCharacterCodes
     EXPECT_EQ(text.row(10).substr(0, 5), "  9  ");
 }
 
+TEST_F(FrequenciesDialog, ANumericTextBeyondTheDoubleRangeIsACategoryOfItsOwn) {
+    useTable("HUGE.DBF", DbfBytes({{"NUM", 'N', 5}}, Rows({{"1E999"}, {"0"}, {"7"}, {"1E999"}, {"-1E999"}})));
+    const ReplayResult r = frequencies("line 1\nscreen\nline P\nline F\nline huge.txt\nline R\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Screen& grid = r.requested(0);
+    EXPECT_EQ(grid.row(4), "  -1E9\xE2\x94\x82    1\xE2\x94\x82");
+    EXPECT_EQ(grid.row(6), "  0   \xE2\x94\x82    1\xE2\x94\x82");  // never merged with 0
+    EXPECT_EQ(grid.row(8), "  7   \xE2\x94\x82    1\xE2\x94\x82");
+    EXPECT_EQ(grid.row(10), "  1E99\xE2\x94\x82    2\xE2\x94\x82");
+    EXPECT_EQ(grid.row(12), "           5");
+    EXPECT_NE(readFile("huge.txt").find("     1E999|    2|\n"), std::string::npos) << readFile("huge.txt");
+}
+
 TEST_F(FrequenciesDialog, AFieldOfBlanksReturnsAtOnce) {
     useTable("EMPTY.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{""}, {" "}, {""}})));
     const ReplayResult r = frequencies("line 1\n");

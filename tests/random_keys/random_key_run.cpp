@@ -154,6 +154,33 @@ void WriteRealDataTables(const fs::path& folder) {
     testing::WriteDbf((folder / "EXTREME.DBF").string(), extreme, extremes);
 }
 
+// A sound table and typed answers at the edges of what the counting of QV21CROS holds: numeric texts
+// beyond the double and single ranges in every numeric field, one value of tens of thousands of
+// cases, fields of 125 and 16 values (their cross-table combines rows and columns), years, values
+// near 10^6 with small spreads, blanks. The table is named in pass.qvx, so that every start opens it.
+const std::vector<std::string> kCountingExtremeAnswers = {
+    "counts", "1E30", "3E38", "-3E38", "1E38", "-16777299", "16777300", "2147483647", "1E999",
+    "-1", "0.5", "5,6", "6,5", "1,5", "2,6"};
+
+void WriteCountingExtremeTable(const fs::path& folder) {
+    const std::vector<DbfField> fields = {{"BIG", 'N', 6}, {"ROW", 'N', 6},      {"COLUMN", 'N', 6},
+                                          {"YEAR", 'N', 6}, {"LEVEL", 'N', 9, 1}, {"WORD", 'C', 6}};
+    const char* beyond[] = {"1E999", "-1E999", "1E39", "1E308", "", "******", "1e999"};
+    std::vector<DbfRecord> records;
+    for (int r = 0; r < 40000; ++r) {
+        // Now and then a text beyond a range in one of the numeric fields.
+        const std::string odd = beyond[r / 41 % std::size(beyond)];
+        const int oddField = r % 41 == 0 ? r / 41 % 5 : -1;
+        auto value = [&](int field, std::string usual) { return field == oddField ? odd : usual; };
+        records.push_back({false,
+                           {value(0, "7"), value(1, std::to_string(r % 125)), value(2, std::to_string(r * 7 % 16)),
+                            value(3, std::to_string(1990 + r % 31)), value(4, std::to_string(1000000 + r % 7) + ".5"),
+                            r % 97 == 0 ? "" : Numbered("w", r % 3)}});
+    }
+    testing::WriteDbf((folder / "COUNTS.DBF").string(), fields, records);
+    testing::WriteFile((folder / "pass.qvx").string(), "COUNTS.DBF\r\n");
+}
+
 bool IsGuarded(const fs::path& file) {
     std::string extension = file.extension().string();
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -260,6 +287,10 @@ RunReport RunRandomKeys(const RunOptions& options) {
         answers.insert(answers.end(), kRegressionExtremeAnswers.begin(), kRegressionExtremeAnswers.end());
     }
     if (options.awkwardTables || options.realDataTables) WriteRealDataTables(folder.path());
+    if (options.countingExtremes) {
+        WriteCountingExtremeTable(folder.path());
+        answers.insert(answers.end(), kCountingExtremeAnswers.begin(), kCountingExtremeAnswers.end());
+    }
     const auto guarded = GuardedFiles(folder.path());
 
     const std::string context = options.program + " seed " + std::to_string(options.seed);

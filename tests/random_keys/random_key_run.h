@@ -24,6 +24,7 @@ struct RunOptions {
     bool awkwardTables = true;            // the damaged and awkward tables beside it
     bool regressionExtremes = false;      // a sound table and typed values at the edges of the regressions
     bool realDataTables = false;          // the sound tables of real data (offsets, extremes) without them
+    bool countingExtremes = false;        // sound tables and typed counts at the edges of the counting
     WatchBounds bounds;
     std::chrono::seconds secondsWithoutHostCall{60};  // then the process ends: a hang
     std::ostream* trace = nullptr;        // every key and event, when given

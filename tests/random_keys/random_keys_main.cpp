@@ -1,13 +1,14 @@
 // random_keys: long random-key runs of the suite's programs (see random_key_run.h).
 //
 // Usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables | --real-data] [--regression-extremes]
-//                    [--trace] DATA_DIR
+//                    [--counting-extremes] [--trace] DATA_DIR
 // Without --program each of the three programs is run with N keys. With --demo-tables only the
 // demo tables are there, no damaged ones, and a run also fails when the program ends through the
 // general error handler: nothing typed over sound tables may end it. --real-data is the same with the
 // sound tables of real data beside them (offsets, blanks, values near and beyond the ranges).
-// --regression-extremes adds a sound table and typed values at the edges of what QV21REG holds. Prints what each
-// run did;
+// --regression-extremes adds a sound table and typed values at the edges of what QV21REG holds,
+// --counting-extremes sound tables and typed counts at the edges of what QV21CROS counts. Prints what
+// each run did;
 // exit status 0 when every run passed, 1 when one failed (its failure printed), 2 on a usage error.
 #include <cstdlib>
 #include <iostream>
@@ -20,7 +21,7 @@
 namespace {
 const char* const kUsage =
     "usage: random_keys [--keys N] [--seed S] [--program NAME] [--demo-tables | --real-data] "
-    "[--regression-extremes] [--trace] DATA_DIR\n";
+    "[--regression-extremes] [--counting-extremes] [--trace] DATA_DIR\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--real-data") {
             options.awkwardTables = false;
             options.realDataTables = true;
+        } else if (arg == "--counting-extremes") {
+            options.countingExtremes = true;
         } else if (arg == "--trace") {
             trace = true;
         } else if (data.empty() && !arg.empty() && arg[0] != '-') {

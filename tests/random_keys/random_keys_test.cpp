@@ -72,6 +72,29 @@ TEST(RandomKeysOfRegression, OverTheExtremeTableNoRunEndsThroughTheErrorHandler)
     }
 }
 
+// A table and typed counts at the edges of what the counting holds (numbers beyond every range, a
+// value of tens of thousands of cases, a cross-table of more than 120 by 15 categories) end no run
+// of QV21CROS through the general error handler either.
+TEST(RandomKeysOfCounting, OverTheExtremeTablesNoRunEndsThroughTheErrorHandler) {
+    for (uint64_t seed : {26, 27}) {
+        RunOptions options;
+        options.program = "QV21CROS";
+        options.seed = seed;
+        options.keys = 20000;
+        options.awkwardTables = false;
+        options.countingExtremes = true;
+        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
+        const RunReport report = RunRandomKeys(options);
+        EXPECT_TRUE(report.passed) << report.failure;
+        EXPECT_GT(report.starts, 1) << "seed " << seed;
+        // The runs switch to the other programs too; only this program's error label counts here.
+        for (const auto& [line, end] : report.errorLines) {
+            if (line.find("ERROR,  REFERENCE:") == std::string::npos) continue;
+            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
+        }
+    }
+}
+
 // The tables of real data (offsets and spreads that cancel in single precision, blanks, values beyond the ranges)
 // beside the demo tables: no run ends through the general error handler, for the programs that hold to that.
 class RandomKeysOnRealData : public ::testing::TestWithParam<const char*> {};
