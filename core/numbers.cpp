@@ -42,87 +42,81 @@ constexpr double kFirstOverflowingSingle = 0x1.ffffffp+127;
 
 bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) < kFirstOverflowingSingle; }
 
-// The number at the start of a text, as one pass over it finds it: where it ends, its sign, and
-// its value as significant digits (from the first non-zero one) and a power of ten.
-struct ScannedNumber {
-    size_t length = 0;           // characters read, the leading blanks included; 0: no number
-    bool negative = false;
-    std::string_view integer;    // the significant digits before the point
-    std::string_view fraction;   // the significant digits after it (all of them after a significant
-                                 // integer digit)
-    long significant = 0;        // their count; 0 for a zero
-    uint64_t mantissa = 0;       // their value, when there are at most 19
-    long firstPower = 0;         // the power of ten of the first, the exponent added
-};
-
 bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
-// The grammar, a digit before or after the point:
+// The number at the start of a text, as one pass over it finds it, handed to `use` as
+//   use(length, negative, integer, fraction, exponent, mantissa):
+// the characters read (the leading blanks included; 0 for no number), the sign, the digits before
+// the point and after it (leading zeros included), the exponent's value (0 without one, its size
+// capped) and the value of all the digits (exact when there are at most 19). The grammar, with a
+// digit before or after the point:
 //   blanks* [+|-] digits* [. digits*] [(E|e|D|d) [+|-] digits+]
-// Inlined into the conversion, so that what the scan finds stays in registers.
-[[gnu::always_inline]] inline ScannedNumber ScanNumber(std::string_view text) {
-    ScannedNumber number;
+// The parts go to `use` as values rather than in a structure, so that they stay in registers.
+template <typename Use>
+[[gnu::always_inline]] inline auto ScanNumber(std::string_view text, Use use) {
     const size_t n = text.size();
     size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        number.negative = text[i] == '-';
+        negative = text[i] == '-';
         ++i;
     }
-    // Leading zeros are passed over: they add nothing to the mantissa and are not significant.
-    // The value is gathered in a local, as stores into `number` could alias the text's characters.
     uint64_t mantissa = 0;
     const size_t integerStart = i;
-    while (i < n && text[i] == '0') ++i;
-    const size_t integerSignificantStart = i;
     for (; i < n && IsDigit(text[i]); ++i) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
     const size_t integerEnd = i;
     size_t fractionStart = i;
-    size_t fractionSignificantStart = i;
     if (i < n && text[i] == '.') {
         fractionStart = ++i;
-        if (integerSignificantStart == integerEnd) {
-            while (i < n && text[i] == '0') ++i;
-        }
-        fractionSignificantStart = i;
         for (; i < n && IsDigit(text[i]); ++i) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
     }
-    if (integerEnd == integerStart && i == fractionStart) return {};
-    const size_t fractionEnd = i;
-
-    number.integer = std::string_view(text.data() + integerSignificantStart, integerEnd - integerSignificantStart);
-    number.fraction = std::string_view(text.data() + fractionSignificantStart, fractionEnd - fractionSignificantStart);
-    number.significant = static_cast<long>(number.integer.size() + number.fraction.size());
-    number.mantissa = mantissa;
-    number.firstPower = number.integer.empty() ? -static_cast<long>(fractionSignificantStart - fractionStart) - 1
-                                               : static_cast<long>(number.integer.size()) - 1;
+    const std::string_view integer(text.data() + integerStart, integerEnd - integerStart);
+    const std::string_view fraction(text.data() + fractionStart, i - fractionStart);
+    if (integer.empty() && fraction.empty()) return use(size_t{0}, false, integer, fraction, 0L, uint64_t{0});
 
     // An exponent letter belongs to the number only when digits follow it (after a sign).
+    long exponent = 0;
     if (i < n && IsExponentLetter(text[i])) {
         size_t j = i + 1;
         const bool exponentNegative = j < n && text[j] == '-';
         if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < n && IsDigit(text[j])) {
-            long exponent = 0;
             for (; j < n && IsDigit(text[j]); ++j) {
                 if (exponent < kExponentCap) exponent = exponent * 10 + (text[j] - '0');
             }
-            number.firstPower += exponentNegative ? -exponent : exponent;
+            if (exponentNegative) exponent = -exponent;
             i = j;
         }
     }
-    number.length = i;
-    return number;
+    return use(i, negative, integer, fraction, exponent, mantissa);
 }
 
-// A number the fast path cannot take, through the correctly rounding parser. Kept out of line so
-// that the fast path carries neither its buffer nor its string.
-[[gnu::noinline]] double FromCanonicalText(const ScannedNumber& number) {
-    // The canonical text d.ddd...e<scientific>: every significant digit, so the correctly
-    // rounding parser sees the whole value, and an exponent that stays small however the text
-    // wrote it. A short mantissa fits the buffer on the stack; a very long one takes the heap.
-    const long scientific = number.firstPower;
-    const size_t needed = static_cast<size_t>(number.significant) + 8;
+// A number that the fast path of TextToNumber cannot take: its significant digits, from the
+// first non-zero one, as the canonical text d.ddd...e<power of the first> for the correctly
+// rounding parser. Every significant digit goes in, so the parser sees the whole value, and the
+// exponent stays small however the text wrote it. Kept out of line so that the fast path carries
+// neither its buffer nor its string; a short mantissa fits the buffer on the stack, a very long
+// one takes the heap.
+[[gnu::noinline]] double FromCanonicalText(std::string_view integer, std::string_view fraction, long exponent,
+                                           bool negative) {
+    long firstPower = 0;  // the power of ten of the first significant digit
+    if (const size_t zeros = integer.find_first_not_of('0'); zeros != std::string_view::npos) {
+        integer.remove_prefix(zeros);
+        firstPower = static_cast<long>(integer.size()) - 1;
+    } else {
+        integer = {};
+        const size_t fractionZeros = fraction.find_first_not_of('0');
+        if (fractionZeros == std::string_view::npos) return 0.0;
+        fraction.remove_prefix(fractionZeros);
+        firstPower = -static_cast<long>(fractionZeros) - 1;
+    }
+    const long scientific = firstPower + exponent;
+    // The double range ends near 1.8E308; its smallest subnormal is near 4.9E-324.
+    if (scientific > 309) throw RunTimeError(ErrorCode::Overflow);
+    if (scientific < -400) return 0.0;
+
+    const size_t needed = integer.size() + fraction.size() + 8;
     char onStack[64];
     std::string onHeap;
     char* canonical = onStack;
@@ -131,11 +125,11 @@ bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 
         canonical = onHeap.data();
     }
     char* out = canonical;
-    const std::string_view first = number.integer.empty() ? number.fraction : number.integer;
+    const std::string_view first = integer.empty() ? fraction : integer;
     *out++ = first.front();
     *out++ = '.';
     out = std::copy(first.begin() + 1, first.end(), out);
-    if (!number.integer.empty()) out = std::copy(number.fraction.begin(), number.fraction.end(), out);
+    if (!integer.empty()) out = std::copy(fraction.begin(), fraction.end(), out);
     *out++ = 'e';
     out = std::to_chars(out, canonical + needed, scientific).ptr;
 
@@ -148,7 +142,7 @@ bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 
     }
     if (!std::isfinite(value)) throw RunTimeError(ErrorCode::Overflow);
     if (value == 0.0) return 0.0;  // no negative zero
-    return number.negative ? -value : value;
+    return negative ? -value : value;
 }
 
 }  // namespace
@@ -172,30 +166,32 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
-size_t NumberLength(std::string_view text) { return ScanNumber(text).length; }
+size_t NumberLength(std::string_view text) {
+    return ScanNumber(text, [](size_t length, bool, std::string_view, std::string_view, long, uint64_t) {
+        return length;
+    });
+}
 
 double TextToNumber(std::string_view text) {
-    const ScannedNumber number = ScanNumber(text);
-    if (number.significant == 0) return 0.0;
-    const long scientific = number.firstPower;
-    // The double range ends near 1.8E308; its smallest subnormal is near 4.9E-324.
-    if (scientific > 309) throw RunTimeError(ErrorCode::Overflow);
-    if (scientific < -400) return 0.0;
-
-    // A mantissa of at most 15 digits and a power of ten of at most 22 in size are both exact
-    // doubles, so one multiplication or division rounds correctly (Clinger's fast path): the usual
-    // table field, which the case loops convert by the million, needs no text and no parser.
-    const long power = scientific - (number.significant - 1);
-    if (number.significant <= 15 && power >= -22 && power <= 22) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const double m = static_cast<double>(number.mantissa);
-        const double value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
-        return number.negative ? -value : value;
-    }
-
-    return FromCanonicalText(number);
+    return ScanNumber(text, [](size_t, bool negative, std::string_view integer, std::string_view fraction,
+                               long exponent, uint64_t mantissa) {
+        // At most 15 digits (leading zeros counted) and a power of ten of at most 22 in size are
+        // both exact doubles, so one multiplication or division rounds correctly (Clinger's fast
+        // path): the usual table field, which the case loops convert by the million, needs no text
+        // and no parser. A text without a number has no digits and comes here too, as 0.
+        const size_t digits = integer.size() + fraction.size();
+        const long power = exponent - static_cast<long>(fraction.size());
+        if (digits <= 15 && power >= -22 && power <= 22) {
+            if (mantissa == 0) return 0.0;  // no negative zero
+            static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const double m = static_cast<double>(mantissa);
+            const double value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+            return negative ? -value : value;
+        }
+        return FromCanonicalText(integer, fraction, exponent, negative);
+    });
 }
 
 std::optional<double> TypedNumber(std::string_view text, NumberRange range) {
