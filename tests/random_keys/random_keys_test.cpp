@@ -55,14 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, ::testing::Values("QV21AOV1", "QV
 // values at the same edges, a table for the regressions (19-digit integers, values near 1E37,
 // predictions beyond the single range) and one for the counting (a value of tens of thousands of
 // cases, a cross-table of more than 120 by 15 categories, 32-bit and negative counts). The runs
-// switch to the other programs too; with `ownLabel` only this program's error label counts.
+// switch to the other programs, which open the same tables, and hold to it there too.
 struct EdgeRun {
     const char* what;
     const char* program;
     uint64_t seeds[2];
     uint64_t keys;
     void (*tables)(RunOptions&);
-    const char* ownLabel;  // nullptr: every end through the handler counts
 };
 
 class RandomKeysAtTheEdges : public ::testing::TestWithParam<EdgeRun> {};
@@ -80,11 +79,8 @@ TEST_P(RandomKeysAtTheEdges, NoRunEndsThroughTheErrorHandler) {
         const RunReport report = RunRandomKeys(options);
         EXPECT_TRUE(report.passed) << report.failure;
         EXPECT_GT(report.starts, 1) << run.what << " seed " << seed;
-        if (!run.ownLabel) {
-            EXPECT_EQ(report.errorEnds, 0) << run.what << " seed " << seed;
-        }
+        EXPECT_EQ(report.errorEnds, 0) << run.what << " seed " << seed;
         for (const auto& [line, end] : report.errorLines) {
-            if (run.ownLabel && line.find(run.ownLabel) == std::string::npos) continue;
             ADD_FAILURE() << run.what << " seed " << seed << ": " << end.count << " x " << line
                           << "\nfirst after: " << end.keysBefore;
         }
@@ -98,13 +94,11 @@ void CountingExtremes(RunOptions& options) { options.countingExtremes = true; }
 // The seeds 21 and 23 of QV21AOV1 reached an end through the error handler on the tables of real data
 // before the single-precision deviations were mended.
 INSTANTIATE_TEST_SUITE_P(Tables, RandomKeysAtTheEdges,
-                         ::testing::Values(EdgeRun{"real data", "QV21AOV1", {21, 23}, 100000, RealDataTables, nullptr},
-                                           EdgeRun{"real data", "QV21CROS", {21, 23}, 100000, RealDataTables, nullptr},
-                                           EdgeRun{"real data", "QV21REG", {21, 23}, 100000, RealDataTables, nullptr},
-                                           EdgeRun{"regression extremes", "QV21REG", {31, 32}, 20000,
-                                                   RegressionExtremes, "ERROR, REFERENCE:"},
-                                           EdgeRun{"counting extremes", "QV21CROS", {26, 27}, 20000, CountingExtremes,
-                                                   "ERROR,  REFERENCE:"}));
+                         ::testing::Values(EdgeRun{"real data", "QV21AOV1", {21, 23}, 100000, RealDataTables},
+                                           EdgeRun{"real data", "QV21CROS", {21, 23}, 100000, RealDataTables},
+                                           EdgeRun{"real data", "QV21REG", {21, 23}, 100000, RealDataTables},
+                                           EdgeRun{"regression extremes", "QV21REG", {31, 32}, 20000, RegressionExtremes},
+                                           EdgeRun{"counting extremes", "QV21CROS", {26, 27}, 20000, CountingExtremes}));
 
 }  // namespace
 }  // namespace qv::random_keys
