@@ -134,9 +134,9 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
     EXPECT_EQ(refusals, 3);
 
-    EXPECT_FALSE(statistics::IsProtectedInputFile("OLD.TXT", "PEOPLE"));
-    EXPECT_FALSE(statistics::IsProtectedInputFile("MISSING.DBF", ""));
-    EXPECT_TRUE(statistics::IsProtectedInputFile("./STUDY.DBF", ""));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "OLD.TXT", "PEOPLE"));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "MISSING.DBF", ""));
+    EXPECT_TRUE(statistics::IsProtectedInputFile(platform::FileService(), "./STUDY.DBF", ""));
 }
 
 // The whole heading and a body line, to the printer and to a file: the form feed ends only the
@@ -347,7 +347,7 @@ TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
 TEST_F(ReportOutputTest, AReportFileThatCouldNotBeWrittenIsRemovedWhenThisRunCreatedIt) {
     std::filesystem::create_symlink("/dev/full", "full-link");
     ReportOutput output;
-    output.openFile("full-link");
+    output.openFile(platform::FileService(), "full-link");
     EXPECT_THROW(output.writeLine("x"), statistics::ReportError);
     output.abandon();
     EXPECT_TRUE(std::filesystem::is_symlink("full-link"));
@@ -374,7 +374,7 @@ TEST_F(ReportOutputTest, AFullDiskLeavesNoEmptyReportBehind) {
         ReportOutput output;
         int result = 0;
         try {
-            output.openFile(disk + "/report.txt");
+            output.openFile(platform::FileService(), disk + "/report.txt");
             if (!std::filesystem::exists(disk + "/report.txt")) result = 3;  // it was created
             output.writeLine(std::string(8192, 'r'));
             result = 4;  // the write did not fail: the disk was not full

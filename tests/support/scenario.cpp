@@ -140,7 +140,7 @@ ReplayResult ScenarioTest::run(const std::string& program, const std::string& sc
     args.push_back(program);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const ReplayStatus status = apps::RunReplay(args, in, out, err);
+    const ReplayStatus status = apps::RunReplay(args, in, out, err, directory_);
     return ParseReplayOutput(status, out.str(), err.str());
 }
 
