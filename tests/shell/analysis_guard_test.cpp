@@ -38,7 +38,9 @@ protected:
             throw platform::RunTimeError(code);
         };
         std::istringstream in(script);
-        platform::HeadlessHost host(platform::ParseScript(in), out, {});
+        platform::HeadlessOptions options;
+        options.workingFolder = directory_;
+        platform::HeadlessHost host(platform::ParseScript(in), out, options);
         shell::RunModule(host, definition);
         screen = platform::ScreenRowsText(host.screen());
         left = host.firstCommandLeft() == nullptr;

@@ -24,6 +24,7 @@ ReplayResult DialogTest::runDialog(shell::ModuleId module, const std::string& sc
     platform::HeadlessOptions options;
     options.savePicture = platform::SaveScreenPicture;
     options.today = {2026, 12, 24};
+    options.workingFolder = directory_;
     ReplayStatus status = ReplayStatus::Ended;
     try {
         platform::HeadlessHost host(platform::ParseScript(scriptText), out, options);

@@ -104,6 +104,8 @@ ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, cons
     return result;
 }
 
+// The programs are given the folder (run, and the hosts of the dialog tests); the test bodies
+// still name their files relative to the current directory, so it changes to the folder too.
 void ScenarioTest::SetUp() {
     previous_ = std::filesystem::current_path();
     directory_ = folder_.path();
