@@ -27,7 +27,7 @@ int CentredColumn(int length) {
     return column < 1 ? 1 : static_cast<int>(column);
 }
 
-void StartUp(Session& session, const ModuleDefinition& definition) {
+void StartUp(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::StartUpScreen);
     if (session.profile.initializationLine) {
@@ -100,7 +100,7 @@ void ReadSettingsFile(Session& session) {
     if (settings.graphicsMode <= 0) settings.graphicsMode = 2;
 }
 
-void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
+void ReadMenuFile(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::MenuFile);
     const ProgramProfile& profile = session.profile;
@@ -125,7 +125,7 @@ void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     BuildMenuLines(session, definition);
 }
 
-void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
+void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     MenuState& menu = session.menu;
     menu.lines = definition.items;
     menu.ownItemCount = static_cast<int>(definition.items.size());
