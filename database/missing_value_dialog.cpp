@@ -2,6 +2,7 @@
 
 #include "database/table/file_names.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
 #include "shell/services/error_steps.h"
 
 namespace qv::database {
@@ -34,7 +35,7 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
 void ShowMissingValues(shell::Session& session) {
     auto& console = session.console;
     const DatabaseState& database = session.database;
-    const std::string rule(79, '\xC4');
+    const std::string rule(79, platform::cp437::kHorizontal);
     console.printLine();
     console.printLine(rule);
     console.printLine("Missing Values Defined for database:" + database.name);

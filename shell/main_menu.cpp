@@ -8,6 +8,7 @@
 #include "shell/services/cannot_compute.h"
 #include "shell/services/colours.h"
 #include "shell/services/error_steps.h"
+#include "platform/code_page_437.h"
 #include "platform/run_time_error.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
+namespace cp437 = platform::cp437;
 using core::FitToWidth;
 using core::PadToWidth;
 using core::UpperCase;
@@ -67,21 +69,22 @@ void DrawBox(Session& session, const MenuGeometry& geometry) {
     auto& console = session.console;
     const MenuState& menu = session.menu;
     const int lines = menu.lineCount();
-    const std::string horizontal(geometry.width + 2, '\xC4');
-    const std::string doubleLine(geometry.width + 2, '\xCD');
+    const std::string horizontal(geometry.width + 2, cp437::kHorizontal);
+    const std::string doubleLine(geometry.width + 2, cp437::kDoubleHorizontal);
+    const std::string vertical(1, cp437::kVertical);
     console.locate(geometry.top, geometry.left);
-    console.print("\xDA" + horizontal + "\xBF");
+    console.print(cp437::kTopLeft + horizontal + cp437::kTopRight);
     for (int line = 1; line <= lines; ++line) {
         const std::string text = MenuText(menu, line);
         console.locate(MenuLineRow(menu, geometry, line), geometry.left);
-        console.print("\xB3 " + PadToWidth(text, geometry.width + 1) + "\xB3");
+        console.print(vertical + " " + PadToWidth(text, geometry.width + 1) + vertical);
     }
     for (int row : {geometry.top + menu.ownItemCount + 1, geometry.top + lines + 1}) {
         console.locate(row, geometry.left);
-        console.print("\xB3" + doubleLine + "\xB3");
+        console.print(vertical + doubleLine + vertical);
     }
     console.locate(geometry.top + lines + 3, geometry.left);
-    console.print("\xC0" + horizontal + "\xD9");
+    console.print(cp437::kBottomLeft + horizontal + cp437::kBottomRight);
 }
 
 // Refuses an own item that needs a database while none is open; true when it was refused.
