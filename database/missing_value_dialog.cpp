@@ -7,6 +7,14 @@
 
 namespace qv::database {
 
+namespace {
+
+// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
+// columns; the program's prompt on row 25.
+void ShowMissingValues(shell::Session& session);
+
+}  // namespace
+
 void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension) {
     DatabaseState& database = session.database;
     const shell::StepScope step(session, core::Ref::MissingValues);
@@ -31,6 +39,8 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
     database.missing = MissingValueDefinitions(ParseMissingCodes(*text, fieldNames));
     ShowMissingValues(session);
 }
+
+namespace {
 
 void ShowMissingValues(shell::Session& session) {
     auto& console = session.console;
@@ -64,5 +74,7 @@ void ShowMissingValues(shell::Session& session) {
     console.print(session.profile.missingValuesPrompt);
     console.readLine();
 }
+
+}  // namespace
 
 }  // namespace qv::database

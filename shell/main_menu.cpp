@@ -18,6 +18,26 @@ namespace qv::shell {
 
 namespace {
 
+// Shows the menu until an own item is chosen that may run; returns its number. Help, quitting,
+// switching and refusals are handled inside.
+int ShowMenu(Session& session, const ProgramDefinition& definition);
+
+// The box and the highlight, then the keys: returns with CurrentChoice set (90 for help).
+void RunSelection(Session& session);
+
+// Clears the screen and runs the help viewer, waiting for it.
+void RunHelp(Session& session);
+
+// Box geometry of one menu display.
+struct MenuGeometry {
+    int width = 1;  // longest line, at least 1
+    int top = 1;    // row of the top border
+    int left = 1;   // column of the left border
+};
+MenuGeometry MenuGeometryOf(const MenuState& menu);
+// The row of menu line i (1-based).
+int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line);
+
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
@@ -133,8 +153,6 @@ void RunItem(Session& session, const ProgramDefinition& definition, int item) {
     }
 }
 
-}  // namespace
-
 MenuGeometry MenuGeometryOf(const MenuState& menu) {
     MenuGeometry geometry;
     for (int line = 1; line <= menu.lineCount(); ++line) {
@@ -151,6 +169,8 @@ int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
     if (line == menu.lineCount()) ++row;
     return row;
 }
+
+}  // namespace
 
 void RunMainLoop(Session& session, const ProgramDefinition& definition) {
     for (;;) {
@@ -169,6 +189,8 @@ void RunMainLoop(Session& session, const ProgramDefinition& definition) {
         if (definition.runItem) RunItem(session, definition, item);
     }
 }
+
+namespace {
 
 int ShowMenu(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
@@ -276,5 +298,7 @@ void RunHelp(Session& session) {
     }
     session.host.runCommand(argv);
 }
+
+}  // namespace
 
 }  // namespace qv::shell
