@@ -2,21 +2,36 @@
 
 #include "database/table/file_names.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::database {
 
-void LoadMissingValues(shell::Session& session) {
+namespace {
+
+// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
+// columns; the program's prompt on row 25.
+void ShowMissingValues(shell::Session& session);
+
+}  // namespace
+
+void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension) {
     DatabaseState& database = session.database;
-    session.at(core::Ref::MissingValues);
+    const shell::StepScope step(session, core::Ref::MissingValues);
     database.missing = MissingValueDefinitions();
     const std::optional<std::string> name = MissingValueFileName(database.name);
-    if (!name || !database.table) return;
+    if (!name || !database.table) {
+        // No missing-value file to open: the stretch goes on.
+        suspension.keepForCaller();
+        return;
+    }
     database.table->TrimFieldNames();
 
-    const std::optional<std::string> path = ResolveExisting(*name);
-    const std::optional<std::string> text = path ? core::ReadWholeFile(*path) : std::nullopt;
+    const platform::FileService& files = session.host.files();
+    const std::optional<std::string> path = ResolveExisting(files, *name);
+    const std::optional<std::string> text = path ? core::ReadWholeFile(files, *path) : std::nullopt;
     // Whether the file opened or not, errors go to the general error handler from here on.
-    session.errorHandlerInForce = true;
+    suspension.end();
     if (!text) return;
 
     std::vector<std::string> fieldNames;
@@ -25,10 +40,12 @@ void LoadMissingValues(shell::Session& session) {
     ShowMissingValues(session);
 }
 
+namespace {
+
 void ShowMissingValues(shell::Session& session) {
     auto& console = session.console;
     const DatabaseState& database = session.database;
-    const std::string rule(79, '\xC4');
+    const std::string rule(79, platform::cp437::kHorizontal);
     console.printLine();
     console.printLine(rule);
     console.printLine("Missing Values Defined for database:" + database.name);
@@ -57,5 +74,7 @@ void ShowMissingValues(shell::Session& session) {
     console.print(session.profile.missingValuesPrompt);
     console.readLine();
 }
+
+}  // namespace
 
 }  // namespace qv::database

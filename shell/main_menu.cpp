@@ -7,6 +7,8 @@
 #include "shell/module_switch.h"
 #include "shell/services/cannot_compute.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
+#include "platform/code_page_437.h"
 #include "platform/run_time_error.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -16,34 +18,57 @@ namespace qv::shell {
 
 namespace {
 
+// Shows the menu until an own item is chosen that may run; returns its number. Help, quitting,
+// switching and refusals are handled inside.
+int ShowMenu(Session& session, const ProgramDefinition& definition);
+
+// The box and the highlight, then the keys: returns with CurrentChoice (menu.currentChoice) set
+// (90 for help).
+void RunSelection(Session& session);
+
+// Clears the screen and runs the help viewer, waiting for it.
+void RunHelp(Session& session);
+
+// Box geometry of one menu display.
+struct MenuGeometry {
+    int width = 1;  // longest line, at least 1
+    int top = 1;    // row of the top border
+    int left = 1;   // column of the left border
+};
+MenuGeometry MenuGeometryOf(const MenuState& menu);
+// The row of menu line i (1-based).
+int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line);
+
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
-using core::Blanks;
+namespace cp437 = platform::cp437;
+using core::FitToWidth;
+using core::PadToWidth;
 using core::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
 // database line, all in the bar colours.
-void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
+void DrawMenuBars(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     const ProgramProfile& profile = session.profile;
     UseBarColours(session);
     console.locate(1, 1);
     const std::string hint(profile.menuHint);
-    console.print(hint + Blanks(72 - static_cast<int>(hint.size())));
+    console.print(PadToWidth(hint, 72));
     console.printLine("Help:F1");
 
     const std::string identity = profile.identityText();
     console.locate(24, 1);
     const std::string& limits = definition.limitsText;
-    console.print(limits + Blanks(79 - static_cast<int>(limits.size() + identity.size())) + identity);
+    console.print(PadToWidth(limits, 79 - static_cast<int>(identity.size())) + identity);
 
     if (profile.databaseLineInMenu) {
         console.locate(25, 1);
         const std::string line = session.database.open ? "Database currently open is:" + session.database.name
                                                        : std::string("No database currently open");
         // Up to column 79: writing column 80 of row 25 would scroll the whole screen.
-        console.print(line.substr(0, 79) + Blanks(79 - static_cast<int>(line.size())));
+        console.print(FitToWidth(line, 79));
     }
 }
 
@@ -57,7 +82,7 @@ void DrawLine(Session& session, const MenuGeometry& geometry, int line, bool hig
     const std::string text = MenuText(menu, line);
     console.locate(MenuLineRow(menu, geometry, line), geometry.left + 2);
     if (highlighted) UseBarColours(session);
-    console.print(text + Blanks(geometry.width + 1 - static_cast<int>(text.size())));
+    console.print(PadToWidth(text, geometry.width + 1));
     UseTextColours(session);
 }
 
@@ -65,25 +90,26 @@ void DrawBox(Session& session, const MenuGeometry& geometry) {
     auto& console = session.console;
     const MenuState& menu = session.menu;
     const int lines = menu.lineCount();
-    const std::string horizontal(geometry.width + 2, '\xC4');
-    const std::string doubleLine(geometry.width + 2, '\xCD');
+    const std::string horizontal(geometry.width + 2, cp437::kHorizontal);
+    const std::string doubleLine(geometry.width + 2, cp437::kDoubleHorizontal);
+    const std::string vertical(1, cp437::kVertical);
     console.locate(geometry.top, geometry.left);
-    console.print("\xDA" + horizontal + "\xBF");
+    console.print(cp437::kTopLeft + horizontal + cp437::kTopRight);
     for (int line = 1; line <= lines; ++line) {
         const std::string text = MenuText(menu, line);
         console.locate(MenuLineRow(menu, geometry, line), geometry.left);
-        console.print("\xB3 " + text + Blanks(geometry.width + 1 - static_cast<int>(text.size())) + "\xB3");
+        console.print(vertical + " " + PadToWidth(text, geometry.width + 1) + vertical);
     }
     for (int row : {geometry.top + menu.ownItemCount + 1, geometry.top + lines + 1}) {
         console.locate(row, geometry.left);
-        console.print("\xB3" + doubleLine + "\xB3");
+        console.print(vertical + doubleLine + vertical);
     }
     console.locate(geometry.top + lines + 3, geometry.left);
-    console.print("\xC0" + horizontal + "\xD9");
+    console.print(cp437::kBottomLeft + horizontal + cp437::kBottomRight);
 }
 
 // Refuses an own item that needs a database while none is open; true when it was refused.
-bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition, int item) {
+bool RefuseWithoutDatabase(Session& session, const ProgramDefinition& definition, int item) {
     if (session.database.open) return false;
     const std::string& availability = definition.itemAvailability;
     const bool beyond = item > static_cast<int>(availability.size());
@@ -117,7 +143,7 @@ std::string ArithmeticFaultText(const platform::RunTimeError& error) {
 // Runs a built-in item. An arithmetic fault ends the analysis, not the program: what it printed stays, one
 // line says why the rest cannot be computed, Enter, and the main loop starts again. Every other error, and an
 // arithmetic fault in a stretch where the general error handler is not in force, goes on to the handler.
-void RunItem(Session& session, const ModuleDefinition& definition, int item) {
+void RunItem(Session& session, const ProgramDefinition& definition, int item) {
     try {
         definition.runItem(session, item);
     } catch (const platform::RunTimeError& error) {
@@ -127,8 +153,6 @@ void RunItem(Session& session, const ModuleDefinition& definition, int item) {
         CannotCompute(session, text);
     }
 }
-
-}  // namespace
 
 MenuGeometry MenuGeometryOf(const MenuState& menu) {
     MenuGeometry geometry;
@@ -147,30 +171,38 @@ int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
     return row;
 }
 
-void RunMainLoop(Session& session, const ModuleDefinition& definition) {
+}  // namespace
+
+void RunMainLoop(Session& session, const ProgramDefinition& definition) {
     for (;;) {
-        session.at(Ref::MainLoopScreen);
+        StepScope step(session, Ref::MainLoopScreen);
         ScreenReset(session);
         UseBarColours(session);
         session.console.locate(1, 1);
         if (session.profile.statusLineInMainLoop) {
-            session.at(Ref::StatusLine);
+            step.next(Ref::StatusLine);
             database::DrawStatusLine(session);
         }
         // The record layout of an open table was computed when its header was read.
         const int item = ShowMenu(session, definition);
+        // The item runs under the step of the menu keys until it names its own.
+        step.next(Ref::MenuKeys);
         if (definition.runItem) RunItem(session, definition, item);
     }
 }
 
-int ShowMenu(Session& session, const ModuleDefinition& definition) {
+namespace {
+
+int ShowMenu(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     MenuState& menu = session.menu;
     for (;;) {
-        session.at(Ref::MenuDraw);
+        StepScope step(session, Ref::MenuDraw);
         if (session.profile.menuResetsScreen) ScreenReset(session);
         DrawMenuBars(session, definition);
         RunSelection(session);
+        // The choice is carried out under the step of the menu keys.
+        step.next(Ref::MenuKeys);
         const int choice = menu.currentChoice;
         if (choice == menu.lineCount()) {
             console.clear();
@@ -178,6 +210,7 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
         }
         if (choice == kHelpChoice) {
             RunHelp(session);
+            step.next(Ref::Help);
             if (session.profile.resetAfterHelp) ScreenReset(session);
             continue;
         }
@@ -200,7 +233,7 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
 void RunSelection(Session& session) {
     auto& console = session.console;
     MenuState& menu = session.menu;
-    session.at(Ref::MenuDraw);
+    StepScope step(session, Ref::MenuDraw);
     console.discardWaitingKeys();
     const MenuGeometry geometry = MenuGeometryOf(menu);
     console.showCursor(false);
@@ -209,7 +242,7 @@ void RunSelection(Session& session) {
     if (menu.currentChoice == 0 || menu.currentChoice > 30) menu.currentChoice = 1;
     DrawLine(session, geometry, menu.currentChoice, true);
 
-    session.at(Ref::MenuKeys);
+    step.next(Ref::MenuKeys);
     const int lines = menu.lineCount();
     for (;;) {
         const platform::Key key = console.waitForKey();
@@ -252,7 +285,7 @@ void RunSelection(Session& session) {
 }
 
 void RunHelp(Session& session) {
-    session.at(Ref::Help);
+    StepScope step(session, Ref::Help);
     session.console.clear();
     // The number after "/" is the attribute of the normal text, converted with its leading blank:
     // "hypview quorvent.hlp / 7".
@@ -266,5 +299,7 @@ void RunHelp(Session& session) {
     }
     session.host.runCommand(argv);
 }
+
+}  // namespace
 
 }  // namespace qv::shell

@@ -1,13 +1,21 @@
 #include "shell/module_switch.h"
 
 #include "platform/files.h"
+#include "shell/services/error_steps.h"
 #include "platform/run_time_error.h"
 #include "core/text.h"
 
 namespace qv::shell {
 
-void WriteHandOffFile(const std::string& databaseName) {
-    const platform::FileStatus status = platform::ReplaceFile("pass.qvx", databaseName + "\n");
+namespace {
+
+// Replaces pass.qvx of the working folder of `files` with the one line `databaseName`: a new
+// file renamed over the old one, so a link at the name is replaced and never written through.
+// Throws RunTimeError (with the system's words as its message) when it cannot be written.
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName);
+
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName) {
+    const platform::FileStatus status = files.replace("pass.qvx", databaseName + "\n");
     if (!status) {
         throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"),
                                      RefNumber(Ref::WriteHandOff),
@@ -15,20 +23,22 @@ void WriteHandOffFile(const std::string& databaseName) {
     }
 }
 
+}  // namespace
+
 void SwitchModule(Session& session, const std::string& moduleName) {
     auto& console = session.console;
     // Closing the table's file does not forget that a database was open: a second try writes the
     // hand-off file again.
     const bool databaseOpen = session.database.open;
     for (;;) {
-        session.at(Ref::SwitchMessage);
+        StepScope step(session, Ref::SwitchMessage);
         console.clear();
         console.printLine("Swapping to " + moduleName + " module...");
         if (databaseOpen) {
-            session.at(Ref::WriteHandOff);
+            step.next(Ref::WriteHandOff);
             // Written before the table is closed: when it fails, the session goes on as it was.
             try {
-                WriteHandOffFile(session.database.name);
+                WriteHandOffFile(session.host.files(), session.database.name);
             } catch (const platform::RunTimeError& error) {
                 console.beep();
                 console.printLine();
@@ -48,12 +58,12 @@ void SwitchModule(Session& session, const std::string& moduleName) {
             console.beep();
         }
         // Whatever stretch the program was in, the general error handler is in force again.
-        session.errorHandlerInForce = true;
+        RestoreErrorHandler(session);
         console.printLine();
         console.printLine(session.profile.programNotFound);
         console.printLine();
         console.print("Choose (C)ancel request or (T)ry again :");
-        session.at(Ref::SwitchAnswer);
+        step.next(Ref::SwitchAnswer);
         const std::string answer = console.readLine();
         if (session.profile.retry == RetryRule::ExactlyTOrEmpty) {
             const std::string upper = core::UpperCase(answer);

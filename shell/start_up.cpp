@@ -1,8 +1,7 @@
 #include "shell/start_up.h"
 
-#include <filesystem>
-
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "shell/settings_files.h"
@@ -11,6 +10,17 @@
 namespace qv::shell {
 
 namespace {
+
+// The steps on their own, in the order start-up runs them.
+void ReadHandOffFile(Session& session);
+void ShowTitleScreen(Session& session);
+void ReadSettingsFile(Session& session);
+void ReadMenuFile(Session& session, const ProgramDefinition& definition);
+void BuildMenuLines(Session& session, const ProgramDefinition& definition);
+
+// The column where `length` characters start when centred on 80: (80 - length) / 2, a half
+// to the even neighbour, at least 1.
+int CentredColumn(int length);
 
 // The two notice lines of the title screen.
 constexpr const char* kNoticeLine1 = "Statistics for dBASE III tables";
@@ -21,16 +31,16 @@ void PrintCentred(services::Console& console, int row, std::string_view text) {
     console.printLine(text);
 }
 
-}  // namespace
-
 int CentredColumn(int length) {
     const long column = core::RoundToInteger((80 - length) / 2.0);
     return column < 1 ? 1 : static_cast<int>(column);
 }
 
-void StartUp(Session& session, const ModuleDefinition& definition) {
+}  // namespace
+
+void StartUp(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
-    session.at(Ref::StartUpScreen);
+    StepScope step(session, Ref::StartUpScreen);
     if (session.profile.initializationLine) {
         console.clear();
         console.printLine(std::string(session.profile.moduleName) + " initialization...");
@@ -39,27 +49,28 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
     }
     ReadHandOffFile(session);
     ShowTitleScreen(session);
+    // qvent.ini is read under the title screen's step.
+    step.next(Ref::TitleScreen);
     ReadSettingsFile(session);
     ReadMenuFile(session, definition);
 }
 
+namespace {
+
 void ReadHandOffFile(Session& session) {
     session.passFlag = false;
-    const auto text = core::ReadWholeFile("pass.qvx");
+    const auto text = core::ReadWholeFile(session.host.files(), "pass.qvx");
     if (!text) return;
     const auto name = ParseHandOffFile(*text);
     if (!name) return;
     session.database.name = *name;
     session.passFlag = true;
-    if (session.profile.deletesHandOffFile) {
-        std::error_code ignored;
-        std::filesystem::remove("pass.qvx", ignored);
-    }
+    if (session.profile.deletesHandOffFile) session.host.files().remove("pass.qvx");
 }
 
 void ShowTitleScreen(Session& session) {
     auto& console = session.console;
-    session.at(Ref::TitleScreen);
+    StepScope step(session, Ref::TitleScreen);
     console.clear();
     console.setColours(15, 0);
     const ProgramProfile& profile = session.profile;
@@ -79,7 +90,7 @@ void ReadSettingsFile(Session& session) {
     Settings& settings = session.settings;
     settings = Settings{};
     settings.graphicsMode = 0;
-    const auto text = core::ReadWholeFile("qvent.ini");
+    const auto text = core::ReadWholeFile(session.host.files(), "qvent.ini");
     if (text) {
         const SettingsFileContents contents = ParseSettingsFile(*text, session.profile.sixteenBitColours);
         settings.defaultPath = contents.defaultPath;
@@ -102,11 +113,11 @@ void ReadSettingsFile(Session& session) {
     if (settings.graphicsMode <= 0) settings.graphicsMode = 2;
 }
 
-void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
+void ReadMenuFile(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
-    session.at(Ref::MenuFile);
+    StepScope step(session, Ref::MenuFile);
     const ProgramProfile& profile = session.profile;
-    const auto text = core::ReadWholeFile("QVMENU.INI");
+    const auto text = core::ReadWholeFile(session.host.files(), "QVMENU.INI");
     MenuFileContents contents;
     if (text) contents = ParseMenuFile(*text);
     session.menu.entries = contents.entries;
@@ -127,7 +138,7 @@ void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     BuildMenuLines(session, definition);
 }
 
-void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
+void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     MenuState& menu = session.menu;
     menu.lines = definition.items;
     menu.ownItemCount = static_cast<int>(definition.items.size());
@@ -143,5 +154,7 @@ void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
     }
     menu.lines.push_back("Esc) QUIT:End the program");
 }
+
+}  // namespace
 
 }  // namespace qv::shell

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::statistics {
 
@@ -19,14 +20,14 @@ using core::Ref;
 using core::RefNumber;
 
 constexpr char kFormFeed = '\x0C';
-constexpr size_t kDateColumn = 69;
-constexpr size_t kNameEndColumn = 78;
+constexpr int kDateColumn = 69;
+constexpr int kNameEndColumn = 78;
 constexpr size_t kRuleLength = 79;
 
 // Runs `action`; a run-time error of the printer becomes a ReportError of step `ref` (keeping
 // the step the printer named, when it did), with the printer's message.
 template <class Action>
-void AtStep(Ref ref, Action&& action) {
+void AsReportError(Ref ref, Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const ReportError&) {
@@ -54,11 +55,12 @@ std::string ProblemText(const ReportError& error) {
 
 ReportOutput::~ReportOutput() = default;
 
-void ReportOutput::openFile(const std::string& name) {
+void ReportOutput::openFile(const platform::FileService& files, const std::string& name) {
     close();
     bool created = false;
-    const platform::FileStatus status = platform::OpenReportFile(name, file_, created);
+    const platform::FileStatus status = files.openReport(name, file_, created);
     if (!status) ThrowFileError(status, platform::FileOperation::Create, name, Ref::ReportFile);
+    files_ = files;
     fileName_ = name;
     removeOnFailure_ = created;
     destination_ = Destination::File;
@@ -67,7 +69,7 @@ void ReportOutput::openFile(const std::string& name) {
 
 void ReportOutput::openPrinter(platform::Host& host, int lineWidth) {
     close();
-    AtStep(Ref::ReportPrinter, [&] { printer_ = host.openPrinter(lineWidth); });
+    AsReportError(Ref::ReportPrinter, [&] { printer_ = host.openPrinter(lineWidth); });
     destination_ = Destination::Printer;
     reportToFile_ = 0;
 }
@@ -84,7 +86,7 @@ void ReportOutput::write(std::string_view text) {
         }
         return;
     }
-    case Destination::Printer: AtStep(Ref::ReportWrite, [&] { printer_->write(text); }); return;
+    case Destination::Printer: AsReportError(Ref::ReportWrite, [&] { printer_->write(text); }); return;
     case Destination::Closed: throw ReportError(ErrorCode::BadFileNameOrNumber, RefNumber(Ref::ReportWrite));
     }
 }
@@ -102,12 +104,12 @@ void ReportOutput::close() {
     if (was == Destination::File) {
         const platform::FileStatus status = file_.close();
         if (!status) {
-            if (removeOnFailure_) platform::RemoveFile(fileName_);
+            if (removeOnFailure_) files_.remove(fileName_);
             ThrowFileError(status, platform::FileOperation::Write, fileName_, Ref::ReportClose);
         }
     } else if (was == Destination::Printer) {
         std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
-        AtStep(Ref::ReportClose, [&] { job->close(); });
+        AsReportError(Ref::ReportClose, [&] { job->close(); });
     }
 }
 
@@ -115,7 +117,7 @@ void ReportOutput::abandon() {
     const Destination was = std::exchange(destination_, Destination::Closed);
     if (was == Destination::File) {
         file_.close();
-        if (removeOnFailure_) platform::RemoveFile(fileName_);
+        if (removeOnFailure_) files_.remove(fileName_);
         removeOnFailure_ = false;
     } else if (was == Destination::Printer) {
         std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
@@ -132,8 +134,10 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
     auto& console = session.console;
     const bool ownScreen = session.profile.reportDestinationOwnScreen;
     std::string told(problem);
+    // The report is written under the step of its destination until the analysis names another.
+    shell::StepScope step(session, Ref::ReportDestination);
+    step.keepForCaller();
     for (;;) {
-        session.at(Ref::ReportDestination);
         if (ownScreen) shell::ScreenReset(session);
         if (!told.empty()) {
             console.beep();
@@ -148,7 +152,8 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
                 if (ownScreen) console.printLine();
                 console.print(session.profile.reportFilePrompt);
                 std::string name = console.readLine();
-                while (IsProtectedInputFile(name, session.database.open ? session.database.name : std::string())) {
+                while (IsProtectedInputFile(session.host.files(), name,
+                                            session.database.open ? session.database.name : std::string())) {
                     console.printLine();
                     console.printLine("That file holds a table; a report is never written over it.");
                     console.print(session.profile.reportFilePrompt);
@@ -158,7 +163,7 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
                     output.abandon();
                     return false;
                 }
-                output.openFile(name);
+                output.openFile(session.host.files(), name);
             } else {
                 output.openPrinter(session.host, printerWidth);
             }
@@ -194,13 +199,13 @@ bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth
     }
 }
 
-bool IsProtectedInputFile(const std::string& name, const std::string& database) {
+bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database) {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (name.empty() || !fs::exists(name, error)) return false;
+    if (name.empty() || !fs::exists(files.path(name), error)) return false;
     const std::string extension = core::UpperCase(fs::path(name).extension().string());
     if (extension == ".DBF" || extension == ".MV") return true;
-    return !database.empty() && fs::equivalent(name, database, error);
+    return !database.empty() && fs::equivalent(files.path(name), files.path(database), error);
 }
 
 std::string ReportDate(const platform::Date& date) {
@@ -210,31 +215,24 @@ std::string ReportDate(const platform::Date& date) {
 }
 
 std::string ReportTitleLine(std::string_view title, std::string_view databaseName) {
-    std::string line(title);
-    if (title.size() + databaseName.size() <= kNameEndColumn - 1) {
-        const size_t nameStart = kNameEndColumn + 1 - databaseName.size();  // column, from 1
-        line.append(nameStart - 1 - title.size(), ' ');
-    } else {
-        line += ' ';
-    }
-    line += databaseName;
-    return line;
+    // The name ends at its column, or follows a title too long for that after one blank.
+    return core::PadToWidthOrOneBlank(title, kNameEndColumn - static_cast<int>(databaseName.size())) +
+           std::string(databaseName);
 }
 
 void ReportHeader(shell::Session& session, ReportOutput& output, std::string_view title, bool withDatabaseName) {
     output.writeLine();
     output.writeLine();
-    std::string dateLine = "QUORVENT";
-    dateLine.append(kDateColumn - 1 - dateLine.size(), ' ');
-    dateLine += ReportDate(session.host.today());
-    output.writeLine(dateLine);
+    output.writeLine(core::PadToWidth("QUORVENT", kDateColumn - 1) + ReportDate(session.host.today()));
     output.writeLine(std::string(kRuleLength, '-'));
     output.writeLine(withDatabaseName ? ReportTitleLine(title, session.database.name) : std::string(title));
     output.writeLine(std::string(kRuleLength, '-'));
 }
 
 void EndReport(shell::Session& session, ReportOutput& output) {
-    session.at(Ref::ReportClose);
+    // What follows the report goes on under the step of its closing until it names its own.
+    shell::StepScope step(session, Ref::ReportClose);
+    step.keepForCaller();
     if (output.isOpen() && output.reportToFile() == 0) output.writeFormFeed();
     output.close();
 }

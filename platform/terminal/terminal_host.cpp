@@ -158,9 +158,12 @@ public:
         session_.ignoreInterrupts(true);
         std::vector<std::string> arguments = argv;
         std::vector<char*> childArgv = ArgumentVector(arguments);
+        // The command runs in the working folder, so that the help viewer reads the folder's help file.
+        const std::string folder = files().folder().string();
         const pid_t child = ::fork();
         if (child == 0) {
             TerminalSession::defaultSignalsForChild();
+            if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
             ::execv(path->c_str(), childArgv.data());
             ::_exit(127);
         }
@@ -230,7 +233,7 @@ private:
     void savePicture() {
         WritableFile file;
         std::string name;
-        FileStatus status = CreateNumbered("screen", ".png", 999, file, name);
+        FileStatus status = files().createNumbered("screen", ".png", 999, file, name);
         if (status) {
             try {
                 status = file.write(EncodePng(RenderScreenPicture(display_)));
@@ -239,7 +242,7 @@ private:
             }
             const FileStatus closed = file.close();
             if (status && !closed) status = closed;
-            if (!status) RemoveFile(name);
+            if (!status) files().remove(name);
         }
         session_.write("\a");
         if (!status) {

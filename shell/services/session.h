@@ -39,7 +39,7 @@ struct MenuState {
     std::vector<MenuFileEntry> entries;  // from QVMENU.INI, at most 10
     std::vector<std::string> lines;      // own items, entries, quit line
     int ownItemCount = 0;
-    int16_t currentChoice = 0;
+    int16_t currentChoice = 0;  // CurrentChoice: the highlighted menu line, from 1 (90 for help)
     int lineCount() const { return static_cast<int>(lines.size()); }
 };
 
@@ -48,13 +48,13 @@ struct MenuState {
 struct ProgramEnd {};
 
 struct Session {
-    Session(platform::Host& runHost, ModuleId runModule)
-        : host(runHost), console(runHost), graphics(runHost), module(runModule), profile(ProfileOf(runModule)) {}
+    Session(platform::Host& runHost, ProgramId runProgram)
+        : host(runHost), console(runHost), graphics(runHost), module(runProgram), profile(ProfileOf(runProgram)) {}
 
     platform::Host& host;
     services::Console console;
     services::Graphics graphics;
-    ModuleId module;
+    ProgramId module;
     // The program's texts and rules where the three programs differ.
     const ProgramProfile& profile;
 
@@ -65,10 +65,12 @@ struct Session {
 
     // Where run-time errors go: the step that is running (for the reference number), and whether
     // the general error handler is in force (false in the stretches where an error ends the
-    // program without the wait).
+    // program without the wait). The handler reads them; StepScope and HandlerSuspension
+    // (error_steps.h) write them for a block.
     Ref step = Ref::None;
     bool errorHandlerInForce = true;
 
+    // Sets the step with no end: the program folders' older form, until they use StepScope.
     void at(Ref ref) { step = ref; }
 };
 

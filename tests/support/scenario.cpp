@@ -104,14 +104,8 @@ ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, cons
     return result;
 }
 
-void ScenarioTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    directory_ = folder_.path();
-    std::filesystem::current_path(directory_);
-}
-
-// The folder itself goes with the test object, after the working directory is back.
-void ScenarioTest::TearDown() { std::filesystem::current_path(previous_); }
+// The programs are given the folder as their working folder; the current directory stays.
+void ScenarioTest::SetUp() { directory_ = folder_.path(); }
 
 void ScenarioTest::writeFile(const std::string& name, const std::string& contents) {
     std::ofstream file(directory_ / name, std::ios::binary);
@@ -140,7 +134,7 @@ ReplayResult ScenarioTest::run(const std::string& program, const std::string& sc
     args.push_back(program);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const ReplayStatus status = apps::RunReplay(args, in, out, err);
+    const ReplayStatus status = apps::RunReplay(args, in, out, err, directory_);
     return ParseReplayOutput(status, out.str(), err.str());
 }
 
