@@ -78,7 +78,7 @@ void ReadGroupedCases(shell::Session& session, ProgramState& state) {
         }
         const int n = ++state.caseCount;
         state.values[n] = *value;
-        state.sample[n] = static_cast<float>(group);
+        state.groupNumbers[n] = static_cast<int16_t>(group);
         state.labels[n] = key;
         ++state.groups[group].count;
         if (n == kCaseLimit) {
@@ -98,7 +98,7 @@ void SortCasesAndGroupsByLabel(ProgramState& state) {
         [&](int a, int b) {
             std::swap(state.labels[a + 1], state.labels[b + 1]);
             std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.sample[a + 1], state.sample[b + 1]);
+            std::swap(state.groupNumbers[a + 1], state.groupNumbers[b + 1]);
         });
     GapHalvingSort(
         state.groupCount, [&](int a, int b) { return state.groups[a + 1].label >= state.groups[b + 1].label; },
@@ -114,7 +114,7 @@ void SortCasesByValue(ProgramState& state) {
         [&](int a, int b) {
             std::swap(state.labels[a + 1], state.labels[b + 1]);
             std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.sample[a + 1], state.sample[b + 1]);
+            std::swap(state.groupNumbers[a + 1], state.groupNumbers[b + 1]);
         });
 }
 

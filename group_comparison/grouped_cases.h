@@ -17,7 +17,7 @@ std::string GroupKey(std::string_view text);
 // the same field. `printTitle` clears the screen and prints the analysis title. False when either is cancelled.
 bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, void (*printTitle)(shell::Session&));
 
-// Reads the cases of state.dataField grouped by state.groupingField into the case arrays (value, group number,
+// Reads the cases of state.dataField grouped by state.groupingField into the per-case tables (value, group number,
 // label) and the group table (labels and counts, in order of first appearance, at most 10 groups), with the
 // missing count (a blank data field and one beyond the single range are missing values), the more-than-10-groups
 // flag and the 4000-case limit, its message and the records it left unread.

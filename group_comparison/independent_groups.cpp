@@ -99,7 +99,6 @@ bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
     }
     GroupSumsAndDeviations(std::span<const float>(state.values).subspan(1, state.caseCount),
                            std::span<Group>(state.groups).subspan(1, state.groupCount));
-    for (int g = 1; g <= state.groupCount; ++g) state.work[g] = state.groups[g].standardDeviation;
     return true;
 }
 
@@ -127,12 +126,11 @@ void PrintGroupListing(shell::Session& session, const ProgramState& state) {
     console.printLine();
     for (int g = 1; g <= state.groupCount; ++g) {
         const Group& group = state.groups[g];
-        const float mean = group.count > 0 ? group.sum / static_cast<float>(group.count) : 0.0f;
-        console.printLine(GroupLine(group, mean));
+        console.printLine(GroupLine(group, group.count > 0 ? group.mean() : 0.0f));
     }
 }
 
-// Steps 5 to 8: false when the tests cannot be computed.
+// The variance-ratio test and the two t-tests of two groups; false when they cannot be computed.
 bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const std::span<const Group> groups(state.groups.data() + 1, 2);
@@ -143,7 +141,7 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     }
     console.printLine();
     shell::UseBarColours(session);
-    const std::string field = state.summaryDataMode ? "" : session.database.field(state.dataField).fieldName;
+    const std::string field = state.summaryData ? "" : session.database.field(state.dataField).fieldName;
     console.printLine("Independent group t-test on " + field);
     shell::UseTextColours(session);
     console.printLine();
@@ -158,7 +156,7 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
 }
 
 std::vector<std::string> LegendNames(const shell::Session& session, const ProgramState& state) {
-    const std::string field = state.summaryDataMode ? "" : session.database.field(state.groupingField).fieldName;
+    const std::string field = state.summaryData ? "" : session.database.field(state.groupingField).fieldName;
     std::vector<std::string> names;
     for (int g = 1; g <= state.groupCount; ++g) names.push_back(field + "=" + state.groups[g].label);
     return names;
@@ -175,19 +173,18 @@ void OfferMultipleComparisons(shell::Session& session, ProgramState& state) {
     NewmanKeulsInput input;
     input.mode = ComparisonMode::Means;
     for (int g = 1; g <= state.groupCount; ++g) {
-        Group& group = state.groups[g];
-        group.sum = group.sum / static_cast<float>(group.count);
-        input.values.push_back(group.sum);
+        const Group& group = state.groups[g];
+        input.values.push_back(group.mean());
         input.counts.push_back(group.count);
         input.labels.push_back(group.label);
     }
     input.msError = state.anova.msError;
     input.df = state.anova.dfError;
     state.comparisons = ShowNewmanKeuls(session, input, LegendNames(session, state));
-    state.multipleComparisonsDone = true;
 }
 
-// Steps 9 and 10: false when the analysis of variance cannot be computed.
+// The analysis of variance table of more than two groups, then the offer of multiple comparisons; false when
+// the analysis of variance cannot be computed.
 bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     if (!state.anova.valid) {
@@ -210,14 +207,15 @@ bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
     return true;
 }
 
-}  // namespace
-
-void RunIndependentGroups(shell::Session& session, ProgramState& state) {
+// From the database, or from typed group summaries when `summaryData`: the groups, their listing, the tests,
+// and the offers of graph (database only) and printed summary.
+void RunGroupTests(shell::Session& session, ProgramState& state, bool summaryData) {
     auto& console = session.console;
     session.at(core::Ref::IndependentGroups);
-    state.multipleComparisonsDone = false;
+    state.summaryData = summaryData;
+    state.comparisons.reset();
     state.recordsUsed.clear();
-    if (state.summaryDataMode) {
+    if (state.summaryData) {
         PrintTitle(session);
         if (!ReadSummaryGroups(session, state)) return;
     } else if (!ReadDatabaseGroups(session, state)) {
@@ -235,12 +233,20 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     const bool shown = state.groupCount <= 2 ? ShowTwoGroupTests(session, state) : ShowAnovaTable(session, state);
     if (!shown) return;
 
-    if (!state.summaryDataMode) OfferGraph(session, state);
+    if (!state.summaryData) OfferGraph(session, state);
     console.locate(25, 1);
     console.printLine(core::Blanks(79));
     console.locate(25, 1);
     console.print("Choose (P)rint results or Enter to skip:");
     if (core::UpperCase(console.readLine()) == "P") IndependentGroupsReport(session, state);
+}
+
+}  // namespace
+
+void RunIndependentGroups(shell::Session& session, ProgramState& state) { RunGroupTests(session, state, false); }
+
+void RunSummaryIndependentGroups(shell::Session& session, ProgramState& state) {
+    RunGroupTests(session, state, true);
 }
 
 }  // namespace qv::group_comparison

@@ -32,7 +32,7 @@ std::vector<double> RankSums(const ProgramState& state) {
     const int n = state.caseCount;
     const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values).subspan(1, n));
     std::vector<double> sums(state.groupCount, 0.0);
-    for (int i = 1; i <= n; ++i) sums[core::RoundToInteger(state.sample[i]) - 1] += ranks[i - 1];
+    for (int i = 1; i <= n; ++i) sums[state.groupNumbers[i] - 1] += ranks[i - 1];
     return sums;
 }
 

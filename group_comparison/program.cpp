@@ -14,20 +14,15 @@ namespace qv::group_comparison {
 namespace {
 
 void RunItem(shell::Session& session, ProgramState& state, int item) {
-    state.summaryDataMode = false;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
     case 2: RunIndependentGroups(session, state); break;
     case 3: RunRepeatedMeasures(session, state); break;
-    case 4:
-        state.summaryDataMode = true;
-        RunIndependentGroups(session, state);
-        break;
-    case 5: RunSingleSampleTest(session, state); break;
+    case 4: RunSummaryIndependentGroups(session, state); break;
+    case 5: RunSingleSampleTest(session); break;
     case 6: RunNonParametric(session, state); break;
     default: break;
     }
-    state.summaryDataMode = false;
 }
 
 }  // namespace

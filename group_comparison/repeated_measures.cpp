@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/text.h"
@@ -22,11 +23,13 @@ namespace qv::group_comparison {
 
 namespace {
 
-// Reads the complete records subject by subject into the sample array; a record with a blank or missing value in
-// any chosen field is dropped whole. Stops at the 4000th value, dropping a subject not complete by then.
-void ReadSubjects(shell::Session& session, ProgramState& state) {
+// Reads the complete records subject by subject: value k at index k from 1 (subject s's value of measure f at
+// (s − 1)·m + f); a record with a blank or missing value in any chosen field is dropped whole. Stops at the
+// 4000th value, dropping a subject not complete by then. Sets the subject count and the records-used text.
+std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const int m = static_cast<int>(state.chosenFields.size());
+    std::vector<float> bySubject(kCaseLimit + 1);
     int subjects = 0;
     int stored = 0;
     database::CaseReader cases(session.database);
@@ -43,7 +46,7 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
                 complete = false;
                 break;
             }
-            state.sample[++stored] = *value;
+            bySubject[++stored] = *value;
             if (stored == kCaseLimit) {
                 full = true;
                 if (f + 1 < m) complete = false;
@@ -59,17 +62,18 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
         state.recordsUsed = shell::RecordsUsedText(cases.recordNumber(), session.database.recordCount());
     }
     state.caseCount = subjects;
+    return bySubject;
 }
 
-// Copies the values measure by measure into the value array (value(f, s) at (f − 1)·n + s) and forms each field's
-// sum and standard deviation.
-void FieldSums(ProgramState& state) {
+// Copies the values read subject by subject (`bySubject`, from index 1) measure by measure into the value array
+// and forms each measure's sum and standard deviation in the group table.
+void FieldSums(ProgramState& state, const std::vector<float>& bySubject) {
     const int m = static_cast<int>(state.chosenFields.size());
     const int n = state.caseCount;
     for (int f = 1; f <= m; ++f) {
         float sum = 0.0f, squares = 0.0f;
         for (int s = 1; s <= n; ++s) {
-            const float v = state.sample[(s - 1) * m + f];
+            const float v = bySubject[(s - 1) * m + f];
             state.values[(f - 1) * n + s] = v;
             sum += v;
             squares += v * v;
@@ -86,7 +90,6 @@ void FieldSums(ProgramState& state) {
         const std::span<const float> column(state.values.data() + (f - 1) * n + 1, static_cast<size_t>(n));
         field.standardDeviation =
             statistics::KeepOrMend(computed, std::sqrt(statistics::CorrectedSumOfSquares(column) / (n - 1.0)));
-        state.work[f] = field.standardDeviation;
     }
     state.groupCount = static_cast<int16_t>(m);
 }
@@ -117,9 +120,8 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
     input.mode = ComparisonMode::FieldsAsGroups;
     std::vector<std::string> names;
     for (int f = 1; f <= state.groupCount; ++f) {
-        Group& field = state.groups[f];
-        field.sum = field.sum / static_cast<float>(state.caseCount);
-        input.values.push_back(field.sum);
+        const Group& field = state.groups[f];
+        input.values.push_back(field.mean());
         input.counts.push_back(state.caseCount);
         input.labels.push_back(std::to_string(f));
         names.push_back(session.database.field(state.chosenFields[f - 1]).fieldName);
@@ -127,7 +129,6 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
     input.msError = state.repeated.msError;
     input.df = state.repeated.dfError;
     state.comparisons = ShowNewmanKeuls(session, input, names);
-    state.multipleComparisonsDone = true;
 }
 
 }  // namespace
@@ -137,23 +138,20 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     const std::string title = "Repeated or Paired Data Analysis, t-tests and ANOVA";
     session.at(core::Ref::RepeatedMeasures);
     shell::ScreenReset(session);
-    state.multipleComparisonsDone = false;
+    state.comparisons.reset();
     shell::UseBarColours(session);
     console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
     console.printLine();
     shell::UseTextColours(session);
     console.printLine();
-    for (int f = 1; f <= kMostGroups; ++f) {
-        state.groups[f].sum = 0.0f;
-        state.work[f] = 0.0f;
-    }
+    for (int f = 1; f <= kMostGroups; ++f) state.groups[f].sum = 0.0f;
     const database::FieldListChoice choice = database::ChooseFieldList(session);
     if (choice.cancelled) return;
     state.chosenFields = choice.fields;
     const int m = static_cast<int>(state.chosenFields.size());
 
     session.at(core::Ref::RepeatedReading);
-    ReadSubjects(session, state);
+    const std::vector<float> bySubject = ReadSubjects(session, state);
     session.at(core::Ref::RepeatedMeasures);
     const int n = state.caseCount;
     if (n < 2) {
@@ -161,7 +159,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         shell::CannotCompute(session, "Fewer than two complete subjects were read: the analysis cannot be computed.");
         return;
     }
-    FieldSums(state);
+    FieldSums(state, bySubject);
     PrintCounts(session, state);
     console.printLine();
     console.printLine("Means and standard deviations for " + core::FreeNumberForm(m) + " repeated measures:");
@@ -169,7 +167,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     for (int f = 1; f <= m; ++f) {
         const Group& field = state.groups[f];
         console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f - 1]).fieldName,
-                                        field.sum / static_cast<float>(n), field.standardDeviation));
+                                        field.mean(), field.standardDeviation));
     }
     console.printLine();
 
@@ -182,7 +180,8 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         console.readLine();
     } else {
         if (m == 2) {
-            state.paired = PairedDifferences(values, n, std::span<float>(state.work).subspan(1, n));
+            std::vector<float> differences(static_cast<size_t>(n));
+            state.paired = PairedDifferences(values, n, differences);
             console.printLine(MeanDifferenceLine(state.paired));
             if (state.paired.intervalShown) {
                 console.printLine();

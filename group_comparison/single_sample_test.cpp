@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -14,6 +15,7 @@
 #include "shell/services/cannot_compute.h"
 #include "shell/services/case_limit.h"
 #include "group_comparison/describe_sample.h"
+#include "group_comparison/program_state.h"
 #include "shell/services/colours.h"
 #include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
@@ -78,7 +80,7 @@ SampleFigures SummaryFigures(shell::Session& session) {
     return figures;
 }
 
-SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
+SampleFigures DatabaseFigures(shell::Session& session) {
     auto& console = session.console;
     SampleFigures figures;
     const database::FieldChoice choice = database::ChooseDataField(session);
@@ -87,16 +89,14 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
     session.at(core::Ref::SingleSampleReading);
     console.locate(25, 1);
     console.print("Reading data...");
+    // The sample array: case i's value at index i, from 1.
+    std::vector<float> sample(kCaseLimit + 1);
     int16_t cases = 0;
-    int16_t missing = 0;
     database::CaseReader reader(session.database);
     while (reader.next()) {
         const std::optional<float> value = reader.singleValue(field);
-        if (!value || reader.missing(field, *value)) {
-            ++missing;
-            continue;
-        }
-        state.sample[++cases] = *value;
+        if (!value || reader.missing(field, *value)) continue;
+        sample[++cases] = *value;
         if (cases == kCaseLimit) {
             console.printLine();
             shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
@@ -106,8 +106,7 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
         }
     }
     figures.n = cases;
-    const SampleDescription description = DescribeSample(std::span<float>(state.sample).subspan(1, cases));
-    for (int q = 0; q < 5; ++q) state.work[q + 1] = description.quantiles[q];
+    const SampleDescription description = DescribeSample(std::span<float>(sample).subspan(1, cases));
     figures.mean = description.mean;
     figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));
@@ -133,7 +132,7 @@ SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n
     return r;
 }
 
-void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
+void RunSingleSampleTest(shell::Session& session) {
     auto& console = session.console;
     session.at(core::Ref::SingleSample);
     shell::ScreenReset(session);
@@ -141,7 +140,7 @@ void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
     console.printLine();
     console.print("Enter data from a (D)atabase or as (S)ummary data:");
     const bool fromDatabase = core::UpperCase(console.readLine()) == "D";
-    const SampleFigures figures = fromDatabase ? DatabaseFigures(session, state) : SummaryFigures(session);
+    const SampleFigures figures = fromDatabase ? DatabaseFigures(session) : SummaryFigures(session);
     if (figures.cancelled) return;
 
     console.printLine(std::string(79, '\xC4'));

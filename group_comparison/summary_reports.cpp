@@ -20,7 +20,7 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
     statistics::ReportOutput& out = state.report;
     out.writeLine("Newman-Keuls Multiple Comparisons Summary");
     out.writeLine();
-    WriteLines(out, HomogeneousSubsetLines(state.comparisons, legendNames));
+    WriteLines(out, HomogeneousSubsetLines(*state.comparisons, legendNames));
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
         session.at(core::Ref::GroupReport);
-        statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryDataMode);
+        statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryData);
         std::string groupingName;
-        if (!state.summaryDataMode) {
+        if (!state.summaryData) {
             groupingName = session.database.field(state.groupingField).fieldName;
             out.writeLine("Grouping variable is " + groupingName);
             out.writeLine("Analysis variable is " + session.database.field(state.dataField).fieldName);
@@ -45,8 +45,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
         std::vector<std::string> legendNames;
         for (int g = 1; g <= state.groupCount; ++g) {
             const Group& group = state.groups[g];
-            const float mean = state.multipleComparisonsDone ? group.sum : group.sum / static_cast<float>(group.count);
-            out.writeLine(GroupLine(group, mean));
+            out.writeLine(GroupLine(group, group.mean()));
             legendNames.push_back(groupingName + "=" + group.label);
         }
         if (state.groupCount <= 2) {
@@ -72,7 +71,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
             WriteLines(out, AnovaTableRows(state.anova));
             out.writeLine();
             out.writeLine();
-            if (state.multipleComparisonsDone) WriteComparisonSummary(state, legendNames);
+            if (state.comparisons) WriteComparisonSummary(state, legendNames);
         }
         statistics::EndReport(session, out);
     });
@@ -98,10 +97,9 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         std::vector<std::string> names;
         for (int f = 1; f <= m; ++f) {
             const Group& field = state.groups[f];
-            const float mean = state.multipleComparisonsDone ? field.sum : field.sum / static_cast<float>(n);
             const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
             names.push_back(name);
-            out.writeLine(FieldMeanLine(f, name, mean, field.standardDeviation));
+            out.writeLine(FieldMeanLine(f, name, field.mean(), field.standardDeviation));
         }
         if (m == 2) {
             out.writeLine();
@@ -123,7 +121,7 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         }
         out.writeLine();
         out.writeLine();
-        if (state.multipleComparisonsDone) WriteComparisonSummary(state, names);
+        if (state.comparisons) WriteComparisonSummary(state, names);
         statistics::EndReport(session, out);
     });
 }

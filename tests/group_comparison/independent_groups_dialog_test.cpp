@@ -29,8 +29,8 @@ protected:
                          [&](shell::Session& s) { group_comparison::RunIndependentGroups(s, state_); });
     }
     ReplayResult runD(const std::string& script) {
-        state_.summaryDataMode = true;
-        return runB(script);
+        return runDialog(shell::ModuleId::GroupComparison, script,
+                         [&](shell::Session& s) { group_comparison::RunSummaryIndependentGroups(s, state_); });
     }
     ProgramState state_;
 };
