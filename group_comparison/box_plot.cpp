@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "group_comparison/box_plot_geometry.h"
 #include "core/numbers.h"
+#include "platform/graphics_screen.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/axis_label_image.h"
 #include "shell/services/colours.h"
@@ -24,8 +26,7 @@ void WaitForEsc(services::Console& console) {
     }
 }
 
-}  // namespace
-
+// The image of the first 7 characters of `text`, printed at row 1, column 1 and blanked again.
 platform::GraphicsImage TextLabelImage(shell::Session& session, const std::string& text) {
     services::Console& console = session.console;
     console.locate(1, 1);
@@ -37,6 +38,8 @@ platform::GraphicsImage TextLabelImage(shell::Session& session, const std::strin
     return image;
 }
 
+}  // namespace
+
 void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     services::Console& console = session.console;
     services::Graphics& graphics = session.graphics;
@@ -46,7 +49,8 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     graphics.switchMode(session.settings.graphicsMode);
     console.printLine("Calculating...");
 
-    std::vector<GroupQuantiles> quantiles;
+    // QuantileTable: the minimum, quartiles, median and maximum of each group, group g at index g − 1.
+    std::vector<GroupQuantiles> quantileTable;
     std::vector<std::string> labels;
     size_t first = 1;
     for (int g = 1; g <= k; ++g) {
@@ -54,10 +58,10 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
         std::vector<float> sample(state.values.begin() + static_cast<long>(first),
                                   state.values.begin() + static_cast<long>(first) + group.count);
         first += static_cast<size_t>(group.count);
-        quantiles.push_back(DescribeSample(std::span<float>(sample)).quantiles);
+        quantileTable.push_back(DescribeSample(std::span<float>(sample)).quantiles);
         labels.push_back(group.label);
     }
-    const BoxPlotLayout layout = LayOutBoxPlot(quantiles, labels, session.settings.graphicsMode);
+    const BoxPlotLayout layout = LayOutBoxPlot(quantileTable, labels, session.settings.graphicsMode);
 
     console.clear();
     for (int j = 1; j <= 5; ++j) {
@@ -90,7 +94,7 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
         console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g - 1)]));
         for (int j = 1; j <= 5; ++j) {
             console.locate(g + 2, 12 * (j - 1) + 10);
-            console.printLine(QuantileTableValue(quantiles[static_cast<size_t>(g - 1)][static_cast<size_t>(j - 1)]));
+            console.printLine(QuantileTableValue(quantileTable[static_cast<size_t>(g - 1)][static_cast<size_t>(j - 1)]));
         }
     }
 

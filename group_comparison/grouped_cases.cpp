@@ -1,6 +1,8 @@
 #include "group_comparison/grouped_cases.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/number_format.h"
@@ -13,6 +15,9 @@
 
 namespace qv::group_comparison {
 
+namespace {
+
+// The group key of a grouping text: upper-cased, every blank removed.
 std::string GroupKey(std::string_view text) {
     std::string key;
     for (char c : text) {
@@ -20,6 +25,8 @@ std::string GroupKey(std::string_view text) {
     }
     return key;
 }
+
+}  // namespace
 
 bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, void (*printTitle)(shell::Session&)) {
     auto& console = session.console;
@@ -91,7 +98,7 @@ void ReadGroupedCases(shell::Session& session, ProgramState& state) {
     }
 }
 
-void SortCasesAndGroupsByLabel(ProgramState& state) {
+void SortCasesByLabel(ProgramState& state) {
     // The arrays count from 1; the sort's indices from 0.
     GapHalvingSort(
         state.caseCount, [&](int a, int b) { return state.labels[a + 1] >= state.labels[b + 1]; },
@@ -100,6 +107,9 @@ void SortCasesAndGroupsByLabel(ProgramState& state) {
             std::swap(state.values[a + 1], state.values[b + 1]);
             std::swap(state.groupNumbers[a + 1], state.groupNumbers[b + 1]);
         });
+}
+
+void SortGroupsByLabel(ProgramState& state) {
     GapHalvingSort(
         state.groupCount, [&](int a, int b) { return state.groups[a + 1].label >= state.groups[b + 1].label; },
         [&](int a, int b) {

@@ -3,15 +3,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "group_comparison/program_state.h"
 #include "shell/services/session.h"
 
 namespace qv::group_comparison {
-
-// The group key of a grouping text: upper-cased, every blank removed.
-std::string GroupKey(std::string_view text);
 
 // The two field prompts with their screens: grouping field, then data field, again from the title when both are
 // the same field. `printTitle` clears the screen and prints the analysis title. False when either is cancelled.
@@ -23,8 +19,10 @@ bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, v
 // flag and the 4000-case limit, its message and the records it left unread.
 void ReadGroupedCases(shell::Session& session, ProgramState& state);
 
-// Sorts cases 1 … caseCount by label and then the group table by label (character codes, so "10" before "2").
-void SortCasesAndGroupsByLabel(ProgramState& state);
+// Sort cases 1 … caseCount by label (moving value and group number with it), and groups 1 … groupCount by label
+// (moving the count with it): text order by character codes, so "10" before "2".
+void SortCasesByLabel(ProgramState& state);
+void SortGroupsByLabel(ProgramState& state);
 
 // Sorts cases 1 … caseCount by value, moving label and group number with them.
 void SortCasesByValue(ProgramState& state);

@@ -91,7 +91,8 @@ bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
     ReadGroupedCases(session, state);
     console.locate(25, 1);
     console.print("Sorting data...");
-    SortCasesAndGroupsByLabel(state);
+    SortCasesByLabel(state);
+    SortGroupsByLabel(state);
     if (state.moreThanTenGroups) {
         console.locate(25, 30);
         console.print("Only first 10 groups found are used.");

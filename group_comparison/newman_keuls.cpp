@@ -159,6 +159,16 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
     return lines;
 }
 
+namespace {
+
+// ShowHomogeneousSubsets: the subset display on the screen.
+void ShowHomogeneousSubsets(shell::Session& session, const NewmanKeulsResult& result,
+                            const std::vector<std::string>& legendNames) {
+    for (const std::string& line : HomogeneousSubsetLines(result, legendNames)) session.console.printLine(line);
+}
+
+}  // namespace
+
 NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInput& input,
                                   const std::vector<std::string>& legendNames) {
     auto& console = session.console;
@@ -176,7 +186,7 @@ NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInpu
     console.locate(console.row() > 1 ? console.row() - 1 : 1, 1);
     console.print(core::Blanks(50));
     console.printLine();
-    for (const std::string& line : HomogeneousSubsetLines(result, legendNames)) console.printLine(line);
+    ShowHomogeneousSubsets(session, result, legendNames);
     return result;
 }
 
