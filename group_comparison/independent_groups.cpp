@@ -158,8 +158,8 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
 
 std::vector<std::string> LegendNames(const shell::Session& session, const ProgramState& state) {
     const std::string field = state.summaryData ? "" : session.database.field(state.groupingField).fieldName;
-    std::vector<std::string> names;
-    for (int g = 1; g <= state.groupCount; ++g) names.push_back(field + "=" + state.groups[g].label);
+    std::vector<std::string> names(state.groupCount + 1);  // group g at index g, from 1
+    for (int g = 1; g <= state.groupCount; ++g) names[g] = field + "=" + state.groups[g].label;
     return names;
 }
 
@@ -171,13 +171,12 @@ void OfferMultipleComparisons(shell::Session& session, ProgramState& state) {
     if (core::UpperCase(console.readLine()) != "M") return;
     console.locate(25, 1);
     console.print(core::Blanks(60));
-    NewmanKeulsInput input;
-    input.mode = ComparisonMode::Means;
+    NewmanKeulsInput input(ComparisonMode::Means, state.groupCount);
     for (int g = 1; g <= state.groupCount; ++g) {
         const Group& group = state.groups[g];
-        input.values.push_back(group.mean());
-        input.counts.push_back(group.count);
-        input.labels.push_back(group.label);
+        input.values[g] = group.mean();
+        input.counts[g] = group.count;
+        input.labels[g] = group.label;
     }
     input.msError = state.anova.msError;
     input.df = state.anova.dfError;

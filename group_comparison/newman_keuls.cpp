@@ -15,15 +15,16 @@ constexpr int kRankModeDf = 500;
 const char* const kDrawn = "---";
 const char* const kEmpty = "   ";
 
-// Group numbers in ascending order of their values by exchange passes; equal values keep their order.
+// The group numbers by rank position (from 1): groups 1 to k in ascending order of their values (`values` from
+// 1) by exchange passes; equal values keep their order.
 std::vector<int> RankMeans(const std::vector<float>& values) {
-    const int k = static_cast<int>(values.size());
-    std::vector<int> order(k);
-    for (int g = 0; g < k; ++g) order[g] = g + 1;
+    const int k = static_cast<int>(values.size()) - 1;
+    std::vector<int> order(k + 1);
+    for (int g = 1; g <= k; ++g) order[g] = g;
     std::vector<float> sorted = values;
     for (bool exchanged = true; exchanged;) {
         exchanged = false;
-        for (int i = 0; i + 1 < k; ++i) {
+        for (int i = 1; i < k; ++i) {
             if (sorted[i] > sorted[i + 1]) {
                 std::swap(sorted[i], sorted[i + 1]);
                 std::swap(order[i], order[i + 1]);
@@ -34,16 +35,17 @@ std::vector<int> RankMeans(const std::vector<float>& values) {
     return order;
 }
 
+// Whether a label of groups 1 to k (`labels` from 1) is longer than two characters.
 bool AnyLongLabel(const std::vector<std::string>& labels) {
-    for (const std::string& label : labels) {
-        if (core::TrimBlanks(label).size() > 2) return true;
+    for (size_t g = 1; g < labels.size(); ++g) {
+        if (core::TrimBlanks(labels[g]).size() > 2) return true;
     }
     return false;
 }
 
 std::string PairName(const NewmanKeulsResult& r, int group) {
     if (r.mode == ComparisonMode::FieldsAsGroups) return " " + std::to_string(group);
-    return r.labels[group - 1];
+    return r.labels[group];
 }
 
 std::string ListingLine(const NewmanKeulsResult& r, const PairComparison& pair) {
@@ -61,10 +63,10 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
     r.mode = input.mode;
     r.labels = input.labels;
     r.values = input.values;
-    const int k = static_cast<int>(input.values.size());
+    const int k = input.groupCount();
     const bool rankMode = input.mode == ComparisonMode::MeanRanks;
     if (rankMode) {
-        for (int g = 0; g < k; ++g) r.values[g] = r.values[g] / static_cast<float>(input.counts[g]);
+        for (int g = 1; g <= k; ++g) r.values[g] = r.values[g] / static_cast<float>(input.counts[g]);
     }
     const int df = rankMode ? kRankModeDf : input.df;
     r.order = RankMeans(r.values);
@@ -76,15 +78,15 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
         bool testing = true;
         for (int c = 1; c <= b - 1; ++c) {
             PairComparison pair;
-            pair.higher = r.order[b - 1];
-            pair.lower = r.order[c - 1];
+            pair.higher = r.order[b];
+            pair.lower = r.order[c];
             pair.span = b - c + 1;
-            const int ni = input.counts[pair.higher - 1], nj = input.counts[pair.lower - 1];
+            const int ni = input.counts[pair.higher], nj = input.counts[pair.lower];
             const float p = static_cast<float>(pair.span);
             const float se = rankMode ? std::sqrt(p * (static_cast<float>(k) * p + 1.0f) / 12.0f)
                                       : std::sqrt((1.0f / static_cast<float>(ni) + 1.0f / static_cast<float>(nj)) *
                                                   input.msError * 0.5f);
-            pair.difference = r.values[pair.higher - 1] - r.values[pair.lower - 1];
+            pair.difference = r.values[pair.higher] - r.values[pair.lower];
             pair.q = pair.difference / se;
             pair.critical = statistics::CriticalQ(p, static_cast<float>(df)).q;
             r.pairs.push_back(pair);
@@ -101,13 +103,13 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
     // Homogeneous subsets: for each b from the widest span down, the first pair not found different and not
     // inside a subset already drawn spans a new subset; a group in no subset gets a line of its own.
     std::vector<bool> covered(k + 1, false);
-    auto newLine = [&]() { r.subsetLines.emplace_back(k, kEmpty); return r.subsetLines.size() - 1; };
+    auto newLine = [&]() { r.subsetLines.emplace_back(k + 1, kEmpty); return r.subsetLines.size() - 1; };
     for (int b = k; b >= 2; --b) {
         for (int c = 1; c <= b - 1; ++c) {
             if (decision[b][c] != 1) continue;
             const size_t line = newLine();
             for (int col = c; col <= b; ++col) {
-                r.subsetLines[line][col - 1] = kDrawn;
+                r.subsetLines[line][col] = kDrawn;
                 covered[col] = true;
             }
             for (int y = c + 1; y <= b; ++y) {
@@ -117,7 +119,7 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
         }
     }
     for (int col = 1; col <= k; ++col) {
-        if (!covered[col]) r.subsetLines[newLine()][col - 1] = kDrawn;
+        if (!covered[col]) r.subsetLines[newLine()][col] = kDrawn;
     }
     r.longLabels = input.mode == ComparisonMode::FieldsAsGroups || AnyLongLabel(input.labels);
     return r;
@@ -125,22 +127,22 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
 
 std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, const std::vector<std::string>& legendNames) {
     std::vector<std::string> lines = {"Homogeneous Populations, groups ranked ", ""};
-    const int k = static_cast<int>(r.order.size());
+    const int k = static_cast<int>(r.order.size()) - 1;
     if (r.longLabels) {
         for (int g = 1; g <= k; ++g) {
-            lines.push_back("Gp " + core::FreeNumberForm(g) + " refers to " + legendNames[g - 1]);
+            lines.push_back("Gp " + core::FreeNumberForm(g) + " refers to " + legendNames[g]);
         }
         lines.emplace_back();
     }
     const std::string indent = core::Blanks(14);
     std::string heads = indent;
     std::string numbers = indent;
-    for (int col = 0; col < k; ++col) {
+    for (int col = 1; col <= k; ++col) {
         heads += " Gp";
         if (r.longLabels) {
             numbers += core::FormatWithPicture(" ##", {r.order[col]});
         } else {
-            std::string label = r.labels[r.order[col] - 1];
+            std::string label = r.labels[r.order[col]];
             if (label.size() > 2) label = label.substr(label.size() - 2);
             numbers += core::Blanks(2 - static_cast<int>(label.size())) + label + " ";
         }
@@ -149,7 +151,7 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
     lines.push_back(numbers);
     for (size_t line = 0; line < r.subsetLines.size(); ++line) {
         std::string text = core::FormatWithPicture("Population ##  ", {static_cast<int>(line + 1)});
-        for (const std::string& cell : r.subsetLines[line]) text += cell;
+        for (int col = 1; col <= k; ++col) text += r.subsetLines[line][col];
         lines.push_back(text);
     }
     lines.emplace_back();

@@ -27,12 +27,12 @@ void PrintTitle(shell::Session& session) {
     shell::PrintInBarColours(session, title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
 }
 
-// The rank sum of each group (index 0 = group 1) over the cases sorted by value.
+// The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
 std::vector<double> RankSums(const ProgramState& state) {
     const int n = state.caseCount;
-    const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values).subspan(1, n));
-    std::vector<double> sums(state.groupCount, 0.0);
-    for (int i = 1; i <= n; ++i) sums[state.groupNumbers[i] - 1] += ranks[i - 1];
+    const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values.data(), n + 1));
+    std::vector<double> sums(state.groupCount + 1, 0.0);
+    for (int i = 1; i <= n; ++i) sums[state.groupNumbers[i]] += ranks[i];
     return sums;
 }
 
@@ -48,8 +48,8 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     const int k = state.groupCount;
     const int n = state.caseCount;
     const std::vector<double> rankSums = RankSums(state);
-    std::vector<int> counts;
-    for (int g = 1; g <= k; ++g) counts.push_back(state.groups[g].count);
+    std::vector<int> counts(k + 1);  // group g at index g, from 1
+    for (int g = 1; g <= k; ++g) counts[g] = state.groups[g].count;
 
     shell::ScreenReset(session);
     console.printLine(core::Blanks(70));
@@ -69,7 +69,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
 
     const float h = KruskalWallisH(rankSums, counts);
     MannWhitneyResult mannWhitney;
-    if (k == 2) mannWhitney = MannWhitney(rankSums[0], counts[0], rankSums[1], counts[1]);
+    if (k == 2) mannWhitney = MannWhitney(rankSums[1], counts[1], rankSums[2], counts[2]);
     if (k > 2) {
         console.printLine(FormatWithPicture("Kruskal-Wallis H = ####.##", {h}));
         console.printLine();
@@ -90,9 +90,9 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.printLine();
     }
     for (int g = 1; g <= k; ++g) {
-        const float meanRank = static_cast<float>(rankSums[g - 1] / counts[g - 1]);
+        const float meanRank = static_cast<float>(rankSums[g] / counts[g]);
         console.printLine(FormatWithPicture("Rank sum group \\  \\ = ####.#   N = ####  Mean Rank = ###.##",
-                                            {state.groups[g].label, rankSums[g - 1], counts[g - 1], meanRank}));
+                                            {state.groups[g].label, rankSums[g], counts[g], meanRank}));
     }
     if (k == 2) {
         console.printLine();
@@ -111,15 +111,14 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.print("Press enter to see multiple comparisons (based on mean ranks):");
         console.readLine();
         console.printLine("(Reference Brell, p. 200)");
-        NewmanKeulsInput input;
-        input.mode = ComparisonMode::MeanRanks;
-        std::vector<std::string> names;
+        NewmanKeulsInput input(ComparisonMode::MeanRanks, k);
+        std::vector<std::string> names(k + 1);  // group g at index g, from 1
         const std::string field = session.database.field(state.groupingField).fieldName;
         for (int g = 1; g <= k; ++g) {
-            input.values.push_back(static_cast<float>(rankSums[g - 1]));
-            input.counts.push_back(counts[g - 1]);
-            input.labels.push_back(state.groups[g].label);
-            names.push_back(field + "=" + state.groups[g].label);
+            input.values[g] = static_cast<float>(rankSums[g]);
+            input.counts[g] = counts[g];
+            input.labels[g] = state.groups[g].label;
+            names[g] = field + "=" + state.groups[g].label;
         }
         ShowNewmanKeuls(session, input, names);
     }

@@ -116,15 +116,14 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
     if (core::UpperCase(console.readLine()) != "M") return;
     console.locate(25, 1);
     console.print(core::Blanks(78));
-    NewmanKeulsInput input;
-    input.mode = ComparisonMode::FieldsAsGroups;
-    std::vector<std::string> names;
+    NewmanKeulsInput input(ComparisonMode::FieldsAsGroups, state.groupCount);
+    std::vector<std::string> names(state.groupCount + 1);  // measure f at index f, from 1
     for (int f = 1; f <= state.groupCount; ++f) {
         const Group& field = state.groups[f];
-        input.values.push_back(field.mean());
-        input.counts.push_back(state.caseCount);
-        input.labels.push_back(std::to_string(f));
-        names.push_back(session.database.field(state.chosenFields[f - 1]).fieldName);
+        input.values[f] = field.mean();
+        input.counts[f] = state.caseCount;
+        input.labels[f] = std::to_string(f);
+        names[f] = session.database.field(state.chosenFields[f - 1]).fieldName;
     }
     input.msError = state.repeated.msError;
     input.df = state.repeated.dfError;

@@ -42,11 +42,11 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
         out.writeLine(heading);
         if (!state.recordsUsed.empty()) out.writeLine(state.recordsUsed);
         out.writeLine();
-        std::vector<std::string> legendNames;
+        std::vector<std::string> legendNames(state.groupCount + 1);  // group g at index g, from 1
         for (int g = 1; g <= state.groupCount; ++g) {
             const Group& group = state.groups[g];
             out.writeLine(GroupLine(group, group.mean()));
-            legendNames.push_back(groupingName + "=" + group.label);
+            legendNames[g] = groupingName + "=" + group.label;
         }
         if (state.groupCount <= 2) {
             const TwoGroupResult& r = state.twoGroups;
@@ -94,11 +94,11 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         out.writeLine();
         out.writeLine("Means and standard deviations for " + FreeNumberForm(m) + " repeated measures:");
         out.writeLine();
-        std::vector<std::string> names;
+        std::vector<std::string> names(m + 1);  // measure f at index f, from 1
         for (int f = 1; f <= m; ++f) {
             const Group& field = state.groups[f];
             const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
-            names.push_back(name);
+            names[f] = name;
             out.writeLine(FieldMeanLine(f, name, field.mean(), field.standardDeviation));
         }
         if (m == 2) {
