@@ -10,6 +10,7 @@
 #include "platform/graphics_screen.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/axis_label_image.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::group_comparison {
@@ -18,13 +19,6 @@ namespace {
 
 constexpr const char* kQuantileNames[5] = {"   Minimum", "25th %tile", "    Median", "75th %tile", "   Maximum"};
 constexpr const char* kQuantileRule = " -----------";
-
-void WaitForEsc(services::Console& console) {
-    for (;;) {
-        const auto key = console.pollKey();
-        if (key && !key->extended && key->code == 27) return;
-    }
-}
 
 // The image of the first 7 characters of `text`, printed at row 1, column 1 and blanked again.
 platform::GraphicsImage TextLabelImage(shell::Session& session, const std::string& text) {
@@ -55,10 +49,12 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     size_t first = 1;
     for (int g = 1; g <= k; ++g) {
         const Group& group = state.groups[static_cast<size_t>(g)];
-        std::vector<float> sample(state.values.begin() + static_cast<long>(first),
-                                  state.values.begin() + static_cast<long>(first) + group.count);
+        // The sample array: the group's values at 1 to its count.
+        std::vector<float> sample(1);
+        sample.insert(sample.end(), state.values.begin() + static_cast<long>(first),
+                      state.values.begin() + static_cast<long>(first) + group.count);
         first += static_cast<size_t>(group.count);
-        quantileTable.push_back(DescribeSample(std::span<float>(sample)).quantiles);
+        quantileTable.push_back(DescribeSample(sample).quantiles);
         labels.push_back(group.label);
     }
     const BoxPlotLayout layout = LayOutBoxPlot(quantileTable, labels, session.settings.graphicsMode);
@@ -134,7 +130,8 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
 
     console.locate(25, 1);
     console.print("Press Esc to Continue:");
-    WaitForEsc(console);
+    // Only Esc ends the wait; the prompt stays, and the polls are not paced by a tone.
+    services::WaitForChartKey(console, {.toneEachPoll = false});
     shell::ScreenReset(session);
 }
 

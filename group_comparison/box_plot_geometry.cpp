@@ -5,20 +5,11 @@
 
 #include "core/number_format.h"
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace qv::group_comparison {
 
-namespace {
-
-std::string FittedTo(const std::string& text, size_t width) {
-    std::string fitted = text.substr(0, std::min(text.size(), width));
-    fitted.resize(width, ' ');
-    return fitted;
-}
-
-}  // namespace
-
-std::string QuantileTableLabel(const std::string& label) { return FittedTo(label, 5); }
+std::string QuantileTableLabel(const std::string& label) { return core::FitToWidth(label, 5); }
 
 std::string QuantileTableValue(float value) {
     return core::FormatWithPicture(std::fabs(value) < 99999.0f ? "######.##" : "##.##^^^^", {value});
@@ -70,7 +61,7 @@ BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const 
     for (int g = 1; g <= k; ++g) {
         const GroupQuantiles& m = quantiles[static_cast<size_t>(g - 1)];
         BoxPlotBox box;
-        box.name = FittedTo(labels[static_cast<size_t>(g - 1)], 5);
+        box.name = core::FitToWidth(labels[static_cast<size_t>(g - 1)], 5);
         box.top = base + 5.0f + static_cast<float>(k) * row + static_cast<float>(g) * (h + 5.0f);
         box.nameX = 1.0f;
         box.nameY = box.top - 4.0f + h / 2.0f;

@@ -7,11 +7,12 @@
 
 #include "core/number_format.h"
 #include "core/text.h"
-#include "group_comparison/describe_sample.h"
+#include "core/sorting.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
 #include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
@@ -53,7 +54,7 @@ bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, v
 
 void ReadGroupedCases(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::GroupReading);
+    const shell::StepScope step(session, core::Ref::GroupReading);
     state.groupCount = 0;
     state.caseCount = 0;
     state.moreThanTenGroups = false;
@@ -98,34 +99,35 @@ void ReadGroupedCases(shell::Session& session, ProgramState& state) {
     }
 }
 
+namespace {
+
+void ExchangeCases(ProgramState& state, int a, int b) {
+    std::swap(state.labels[a], state.labels[b]);
+    std::swap(state.values[a], state.values[b]);
+    std::swap(state.groupNumbers[a], state.groupNumbers[b]);
+}
+
+}  // namespace
+
 void SortCasesByLabel(ProgramState& state) {
-    // The arrays count from 1; the sort's indices from 0.
-    GapHalvingSort(
-        state.caseCount, [&](int a, int b) { return state.labels[a + 1] >= state.labels[b + 1]; },
-        [&](int a, int b) {
-            std::swap(state.labels[a + 1], state.labels[b + 1]);
-            std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.groupNumbers[a + 1], state.groupNumbers[b + 1]);
-        });
+    core::GapHalvingSort(
+        state.caseCount, [&](int a, int b) { return state.labels[a] >= state.labels[b]; },
+        [&](int a, int b) { ExchangeCases(state, a, b); });
 }
 
 void SortGroupsByLabel(ProgramState& state) {
-    GapHalvingSort(
-        state.groupCount, [&](int a, int b) { return state.groups[a + 1].label >= state.groups[b + 1].label; },
+    core::GapHalvingSort(
+        state.groupCount, [&](int a, int b) { return state.groups[a].label >= state.groups[b].label; },
         [&](int a, int b) {
-            std::swap(state.groups[a + 1].label, state.groups[b + 1].label);
-            std::swap(state.groups[a + 1].count, state.groups[b + 1].count);
+            std::swap(state.groups[a].label, state.groups[b].label);
+            std::swap(state.groups[a].count, state.groups[b].count);
         });
 }
 
 void SortCasesByValue(ProgramState& state) {
-    GapHalvingSort(
-        state.caseCount, [&](int a, int b) { return state.values[a + 1] >= state.values[b + 1]; },
-        [&](int a, int b) {
-            std::swap(state.labels[a + 1], state.labels[b + 1]);
-            std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.groupNumbers[a + 1], state.groupNumbers[b + 1]);
-        });
+    core::GapHalvingSort(
+        state.caseCount, [&](int a, int b) { return state.values[a] >= state.values[b]; },
+        [&](int a, int b) { ExchangeCases(state, a, b); });
 }
 
 }  // namespace qv::group_comparison

@@ -15,6 +15,7 @@
 #include "group_comparison/result_lines.h"
 #include "group_comparison/summary_reports.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
@@ -23,7 +24,7 @@ namespace {
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent group t-tests and One-Way Analysis of Variance";
     shell::ScreenReset(session);
-    shell::PrintInBarColours(session, title + core::Blanks(80 - static_cast<int>(title.size())));
+    shell::PrintInBarColours(session, core::PadToWidth(title, 80));
     session.console.printLine();
 }
 
@@ -88,6 +89,8 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
 bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return false;
+    // The sort and the sums are part of the reading.
+    const shell::StepScope step(session, core::Ref::GroupReading);
     ReadGroupedCases(session, state);
     console.locate(25, 1);
     console.print("Sorting data...");
@@ -211,7 +214,7 @@ bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
 // and the offers of graph (database only) and printed summary.
 void RunGroupTests(shell::Session& session, ProgramState& state, bool summaryData) {
     auto& console = session.console;
-    session.at(core::Ref::IndependentGroups);
+    shell::StepScope step(session, core::Ref::IndependentGroups);
     state.summaryData = summaryData;
     state.comparisons.reset();
     state.recordsUsed.clear();
@@ -222,7 +225,7 @@ void RunGroupTests(shell::Session& session, ProgramState& state, bool summaryDat
         return;
     }
 
-    session.at(core::Ref::GroupResults);
+    step.next(core::Ref::GroupResults);
     PrintGroupListing(session, state);
     const std::string problem = GroupsProblem(state);
     if (!problem.empty()) {

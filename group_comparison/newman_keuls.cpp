@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/number_format.h"
+#include "core/sorting.h"
 #include "core/text.h"
+#include "shell/services/error_steps.h"
 #include "statistics/studentized_range.h"
 
 namespace qv::group_comparison {
@@ -22,16 +24,12 @@ std::vector<int> RankMeans(const std::vector<float>& values) {
     std::vector<int> order(k + 1);
     for (int g = 1; g <= k; ++g) order[g] = g;
     std::vector<float> sorted = values;
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int i = 1; i < k; ++i) {
-            if (sorted[i] > sorted[i + 1]) {
-                std::swap(sorted[i], sorted[i + 1]);
-                std::swap(order[i], order[i + 1]);
-                exchanged = true;
-            }
-        }
-    }
+    core::ExchangePassSort(
+        k, [&](int a, int b) { return sorted[a] > sorted[b]; },
+        [&](int a, int b) {
+            std::swap(sorted[a], sorted[b]);
+            std::swap(order[a], order[b]);
+        });
     return order;
 }
 
@@ -50,9 +48,8 @@ std::string PairName(const NewmanKeulsResult& r, int group) {
 
 std::string ListingLine(const NewmanKeulsResult& r, const PairComparison& pair) {
     const std::string w = r.word();
-    std::string line = "    " + w + "(" + PairName(r, pair.higher) + ") -" + w + "(" + PairName(r, pair.lower) + ") =";
-    if (line.size() < 32) line += core::Blanks(32 - static_cast<int>(line.size()));
-    return line + core::FormatWithPicture("########.####  ##  ###.###     ###.###",
+    const std::string pairs = "    " + w + "(" + PairName(r, pair.higher) + ") -" + w + "(" + PairName(r, pair.lower) + ") =";
+    return core::PadToWidth(pairs, 32) + core::FormatWithPicture("########.####  ##  ###.###     ###.###",
                                           {pair.difference, pair.span, pair.q, pair.critical});
 }
 
@@ -144,7 +141,7 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
         } else {
             std::string label = r.labels[r.order[col]];
             if (label.size() > 2) label = label.substr(label.size() - 2);
-            numbers += core::Blanks(2 - static_cast<int>(label.size())) + label + " ";
+            numbers += core::AlignRight(label, 2) + " ";
         }
     }
     lines.push_back(heads);
@@ -174,7 +171,9 @@ void ShowHomogeneousSubsets(shell::Session& session, const NewmanKeulsResult& re
 NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInput& input,
                                   const std::vector<std::string>& legendNames) {
     auto& console = session.console;
-    session.at(core::Ref::MultipleComparisons);
+    // The analysis goes on under the comparisons' step until it names its own.
+    shell::StepScope step(session, core::Ref::MultipleComparisons);
+    step.keepForCaller();
     const NewmanKeulsResult result = NewmanKeuls(input);
     console.printLine();
     console.tab(61);

@@ -13,6 +13,7 @@
 #include "group_comparison/newman_keuls.h"
 #include "group_comparison/rank_tests.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::group_comparison {
@@ -24,7 +25,7 @@ using core::FormatWithPicture;
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent Group - Nonparametric analysis";
     shell::ScreenReset(session);
-    shell::PrintInBarColours(session, title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
+    shell::PrintInBarColours(session, core::PadToWidth(title, 72) + "QUORVENT");
 }
 
 // The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
@@ -40,10 +41,11 @@ std::vector<double> RankSums(const ProgramState& state) {
 
 void RunNonParametric(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RankTests);
+    shell::StepScope step(session, core::Ref::RankTests);
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return;
     ReadGroupedCases(session, state);
-    session.at(core::Ref::RankTests);
+    // The field prompts named a step of their own.
+    step.next(core::Ref::RankTests);
     SortCasesByValue(state);
     const int k = state.groupCount;
     const int n = state.caseCount;
@@ -57,10 +59,9 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     console.printLine();
     if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
     console.printLine();
-    std::string fields = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
-    const int length = static_cast<int>(fields.size());
-    fields += core::Blanks(length < 30 ? 30 - length : 1);
-    console.printLine(fields + "Observation variable = " + session.database.field(state.dataField).fieldName);
+    const std::string grouping = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
+    console.printLine(core::PadToWidthOrOneBlank(grouping, 30) + "Observation variable = " +
+                      session.database.field(state.dataField).fieldName);
     console.printLine();
     if (n == 0) {
         shell::CannotCompute(session, "No case was read: the rank tests cannot be computed.");
@@ -121,8 +122,8 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
             names[g] = field + "=" + state.groups[g].label;
         }
         ShowNewmanKeuls(session, input, names);
+        step.next(core::Ref::RankTests);
     }
-    session.at(core::Ref::RankTests);
     console.printLine();
     console.print("Press Enter");
     console.readLine();

@@ -17,6 +17,7 @@
 #include "group_comparison/summary_reports.h"
 #include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/accurate_variance.h"
 
 namespace qv::group_comparison {
@@ -28,6 +29,7 @@ namespace {
 // 4000th value, dropping a subject not complete by then. Sets the subject count and the records-used text.
 std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
+    const shell::StepScope step(session, core::Ref::RepeatedReading);
     const int m = static_cast<int>(state.chosenFields.size());
     std::vector<float> bySubject(kCaseLimit + 1);
     int subjects = 0;
@@ -135,11 +137,11 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
 void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const std::string title = "Repeated or Paired Data Analysis, t-tests and ANOVA";
-    session.at(core::Ref::RepeatedMeasures);
+    shell::StepScope step(session, core::Ref::RepeatedMeasures);
     shell::ScreenReset(session);
     state.comparisons.reset();
     shell::UseBarColours(session);
-    console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    console.print(core::PadToWidth(title, 80));
     console.printLine();
     shell::UseTextColours(session);
     console.printLine();
@@ -149,9 +151,9 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     state.chosenFields = choice.fields;
     const int m = static_cast<int>(state.chosenFields.size());
 
-    session.at(core::Ref::RepeatedReading);
     const std::vector<float> bySubject = ReadSubjects(session, state);
-    session.at(core::Ref::RepeatedMeasures);
+    // The field prompt named a step of its own.
+    step.next(core::Ref::RepeatedMeasures);
     const int n = state.caseCount;
     if (n < 2) {
         PrintCounts(session, state);
@@ -210,7 +212,8 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         }
     }
 
-    session.at(core::Ref::RepeatedMeasures);
+    // After the multiple comparisons.
+    step.next(core::Ref::RepeatedMeasures);
     // The graph shows one group per field, labelled by the field's name.
     for (int f = 1; f <= m; ++f) {
         state.groups[f].count = static_cast<int16_t>(n);

@@ -17,6 +17,7 @@
 #include "group_comparison/describe_sample.h"
 #include "group_comparison/program_state.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
 
@@ -86,7 +87,7 @@ SampleFigures DatabaseFigures(shell::Session& session) {
     const database::FieldChoice choice = database::ChooseDataField(session);
     if (choice.cancelled) return figures;
     const int field = choice.fieldNumber();
-    session.at(core::Ref::SingleSampleReading);
+    shell::StepScope step(session, core::Ref::SingleSampleReading);
     console.locate(25, 1);
     console.print("Reading data...");
     // The sample array: case i's value at index i, from 1.
@@ -106,14 +107,14 @@ SampleFigures DatabaseFigures(shell::Session& session) {
         }
     }
     figures.n = cases;
-    const SampleDescription description = DescribeSample(std::span<float>(sample).subspan(1, cases));
+    const SampleDescription description = DescribeSample(std::span<float>(sample).first(static_cast<size_t>(cases) + 1));
     figures.mean = description.mean;
     figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));
     const std::string& name = session.database.field(field).fieldName;
     figures.population = name;
     figures.cancelled = false;
-    session.at(core::Ref::SingleSample);
+    step.next(core::Ref::SingleSample);
     PrintTitleRow(session, "Single sample t-test : Using field:" + name + "  Database:" + session.database.name);
     return figures;
 }
@@ -134,7 +135,7 @@ SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n
 
 void RunSingleSampleTest(shell::Session& session) {
     auto& console = session.console;
-    session.at(core::Ref::SingleSample);
+    shell::StepScope step(session, core::Ref::SingleSample);
     shell::ScreenReset(session);
     console.printLine("Single Sample t-test");
     console.printLine();
@@ -142,6 +143,8 @@ void RunSingleSampleTest(shell::Session& session) {
     const bool fromDatabase = core::UpperCase(console.readLine()) == "D";
     const SampleFigures figures = fromDatabase ? DatabaseFigures(session) : SummaryFigures(session);
     if (figures.cancelled) return;
+    // The database's field prompt and reading named steps of their own.
+    step.next(core::Ref::SingleSample);
 
     console.printLine(std::string(79, '\xC4'));
     shell::UseTextColours(session);

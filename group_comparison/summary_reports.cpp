@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "group_comparison/result_lines.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
@@ -28,7 +29,7 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
 void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
-        session.at(core::Ref::GroupReport);
+        const shell::StepScope step(session, core::Ref::GroupReport);
         statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryData);
         std::string groupingName;
         if (!state.summaryData) {
@@ -80,7 +81,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
 void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
-        session.at(core::Ref::GroupReport);
+        const shell::StepScope step(session, core::Ref::GroupReport);
         statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
         const int m = static_cast<int>(state.chosenFields.size());
         const int n = state.caseCount;
