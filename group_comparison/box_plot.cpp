@@ -43,9 +43,9 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     graphics.switchMode(session.settings.graphicsMode);
     console.printLine("Calculating...");
 
-    // QuantileTable: the minimum, quartiles, median and maximum of each group, group g at index g − 1.
-    std::vector<GroupQuantiles> quantileTable;
-    std::vector<std::string> labels;
+    // QuantileTable: the minimum, quartiles, median and maximum of group g at index g, from 1; its labels beside.
+    std::vector<GroupQuantiles> quantileTable(static_cast<size_t>(k) + 1);
+    std::vector<std::string> labels(static_cast<size_t>(k) + 1);
     size_t first = 1;
     for (int g = 1; g <= k; ++g) {
         const Group& group = state.groups[static_cast<size_t>(g)];
@@ -54,16 +54,17 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
         sample.insert(sample.end(), state.values.begin() + static_cast<long>(first),
                       state.values.begin() + static_cast<long>(first) + group.count);
         first += static_cast<size_t>(group.count);
-        quantileTable.push_back(DescribeSample(sample).quantiles);
-        labels.push_back(group.label);
+        quantileTable[static_cast<size_t>(g)] = DescribeSample(sample).quantiles;
+        labels[static_cast<size_t>(g)] = group.label;
     }
     const BoxPlotLayout layout = LayOutBoxPlot(quantileTable, labels, session.settings.graphicsMode);
 
     console.clear();
-    for (int j = 1; j <= 5; ++j) {
-        console.locate(1, 12 * (j - 1) + 9);
-        console.printLine(kQuantileNames[j - 1]);
-        console.locate(2, 12 * (j - 1) + 9);
+    // The five quantiles q (0 the minimum, 4 the maximum) in columns 12 apart.
+    for (int q = 0; q < 5; ++q) {
+        console.locate(1, 12 * q + 9);
+        console.printLine(kQuantileNames[q]);
+        console.locate(2, 12 * q + 9);
         console.printLine(kQuantileRule);
     }
 
@@ -87,10 +88,10 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
 
     for (int g = 1; g <= k; ++g) {
         console.locate(g + 2, 1);
-        console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g - 1)]));
-        for (int j = 1; j <= 5; ++j) {
-            console.locate(g + 2, 12 * (j - 1) + 10);
-            console.printLine(QuantileTableValue(quantileTable[static_cast<size_t>(g - 1)][static_cast<size_t>(j - 1)]));
+        console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g)]));
+        for (int q = 0; q < 5; ++q) {
+            console.locate(g + 2, 12 * q + 10);
+            console.printLine(QuantileTableValue(quantileTable[static_cast<size_t>(g)][static_cast<size_t>(q)]));
         }
     }
 

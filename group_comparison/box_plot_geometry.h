@@ -51,10 +51,10 @@ struct BoxPlotLayout {
     std::array<BoxPlotValueLabel, 3> valueLabels{};
     std::array<BoxPlotTick, 3> ticks{};
     float axisY = 0;  // the axis: a point at each whole x of axisLeft..axisRight, then "r1"
-    std::vector<BoxPlotBox> boxes;
+    std::vector<BoxPlotBox> boxes;  // in group order, the first group's first
 };
 
-// `quantiles` and `labels` hold one entry for each of the 1 to 10 groups.
+// `quantiles[g]` and `labels[g]` are those of group g, 1 to k (at most 10); element 0 exists and is not used.
 BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const std::vector<std::string>& labels,
                             double graphicsMode);
 

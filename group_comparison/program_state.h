@@ -42,10 +42,11 @@ struct ProgramState {
     std::string recordsUsed;
 
     // The fields of the last analysis: grouping and data field (independent groups and ranks), the chosen fields
-    // (repeated measures, the first at index 0 as the field list gives them).
+    // (repeated measures: measure f's field number at index f, 1 to measureCount()).
     int groupingField = 0;
     int dataField = 0;
-    std::vector<int16_t> chosenFields;
+    std::vector<int16_t> chosenFields = std::vector<int16_t>(1);
+    int measureCount() const { return static_cast<int>(chosenFields.size()) - 1; }
 
     // The last independent-groups analysis was of typed summary figures (item D), not of the database.
     bool summaryData = false;

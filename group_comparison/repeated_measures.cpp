@@ -30,7 +30,7 @@ namespace {
 std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const shell::StepScope step(session, core::Ref::RepeatedReading);
-    const int m = static_cast<int>(state.chosenFields.size());
+    const int m = state.measureCount();
     std::vector<float> bySubject(kCaseLimit + 1);
     int subjects = 0;
     int stored = 0;
@@ -40,7 +40,7 @@ std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
     while (!full && cases.next()) {
         stored = subjects * m;
         bool complete = true;
-        for (int f = 0; f < m && complete; ++f) {
+        for (int f = 1; f <= m && complete; ++f) {
             const int field = state.chosenFields[f];
             // Blank, beyond the single range or the missing code: the record is incomplete.
             const std::optional<float> value = cases.singleValue(field);
@@ -51,7 +51,7 @@ std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
             bySubject[++stored] = *value;
             if (stored == kCaseLimit) {
                 full = true;
-                if (f + 1 < m) complete = false;
+                if (f < m) complete = false;
                 break;
             }
         }
@@ -70,7 +70,7 @@ std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
 // Copies the values read subject by subject (`bySubject`, from index 1) measure by measure into the value array
 // and forms each measure's sum and standard deviation in the group table.
 void FieldSums(ProgramState& state, const std::vector<float>& bySubject) {
-    const int m = static_cast<int>(state.chosenFields.size());
+    const int m = state.measureCount();
     const int n = state.caseCount;
     for (int f = 1; f <= m; ++f) {
         float sum = 0.0f, squares = 0.0f;
@@ -98,7 +98,7 @@ void FieldSums(ProgramState& state, const std::vector<float>& bySubject) {
 
 void PrintCounts(shell::Session& session, const ProgramState& state) {
     auto& console = session.console;
-    const int m = static_cast<int>(state.chosenFields.size());
+    const int m = state.measureCount();
     const int n = state.caseCount;
     shell::ScreenReset(session);
     console.printLine("Number of repeated measures is " + core::FreeNumberForm(m));
@@ -125,7 +125,7 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
         input.values[f] = field.mean();
         input.counts[f] = state.caseCount;
         input.labels[f] = std::to_string(f);
-        names[f] = session.database.field(state.chosenFields[f - 1]).fieldName;
+        names[f] = session.database.field(state.chosenFields[f]).fieldName;
     }
     input.msError = state.repeated.msError;
     input.df = state.repeated.dfError;
@@ -148,8 +148,9 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     for (int f = 1; f <= kMostGroups; ++f) state.groups[f].sum = 0.0f;
     const database::FieldListChoice choice = database::ChooseFieldList(session);
     if (choice.cancelled) return;
-    state.chosenFields = choice.fields;
-    const int m = static_cast<int>(state.chosenFields.size());
+    state.chosenFields.assign(1, 0);
+    state.chosenFields.insert(state.chosenFields.end(), choice.fields.begin(), choice.fields.end());
+    const int m = state.measureCount();
 
     const std::vector<float> bySubject = ReadSubjects(session, state);
     // The field prompt named a step of its own.
@@ -167,7 +168,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     console.printLine();
     for (int f = 1; f <= m; ++f) {
         const Group& field = state.groups[f];
-        console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f - 1]).fieldName,
+        console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f]).fieldName,
                                         field.mean(), field.standardDeviation));
     }
     console.printLine();
@@ -217,7 +218,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     // The graph shows one group per field, labelled by the field's name.
     for (int f = 1; f <= m; ++f) {
         state.groups[f].count = static_cast<int16_t>(n);
-        state.groups[f].label = session.database.field(state.chosenFields[f - 1]).fieldName;
+        state.groups[f].label = session.database.field(state.chosenFields[f]).fieldName;
     }
     OfferGraph(session, state);
     console.locate(25, 1);

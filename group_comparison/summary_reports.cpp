@@ -83,7 +83,7 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
         const shell::StepScope step(session, core::Ref::GroupReport);
         statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
-        const int m = static_cast<int>(state.chosenFields.size());
+        const int m = state.measureCount();
         const int n = state.caseCount;
         out.writeLine("Number of repeated measures is " + FreeNumberForm(m));
         out.writeLine(SubjectsReadLine(n, state.recordsUsed));
@@ -98,7 +98,7 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         std::vector<std::string> names(m + 1);  // measure f at index f, from 1
         for (int f = 1; f <= m; ++f) {
             const Group& field = state.groups[f];
-            const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
+            const std::string& name = session.database.field(state.chosenFields[f]).fieldName;
             names[f] = name;
             out.writeLine(FieldMeanLine(f, name, field.mean(), field.standardDeviation));
         }
