@@ -43,9 +43,8 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     graphics.switchMode(session.settings.graphicsMode);
     console.printLine("Calculating...");
 
-    // QuantileTable: the minimum, quartiles, median and maximum of group g at index g, from 1; its labels beside.
-    std::vector<GroupQuantiles> quantileTable(static_cast<size_t>(k) + 1);
-    std::vector<std::string> labels(static_cast<size_t>(k) + 1);
+    QuantileTable quantileTable(static_cast<size_t>(k) + 1);
+    std::vector<std::string> labels(static_cast<size_t>(k) + 1);  // group g's at index g, from 1
     size_t first = 1;
     for (int g = 1; g <= k; ++g) {
         const Group& group = state.groups[static_cast<size_t>(g)];

@@ -15,7 +15,7 @@ std::string QuantileTableValue(float value) {
     return core::FormatWithPicture(std::fabs(value) < 99999.0f ? "######.##" : "##.##^^^^", {value});
 }
 
-BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const std::vector<std::string>& labels,
+BoxPlotLayout LayOutBoxPlot(const QuantileTable& quantiles, const std::vector<std::string>& labels,
                             double graphicsMode) {
     BoxPlotLayout layout;
     const int k = quantiles.empty() ? 0 : static_cast<int>(quantiles.size()) - 1;

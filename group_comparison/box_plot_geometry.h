@@ -11,6 +11,8 @@ namespace qv::group_comparison {
 
 // Minimum, lower quartile, median, upper quartile and maximum of one group.
 using GroupQuantiles = std::array<float, 5>;
+// The quantiles of group g at index g, 1 to k (at most 10); element 0 exists and is not used.
+using QuantileTable = std::vector<GroupQuantiles>;
 
 struct BoxPlotValueLabel {
     float value;  // the number the label shows
@@ -54,8 +56,8 @@ struct BoxPlotLayout {
     std::vector<BoxPlotBox> boxes;  // in group order, the first group's first
 };
 
-// `quantiles[g]` and `labels[g]` are those of group g, 1 to k (at most 10); element 0 exists and is not used.
-BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const std::vector<std::string>& labels,
+// `labels[g]` is the label of group g, from 1 as the quantiles.
+BoxPlotLayout LayOutBoxPlot(const QuantileTable& quantiles, const std::vector<std::string>& labels,
                             double graphicsMode);
 
 // The label of the text table: cut or padded with blanks to 5 characters.

@@ -16,7 +16,7 @@ TEST(BoxPlotGeometry, BoxHeightFollowsTheGroupCount) {
     };
     for (const auto& c : cases) {
         // Groups from 1; element 0 is not used.
-        const std::vector<GroupQuantiles> quantiles(static_cast<size_t>(c.groups) + 1, GroupQuantiles{1, 2, 3, 4, 5});
+        const QuantileTable quantiles(static_cast<size_t>(c.groups) + 1, GroupQuantiles{1, 2, 3, 4, 5});
         const std::vector<std::string> labels(static_cast<size_t>(c.groups) + 1, "G");
         EXPECT_FLOAT_EQ(LayOutBoxPlot(quantiles, labels, 2).boxHeight, c.height) << c.groups << " groups";
     }
