@@ -91,18 +91,25 @@ bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return false;
     // The sort and the sums are part of the reading.
     const shell::StepScope step(session, core::Ref::GroupReading);
-    ReadGroupedCases(session, state);
+    GroupedCases cases = ReadGroupedCases(session, state.groupingField, state.dataField);
     console.locate(25, 1);
     console.print("Sorting data...");
-    SortCasesByLabel(state);
-    SortGroupsByLabel(state);
-    if (state.moreThanTenGroups) {
+    SortCasesByLabel(cases);
+    SortGroupsByLabel(cases);
+    if (cases.moreThanTenGroups) {
         console.locate(25, 30);
         console.print("Only first 10 groups found are used.");
         console.play("mfo1a16p1p2");
     }
-    GroupSumsAndDeviations(std::span<const float>(state.values).subspan(1, state.caseCount),
-                           std::span<Group>(state.groups).subspan(1, state.groupCount));
+    GroupSumsAndDeviations(std::span<const float>(cases.values).subspan(1, cases.caseCount),
+                           std::span<Group>(cases.groups).subspan(1, cases.groupCount));
+    // What the listing, the tests, the graph and the printed summary read: the values group after group.
+    state.values = std::move(cases.values);
+    state.groups = cases.groups;
+    state.groupCount = cases.groupCount;
+    state.caseCount = cases.caseCount;
+    state.missingCount = cases.missingCount;
+    state.recordsUsed = cases.recordsUsed;
     return true;
 }
 

@@ -29,11 +29,11 @@ void PrintTitle(shell::Session& session) {
 }
 
 // The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
-std::vector<double> RankSums(const ProgramState& state) {
-    const int n = state.caseCount;
-    const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values.data(), n + 1));
-    std::vector<double> sums(state.groupCount + 1, 0.0);
-    for (int i = 1; i <= n; ++i) sums[state.groupNumbers[i]] += ranks[i];
+std::vector<double> RankSums(const GroupedCases& cases) {
+    const int n = cases.caseCount;
+    const std::vector<double> ranks = TiedRanks(std::span<const float>(cases.values.data(), n + 1));
+    std::vector<double> sums(cases.groupCount + 1, 0.0);
+    for (int i = 1; i <= n; ++i) sums[cases.groupNumbers[i]] += ranks[i];
     return sums;
 }
 
@@ -43,21 +43,21 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     shell::StepScope step(session, core::Ref::RankTests);
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return;
-    ReadGroupedCases(session, state);
+    GroupedCases cases = ReadGroupedCases(session, state.groupingField, state.dataField);
     // The field prompts named a step of their own.
     step.next(core::Ref::RankTests);
-    SortCasesByValue(state);
-    const int k = state.groupCount;
-    const int n = state.caseCount;
-    const std::vector<double> rankSums = RankSums(state);
+    SortCasesByValue(cases);
+    const int k = cases.groupCount;
+    const int n = cases.caseCount;
+    const std::vector<double> rankSums = RankSums(cases);
     std::vector<int> counts(k + 1);  // group g at index g, from 1
-    for (int g = 1; g <= k; ++g) counts[g] = state.groups[g].count;
+    for (int g = 1; g <= k; ++g) counts[g] = cases.groups[g].count;
 
     shell::ScreenReset(session);
     console.printLine(core::Blanks(70));
     shell::PrintInBarColours(session, "Results of Non-Parametric analysis:");
     console.printLine();
-    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
+    if (!cases.recordsUsed.empty()) console.printLine(cases.recordsUsed);
     console.printLine();
     const std::string grouping = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
     console.printLine(core::PadToWidthOrOneBlank(grouping, 30) + "Observation variable = " +
@@ -93,14 +93,14 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
     for (int g = 1; g <= k; ++g) {
         const float meanRank = static_cast<float>(rankSums[g] / counts[g]);
         console.printLine(FormatWithPicture("Rank sum group \\  \\ = ####.#   N = ####  Mean Rank = ###.##",
-                                            {state.groups[g].label, rankSums[g], counts[g], meanRank}));
+                                            {cases.groups[g].label, rankSums[g], counts[g], meanRank}));
     }
     if (k == 2) {
         console.printLine();
         console.printLine("Significance may be estimated using the z statistic.");
         console.printLine();
         // Every value tied: the ranks carry no order, and z and its p are undefined.
-        if (state.values[1] == state.values[n]) {
+        if (cases.values[1] == cases.values[n]) {
             console.printLine("The z statistic cannot be computed: every value is tied.");
         } else {
             console.printLine(FormatWithPicture("Z = ###.###    appx p=##.### ", {mannWhitney.z, mannWhitney.p}));
@@ -118,8 +118,8 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         for (int g = 1; g <= k; ++g) {
             input.values[g] = static_cast<float>(rankSums[g]);
             input.counts[g] = counts[g];
-            input.labels[g] = state.groups[g].label;
-            names[g] = field + "=" + state.groups[g].label;
+            input.labels[g] = cases.groups[g].label;
+            names[g] = field + "=" + cases.groups[g].label;
         }
         ShowNewmanKeuls(session, input, names);
         step.next(core::Ref::RankTests);

@@ -1,6 +1,6 @@
-// What the group-comparison program keeps between its items for the whole run: created by RunProgram, handed
-// to every item. The cases and groups of the last reading, and the last results, which the printed summaries
-// and the graphical comparison read.
+// What the group-comparison program keeps for the whole run: created by RunProgram, handed to every item. The
+// values and groups of the last analysis and its results, which the listings, the printed summaries and the
+// graphical comparison read.
 //
 // The per-case tables hold cases 1 to 4000 at their numbers and the per-group tables groups 1 to 10 at theirs;
 // element 0 exists and is not used.
@@ -22,13 +22,10 @@ namespace qv::group_comparison {
 inline constexpr int kCaseLimit = 4000;
 
 struct ProgramState {
-    // The value array: the analysis value of case i at index i, 1 to caseCount. The repeated-measures analysis
-    // stores its values measure after measure: measure f's value of subject s at (f − 1)·caseCount + s.
+    // The value array: the analysis values group after group, group 1's first, from index 1 (the independent
+    // groups sorted by label); the repeated-measures analysis stores measure f's value of subject s at
+    // (f − 1)·caseCount + s.
     std::vector<float> values = std::vector<float>(kCaseLimit + 1);
-    // The group number (1 to groupCount) of case i at index i (independent groups and rank tests).
-    std::vector<int16_t> groupNumbers = std::vector<int16_t>(kCaseLimit + 1);
-    // The group-label array: the group key of case i at index i.
-    std::vector<std::string> labels = std::vector<std::string>(kCaseLimit + 1);
 
     // The group table: groups 1 to groupCount (the measures, in the repeated-measures analysis) at their
     // numbers.
@@ -37,7 +34,6 @@ struct ProgramState {
     int32_t caseCount = 0;  // the cases read (subjects, in the repeated-measures analysis); typed group sizes
                             // add up beyond 16 bits
     int16_t missingCount = 0;
-    bool moreThanTenGroups = false;
     // "first N of M records used" when the case limit stopped the last reading, else empty.
     std::string recordsUsed;
 
