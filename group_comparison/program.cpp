@@ -7,7 +7,7 @@
 #include "group_comparison/program_state.h"
 #include "group_comparison/repeated_measures.h"
 #include "group_comparison/single_sample_test.h"
-#include "shell/module.h"
+#include "shell/program.h"
 
 namespace qv::group_comparison {
 
@@ -28,8 +28,8 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
 }  // namespace
 
 void RunProgram(platform::Host& host) {
-    shell::ModuleDefinition definition;
-    definition.id = shell::ModuleId::GroupComparison;
+    shell::ProgramDefinition definition;
+    definition.id = shell::ProgramId::GroupComparison;
     definition.items = {
         "A) Choose another database to use",
         "B) Compare independent groups (t-test, ANOVA)",
@@ -42,7 +42,7 @@ void RunProgram(platform::Host& host) {
     definition.limitsText = "Maximum number of cases for this routine is:" + core::FreeNumberForm(kCaseLimit);
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
-    shell::RunModule(host, definition);
+    shell::RunProgram(host, definition);
 }
 
 }  // namespace qv::group_comparison

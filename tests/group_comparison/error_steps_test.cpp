@@ -40,7 +40,7 @@ protected:
     Ref stepAtEnd(const Item& item, const std::string& script) {
         Ref step = Ref::None;
         ProgramState state;
-        const ReplayResult r = runDialog(shell::ModuleId::GroupComparison, script, [&](shell::Session& s) {
+        const ReplayResult r = runDialog(shell::ProgramId::GroupComparison, script, [&](shell::Session& s) {
             try {
                 item(s, state);
             } catch (const platform::ScriptExhausted&) {

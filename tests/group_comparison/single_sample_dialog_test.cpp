@@ -25,7 +25,7 @@ protected:
                  "SCORE: 99\r\n");
     }
     ReplayResult runTest(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
+        return runDialog(shell::ProgramId::GroupComparison, script,
                          [&](shell::Session& s) { group_comparison::RunSingleSampleTest(s); });
     }
 };
