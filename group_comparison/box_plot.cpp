@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "group_comparison/box_plot_geometry.h"
 #include "core/numbers.h"
+#include "platform/graphics_screen.h"
 #include "group_comparison/describe_sample.h"
 #include "shell/services/axis_label_image.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::group_comparison {
@@ -17,15 +20,7 @@ namespace {
 constexpr const char* kQuantileNames[5] = {"   Minimum", "25th %tile", "    Median", "75th %tile", "   Maximum"};
 constexpr const char* kQuantileRule = " -----------";
 
-void WaitForEsc(services::Console& console) {
-    for (;;) {
-        const auto key = console.pollKey();
-        if (key && !key->extended && key->code == 27) return;
-    }
-}
-
-}  // namespace
-
+// The image of the first 7 characters of `text`, printed at row 1, column 1 and blanked again.
 platform::GraphicsImage TextLabelImage(shell::Session& session, const std::string& text) {
     services::Console& console = session.console;
     console.locate(1, 1);
@@ -37,6 +32,8 @@ platform::GraphicsImage TextLabelImage(shell::Session& session, const std::strin
     return image;
 }
 
+}  // namespace
+
 void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     services::Console& console = session.console;
     services::Graphics& graphics = session.graphics;
@@ -46,24 +43,27 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
     graphics.switchMode(session.settings.graphicsMode);
     console.printLine("Calculating...");
 
-    std::vector<GroupQuantiles> quantiles;
-    std::vector<std::string> labels;
+    QuantileTable quantileTable(static_cast<size_t>(k) + 1);
+    std::vector<std::string> labels(static_cast<size_t>(k) + 1);  // group g's at index g, from 1
     size_t first = 1;
     for (int g = 1; g <= k; ++g) {
         const Group& group = state.groups[static_cast<size_t>(g)];
-        std::vector<float> sample(state.values.begin() + static_cast<long>(first),
-                                  state.values.begin() + static_cast<long>(first) + group.count);
+        // The sample array: the group's values at 1 to its count.
+        std::vector<float> sample(1);
+        sample.insert(sample.end(), state.values.begin() + static_cast<long>(first),
+                      state.values.begin() + static_cast<long>(first) + group.count);
         first += static_cast<size_t>(group.count);
-        quantiles.push_back(DescribeSample(std::span<float>(sample)).quantiles);
-        labels.push_back(group.label);
+        quantileTable[static_cast<size_t>(g)] = DescribeSample(sample).quantiles;
+        labels[static_cast<size_t>(g)] = group.label;
     }
-    const BoxPlotLayout layout = LayOutBoxPlot(quantiles, labels, session.settings.graphicsMode);
+    const BoxPlotLayout layout = LayOutBoxPlot(quantileTable, labels, session.settings.graphicsMode);
 
     console.clear();
-    for (int j = 1; j <= 5; ++j) {
-        console.locate(1, 12 * (j - 1) + 9);
-        console.printLine(kQuantileNames[j - 1]);
-        console.locate(2, 12 * (j - 1) + 9);
+    // The five quantiles q (0 the minimum, 4 the maximum) in columns 12 apart.
+    for (int q = 0; q < 5; ++q) {
+        console.locate(1, 12 * q + 9);
+        console.printLine(kQuantileNames[q]);
+        console.locate(2, 12 * q + 9);
         console.printLine(kQuantileRule);
     }
 
@@ -87,10 +87,10 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
 
     for (int g = 1; g <= k; ++g) {
         console.locate(g + 2, 1);
-        console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g - 1)]));
-        for (int j = 1; j <= 5; ++j) {
-            console.locate(g + 2, 12 * (j - 1) + 10);
-            console.printLine(QuantileTableValue(quantiles[static_cast<size_t>(g - 1)][static_cast<size_t>(j - 1)]));
+        console.printLine(QuantileTableLabel(labels[static_cast<size_t>(g)]));
+        for (int q = 0; q < 5; ++q) {
+            console.locate(g + 2, 12 * q + 10);
+            console.printLine(QuantileTableValue(quantileTable[static_cast<size_t>(g)][static_cast<size_t>(q)]));
         }
     }
 
@@ -130,7 +130,8 @@ void GroupBoxPlot(shell::Session& session, ProgramState& state) {
 
     console.locate(25, 1);
     console.print("Press Esc to Continue:");
-    WaitForEsc(console);
+    // Only Esc ends the wait; the prompt stays, and the polls are not paced by a tone.
+    services::WaitForChartKey(console, {.toneEachPoll = false});
     shell::ScreenReset(session);
 }
 

@@ -2,10 +2,7 @@
 // maximum, and one horizontal box-and-whisker plot per group on a common value axis. Ends on Esc.
 #pragma once
 
-#include <string>
-
 #include "group_comparison/program_state.h"
-#include "platform/graphics_screen.h"
 #include "shell/services/session.h"
 
 namespace qv::group_comparison {
@@ -13,8 +10,5 @@ namespace qv::group_comparison {
 // Draws the groups 1 to groupCount of `state` (their counts and labels), whose values lie group
 // after group in state.values from element 1. Returns on the text screen.
 void GroupBoxPlot(shell::Session& session, ProgramState& state);
-
-// The image of the first 7 characters of `text`, printed at row 1, column 1 and blanked again.
-platform::GraphicsImage TextLabelImage(shell::Session& session, const std::string& text);
 
 }  // namespace qv::group_comparison

@@ -5,29 +5,20 @@
 
 #include "core/number_format.h"
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace qv::group_comparison {
 
-namespace {
-
-std::string FittedTo(const std::string& text, size_t width) {
-    std::string fitted = text.substr(0, std::min(text.size(), width));
-    fitted.resize(width, ' ');
-    return fitted;
-}
-
-}  // namespace
-
-std::string QuantileTableLabel(const std::string& label) { return FittedTo(label, 5); }
+std::string QuantileTableLabel(const std::string& label) { return core::FitToWidth(label, 5); }
 
 std::string QuantileTableValue(float value) {
     return core::FormatWithPicture(std::fabs(value) < 99999.0f ? "######.##" : "##.##^^^^", {value});
 }
 
-BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const std::vector<std::string>& labels,
+BoxPlotLayout LayOutBoxPlot(const QuantileTable& quantiles, const std::vector<std::string>& labels,
                             double graphicsMode) {
     BoxPlotLayout layout;
-    const int k = static_cast<int>(quantiles.size());
+    const int k = quantiles.empty() ? 0 : static_cast<int>(quantiles.size()) - 1;
     const bool highResolution = graphicsMode == 3;
     const float base = highResolution ? 16.0f : 18.0f;
     const float row = highResolution ? 18.0f : 8.0f;
@@ -36,8 +27,8 @@ BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const 
 
     float minimum = 9E30f;
     float maximum = -9E30f;
-    for (const GroupQuantiles& group : quantiles) {
-        for (float q : group) {
+    for (int g = 1; g <= k; ++g) {
+        for (float q : quantiles[static_cast<size_t>(g)]) {
             minimum = std::min(minimum, q);
             maximum = std::max(maximum, q);
         }
@@ -68,9 +59,9 @@ BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const 
     const float s = (maximum - minimum) / (x1 - x0);
     layout.scale = s;
     for (int g = 1; g <= k; ++g) {
-        const GroupQuantiles& m = quantiles[static_cast<size_t>(g - 1)];
+        const GroupQuantiles& m = quantiles[static_cast<size_t>(g)];
         BoxPlotBox box;
-        box.name = FittedTo(labels[static_cast<size_t>(g - 1)], 5);
+        box.name = core::FitToWidth(labels[static_cast<size_t>(g)], 5);
         box.top = base + 5.0f + static_cast<float>(k) * row + static_cast<float>(g) * (h + 5.0f);
         box.nameX = 1.0f;
         box.nameY = box.top - 4.0f + h / 2.0f;

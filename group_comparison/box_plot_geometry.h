@@ -11,6 +11,8 @@ namespace qv::group_comparison {
 
 // Minimum, lower quartile, median, upper quartile and maximum of one group.
 using GroupQuantiles = std::array<float, 5>;
+// The quantiles of group g at index g, 1 to k (at most 10); element 0 exists and is not used.
+using QuantileTable = std::vector<GroupQuantiles>;
 
 struct BoxPlotValueLabel {
     float value;  // the number the label shows
@@ -51,11 +53,11 @@ struct BoxPlotLayout {
     std::array<BoxPlotValueLabel, 3> valueLabels{};
     std::array<BoxPlotTick, 3> ticks{};
     float axisY = 0;  // the axis: a point at each whole x of axisLeft..axisRight, then "r1"
-    std::vector<BoxPlotBox> boxes;
+    std::vector<BoxPlotBox> boxes;  // in group order, the first group's first
 };
 
-// `quantiles` and `labels` hold one entry for each of the 1 to 10 groups.
-BoxPlotLayout LayOutBoxPlot(const std::vector<GroupQuantiles>& quantiles, const std::vector<std::string>& labels,
+// `labels[g]` is the label of group g, from 1 as the quantiles.
+BoxPlotLayout LayOutBoxPlot(const QuantileTable& quantiles, const std::vector<std::string>& labels,
                             double graphicsMode);
 
 // The label of the text table: cut or padded with blanks to 5 characters.

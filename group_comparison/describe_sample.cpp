@@ -4,33 +4,38 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/sorting.h"
 #include "statistics/accurate_variance.h"
 
 namespace qv::group_comparison {
 
-void SortAscending(std::span<float> values) {
-    GapHalvingSort(
-        static_cast<int>(values.size()), [&](int a, int b) { return values[a] >= values[b]; },
-        [&](int a, int b) { std::swap(values[a], values[b]); });
+namespace {
+
+// Sorts values 1 to n of `sample` ascending; equal neighbours are exchanged too.
+void SortAscending(std::span<float> sample, int n) {
+    core::GapHalvingSort(
+        n, [&](int a, int b) { return sample[a] >= sample[b]; }, [&](int a, int b) { std::swap(sample[a], sample[b]); });
 }
 
-SampleDescription DescribeSample(std::span<float> values) {
-    SortAscending(values);
+}  // namespace
+
+SampleDescription DescribeSample(std::span<float> sample) {
+    const int n = sample.empty() ? 0 : static_cast<int>(sample.size()) - 1;
+    SortAscending(sample, n);
     SampleDescription result;
-    const int n = static_cast<int>(values.size());
     if (n == 0) return result;
-    // Positions count from 1 as the rule is written: value(i) is values[i - 1].
+    const std::span<const float> values = sample.subspan(1);
     constexpr std::array<float, 5> probabilities = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
     for (size_t q = 0; q < probabilities.size(); ++q) {
         const float position = static_cast<float>(n + 1) * probabilities[q];
         const int i = static_cast<int>(std::floor(position));
         const float d = position - static_cast<float>(i);
         if (i == 0) {
-            result.quantiles[q] = values[0];
+            result.quantiles[q] = sample[1];
         } else if (i >= n) {
-            result.quantiles[q] = values[n - 1];
+            result.quantiles[q] = sample[n];
         } else {
-            result.quantiles[q] = (1.0f - d) * values[i - 1] + d * values[i];
+            result.quantiles[q] = (1.0f - d) * sample[i] + d * sample[i + 1];
         }
     }
     double sum = 0.0;

@@ -7,21 +7,6 @@
 
 namespace qv::group_comparison {
 
-// Sorts ascending in place: the gap halves from N down to 1; at each gap every entry walks back by the gap while
-// it is not above the one it is compared with (equal neighbours are exchanged too).
-void SortAscending(std::span<float> values);
-
-// The same walk over any entries, `notAbove(j, j + gap)` the comparison and `exchange(j, j + gap)` the move
-// (indices from 0), for the sorts that move several arrays together.
-template <typename NotAbove, typename Exchange>
-void GapHalvingSort(int count, NotAbove notAbove, Exchange exchange) {
-    for (int gap = count / 2; gap > 0; gap /= 2) {
-        for (int i = 0; i < count - gap; ++i) {
-            for (int j = i; j >= 0 && notAbove(j, j + gap); j -= gap) exchange(j, j + gap);
-        }
-    }
-}
-
 struct SampleDescription {
     // For 0, 25, 50, 75 and 100 per cent: minimum, lower quartile, median, upper quartile, maximum.
     std::array<float, 5> quantiles{};
@@ -31,9 +16,10 @@ struct SampleDescription {
     float variance = 0.0f;
 };
 
-// Sorts `values` (the N values of the sample) and describes them. Sum and sum of squares are carried in double;
-// the mean and variance are single precision; the variance is 0 for fewer than two values. The corrected sum is
-// mended where it strays more than 1 part in 10^4 from the sum by deviations.
-SampleDescription DescribeSample(std::span<float> values);
+// Sorts the sample array (the N values of the sample at `sample[1]` to `sample[N]`; element 0 exists and is not
+// used) ascending with SortAscending, the gap-halving sort, and describes them. Sum and sum of squares are
+// carried in double; the mean and variance are single precision; the variance is 0 for fewer than two values.
+// The corrected sum is mended where it strays more than 1 part in 10^4 from the sum by deviations.
+SampleDescription DescribeSample(std::span<float> sample);
 
 }  // namespace qv::group_comparison

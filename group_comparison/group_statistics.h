@@ -14,11 +14,14 @@ inline constexpr int kMostGroups = 10;
 struct Group {
     std::string label;
     int16_t count = 0;
-    float sum = 0.0f;  // the group mean instead once multiple comparisons have run
+    float sum = 0.0f;
     float standardDeviation = 0.0f;
     // The mean of the values as held, in double (from the values by two passes, or the typed mean); not a number
     // where only the sum is known, which then stands for it.
     double accurateMean = std::numeric_limits<double>::quiet_NaN();
+
+    // The single-precision mean, sum / count; the group must have a case.
+    float mean() const { return sum / static_cast<float>(count); }
 };
 
 // Sums and standard deviations of groups whose values lie group after group in `values` (group 1's count of

@@ -1,18 +1,24 @@
 #include "group_comparison/grouped_cases.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/number_format.h"
 #include "core/text.h"
-#include "group_comparison/describe_sample.h"
+#include "core/sorting.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
 #include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
+namespace {
+
+// The group key of a grouping text: upper-cased, every blank removed.
 std::string GroupKey(std::string_view text) {
     std::string key;
     for (char c : text) {
@@ -20,6 +26,8 @@ std::string GroupKey(std::string_view text) {
     }
     return key;
 }
+
+}  // namespace
 
 bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, void (*printTitle)(shell::Session&)) {
     auto& console = session.console;
@@ -44,78 +52,77 @@ bool ChooseGroupingAndDataFields(shell::Session& session, ProgramState& state, v
     }
 }
 
-void ReadGroupedCases(shell::Session& session, ProgramState& state) {
+GroupedCases ReadGroupedCases(shell::Session& session, int groupingField, int dataField) {
     auto& console = session.console;
-    session.at(core::Ref::GroupReading);
-    state.groupCount = 0;
-    state.caseCount = 0;
-    state.moreThanTenGroups = false;
-    for (int g = 1; g <= kMostGroups; ++g) state.groups[g] = Group{};
+    const shell::StepScope step(session, core::Ref::GroupReading);
+    GroupedCases read;
     console.locate(25, 1);
     console.print("Reading data...");
-    state.missingCount = 0;
-    state.recordsUsed.clear();
 
-    database::CaseReader cases(session.database);
-    while (cases.next()) {
-        const std::string key = GroupKey(cases.text(state.groupingField));
+    database::CaseReader reader(session.database);
+    while (reader.next()) {
+        const std::string key = GroupKey(reader.text(groupingField));
         // A blank data field, or one beyond the single range, is a missing value.
-        const std::optional<float> value = cases.singleValue(state.dataField);
-        if (!value || cases.missingText(state.groupingField, key) || cases.missing(state.dataField, *value) ||
-            key.empty()) {
-            ++state.missingCount;
+        const std::optional<float> value = reader.singleValue(dataField);
+        if (!value || reader.missingText(groupingField, key) || reader.missing(dataField, *value) || key.empty()) {
+            ++read.missingCount;
             continue;
         }
         int group = 1;
-        while (group <= state.groupCount && state.groups[group].label != key) ++group;
-        if (group > state.groupCount) {
-            if (state.groupCount == kMostGroups) {
-                state.moreThanTenGroups = true;
+        while (group <= read.groupCount && read.groups[group].label != key) ++group;
+        if (group > read.groupCount) {
+            if (read.groupCount == kMostGroups) {
+                read.moreThanTenGroups = true;
                 continue;
             }
-            state.groupCount = static_cast<int16_t>(group);
-            state.groups[group].label = key;
+            read.groupCount = static_cast<int16_t>(group);
+            read.groups[group].label = key;
         }
-        const int n = ++state.caseCount;
-        state.values[n] = *value;
-        state.sample[n] = static_cast<float>(group);
-        state.labels[n] = key;
-        ++state.groups[group].count;
+        const int n = ++read.caseCount;
+        read.values[n] = *value;
+        read.groupNumbers[n] = static_cast<int16_t>(group);
+        read.labels[n] = key;
+        ++read.groups[group].count;
         if (n == kCaseLimit) {
             console.printLine();
             shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
             console.printLine();
-            state.recordsUsed = shell::RecordsUsedText(cases.recordNumber(), session.database.recordCount());
+            read.recordsUsed = shell::RecordsUsedText(reader.recordNumber(), session.database.recordCount());
             break;
         }
     }
+    return read;
 }
 
-void SortCasesAndGroupsByLabel(ProgramState& state) {
-    // The arrays count from 1; the sort's indices from 0.
-    GapHalvingSort(
-        state.caseCount, [&](int a, int b) { return state.labels[a + 1] >= state.labels[b + 1]; },
+namespace {
+
+void ExchangeCases(GroupedCases& cases, int a, int b) {
+    std::swap(cases.labels[a], cases.labels[b]);
+    std::swap(cases.values[a], cases.values[b]);
+    std::swap(cases.groupNumbers[a], cases.groupNumbers[b]);
+}
+
+}  // namespace
+
+void SortCasesByLabel(GroupedCases& cases) {
+    core::GapHalvingSort(
+        cases.caseCount, [&](int a, int b) { return cases.labels[a] >= cases.labels[b]; },
+        [&](int a, int b) { ExchangeCases(cases, a, b); });
+}
+
+void SortGroupsByLabel(GroupedCases& cases) {
+    core::GapHalvingSort(
+        cases.groupCount, [&](int a, int b) { return cases.groups[a].label >= cases.groups[b].label; },
         [&](int a, int b) {
-            std::swap(state.labels[a + 1], state.labels[b + 1]);
-            std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.sample[a + 1], state.sample[b + 1]);
-        });
-    GapHalvingSort(
-        state.groupCount, [&](int a, int b) { return state.groups[a + 1].label >= state.groups[b + 1].label; },
-        [&](int a, int b) {
-            std::swap(state.groups[a + 1].label, state.groups[b + 1].label);
-            std::swap(state.groups[a + 1].count, state.groups[b + 1].count);
+            std::swap(cases.groups[a].label, cases.groups[b].label);
+            std::swap(cases.groups[a].count, cases.groups[b].count);
         });
 }
 
-void SortCasesByValue(ProgramState& state) {
-    GapHalvingSort(
-        state.caseCount, [&](int a, int b) { return state.values[a + 1] >= state.values[b + 1]; },
-        [&](int a, int b) {
-            std::swap(state.labels[a + 1], state.labels[b + 1]);
-            std::swap(state.values[a + 1], state.values[b + 1]);
-            std::swap(state.sample[a + 1], state.sample[b + 1]);
-        });
+void SortCasesByValue(GroupedCases& cases) {
+    core::GapHalvingSort(
+        cases.caseCount, [&](int a, int b) { return cases.values[a] >= cases.values[b]; },
+        [&](int a, int b) { ExchangeCases(cases, a, b); });
 }
 
 }  // namespace qv::group_comparison

@@ -15,6 +15,7 @@
 #include "group_comparison/result_lines.h"
 #include "group_comparison/summary_reports.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
@@ -23,7 +24,7 @@ namespace {
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent group t-tests and One-Way Analysis of Variance";
     shell::ScreenReset(session);
-    shell::PrintInBarColours(session, title + core::Blanks(80 - static_cast<int>(title.size())));
+    shell::PrintInBarColours(session, core::PadToWidth(title, 80));
     session.console.printLine();
 }
 
@@ -88,18 +89,27 @@ bool ReadSummaryGroups(shell::Session& session, ProgramState& state) {
 bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return false;
-    ReadGroupedCases(session, state);
+    // The sort and the sums are part of the reading.
+    const shell::StepScope step(session, core::Ref::GroupReading);
+    GroupedCases cases = ReadGroupedCases(session, state.groupingField, state.dataField);
     console.locate(25, 1);
     console.print("Sorting data...");
-    SortCasesAndGroupsByLabel(state);
-    if (state.moreThanTenGroups) {
+    SortCasesByLabel(cases);
+    SortGroupsByLabel(cases);
+    if (cases.moreThanTenGroups) {
         console.locate(25, 30);
         console.print("Only first 10 groups found are used.");
         console.play("mfo1a16p1p2");
     }
-    GroupSumsAndDeviations(std::span<const float>(state.values).subspan(1, state.caseCount),
-                           std::span<Group>(state.groups).subspan(1, state.groupCount));
-    for (int g = 1; g <= state.groupCount; ++g) state.work[g] = state.groups[g].standardDeviation;
+    GroupSumsAndDeviations(std::span<const float>(cases.values).subspan(1, cases.caseCount),
+                           std::span<Group>(cases.groups).subspan(1, cases.groupCount));
+    // What the listing, the tests, the graph and the printed summary read: the values group after group.
+    state.values = std::move(cases.values);
+    state.groups = cases.groups;
+    state.groupCount = cases.groupCount;
+    state.caseCount = cases.caseCount;
+    state.missingCount = cases.missingCount;
+    state.recordsUsed = cases.recordsUsed;
     return true;
 }
 
@@ -127,12 +137,11 @@ void PrintGroupListing(shell::Session& session, const ProgramState& state) {
     console.printLine();
     for (int g = 1; g <= state.groupCount; ++g) {
         const Group& group = state.groups[g];
-        const float mean = group.count > 0 ? group.sum / static_cast<float>(group.count) : 0.0f;
-        console.printLine(GroupLine(group, mean));
+        console.printLine(GroupLine(group, group.count > 0 ? group.mean() : 0.0f));
     }
 }
 
-// Steps 5 to 8: false when the tests cannot be computed.
+// The variance-ratio test and the two t-tests of two groups; false when they cannot be computed.
 bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const std::span<const Group> groups(state.groups.data() + 1, 2);
@@ -143,7 +152,7 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     }
     console.printLine();
     shell::UseBarColours(session);
-    const std::string field = state.summaryDataMode ? "" : session.database.field(state.dataField).fieldName;
+    const std::string field = state.summaryData ? "" : session.database.field(state.dataField).fieldName;
     console.printLine("Independent group t-test on " + field);
     shell::UseTextColours(session);
     console.printLine();
@@ -158,9 +167,9 @@ bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
 }
 
 std::vector<std::string> LegendNames(const shell::Session& session, const ProgramState& state) {
-    const std::string field = state.summaryDataMode ? "" : session.database.field(state.groupingField).fieldName;
-    std::vector<std::string> names;
-    for (int g = 1; g <= state.groupCount; ++g) names.push_back(field + "=" + state.groups[g].label);
+    const std::string field = state.summaryData ? "" : session.database.field(state.groupingField).fieldName;
+    std::vector<std::string> names(state.groupCount + 1);  // group g at index g, from 1
+    for (int g = 1; g <= state.groupCount; ++g) names[g] = field + "=" + state.groups[g].label;
     return names;
 }
 
@@ -172,22 +181,20 @@ void OfferMultipleComparisons(shell::Session& session, ProgramState& state) {
     if (core::UpperCase(console.readLine()) != "M") return;
     console.locate(25, 1);
     console.print(core::Blanks(60));
-    NewmanKeulsInput input;
-    input.mode = ComparisonMode::Means;
+    NewmanKeulsInput input(ComparisonMode::Means, state.groupCount);
     for (int g = 1; g <= state.groupCount; ++g) {
-        Group& group = state.groups[g];
-        group.sum = group.sum / static_cast<float>(group.count);
-        input.values.push_back(group.sum);
-        input.counts.push_back(group.count);
-        input.labels.push_back(group.label);
+        const Group& group = state.groups[g];
+        input.values[g] = group.mean();
+        input.counts[g] = group.count;
+        input.labels[g] = group.label;
     }
     input.msError = state.anova.msError;
     input.df = state.anova.dfError;
     state.comparisons = ShowNewmanKeuls(session, input, LegendNames(session, state));
-    state.multipleComparisonsDone = true;
 }
 
-// Steps 9 and 10: false when the analysis of variance cannot be computed.
+// The analysis of variance table of more than two groups, then the offer of multiple comparisons; false when
+// the analysis of variance cannot be computed.
 bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     if (!state.anova.valid) {
@@ -210,21 +217,22 @@ bool ShowAnovaTable(shell::Session& session, ProgramState& state) {
     return true;
 }
 
-}  // namespace
-
-void RunIndependentGroups(shell::Session& session, ProgramState& state) {
+// From the database, or from typed group summaries when `summaryData`: the groups, their listing, the tests,
+// and the offers of graph (database only) and printed summary.
+void RunGroupTests(shell::Session& session, ProgramState& state, bool summaryData) {
     auto& console = session.console;
-    session.at(core::Ref::IndependentGroups);
-    state.multipleComparisonsDone = false;
+    shell::StepScope step(session, core::Ref::IndependentGroups);
+    state.summaryData = summaryData;
+    state.comparisons.reset();
     state.recordsUsed.clear();
-    if (state.summaryDataMode) {
+    if (state.summaryData) {
         PrintTitle(session);
         if (!ReadSummaryGroups(session, state)) return;
     } else if (!ReadDatabaseGroups(session, state)) {
         return;
     }
 
-    session.at(core::Ref::GroupResults);
+    step.next(core::Ref::GroupResults);
     PrintGroupListing(session, state);
     const std::string problem = GroupsProblem(state);
     if (!problem.empty()) {
@@ -235,12 +243,20 @@ void RunIndependentGroups(shell::Session& session, ProgramState& state) {
     const bool shown = state.groupCount <= 2 ? ShowTwoGroupTests(session, state) : ShowAnovaTable(session, state);
     if (!shown) return;
 
-    if (!state.summaryDataMode) OfferGraph(session, state);
+    if (!state.summaryData) OfferGraph(session, state);
     console.locate(25, 1);
     console.printLine(core::Blanks(79));
     console.locate(25, 1);
     console.print("Choose (P)rint results or Enter to skip:");
     if (core::UpperCase(console.readLine()) == "P") IndependentGroupsReport(session, state);
+}
+
+}  // namespace
+
+void RunIndependentGroups(shell::Session& session, ProgramState& state) { RunGroupTests(session, state, false); }
+
+void RunSummaryIndependentGroups(shell::Session& session, ProgramState& state) {
+    RunGroupTests(session, state, true);
 }
 
 }  // namespace qv::group_comparison

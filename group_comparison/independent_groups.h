@@ -8,6 +8,9 @@
 
 namespace qv::group_comparison {
 
+// Item B: the groups of a grouping field of the database.
 void RunIndependentGroups(shell::Session& session, ProgramState& state);
+// Item D: typed group summaries (mean, standard deviation and size of each group).
+void RunSummaryIndependentGroups(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::group_comparison

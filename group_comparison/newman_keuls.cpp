@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/number_format.h"
+#include "core/sorting.h"
 #include "core/text.h"
+#include "shell/services/error_steps.h"
 #include "statistics/studentized_range.h"
 
 namespace qv::group_comparison {
@@ -15,42 +17,39 @@ constexpr int kRankModeDf = 500;
 const char* const kDrawn = "---";
 const char* const kEmpty = "   ";
 
-// Group numbers in ascending order of their values by exchange passes; equal values keep their order.
+// The group numbers by rank position (from 1): groups 1 to k in ascending order of their values (`values` from
+// 1) by exchange passes; equal values keep their order.
 std::vector<int> RankMeans(const std::vector<float>& values) {
-    const int k = static_cast<int>(values.size());
-    std::vector<int> order(k);
-    for (int g = 0; g < k; ++g) order[g] = g + 1;
+    const int k = static_cast<int>(values.size()) - 1;
+    std::vector<int> order(k + 1);
+    for (int g = 1; g <= k; ++g) order[g] = g;
     std::vector<float> sorted = values;
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int i = 0; i + 1 < k; ++i) {
-            if (sorted[i] > sorted[i + 1]) {
-                std::swap(sorted[i], sorted[i + 1]);
-                std::swap(order[i], order[i + 1]);
-                exchanged = true;
-            }
-        }
-    }
+    core::ExchangePassSort(
+        k, [&](int a, int b) { return sorted[a] > sorted[b]; },
+        [&](int a, int b) {
+            std::swap(sorted[a], sorted[b]);
+            std::swap(order[a], order[b]);
+        });
     return order;
 }
 
+// Whether a label of groups 1 to k (`labels` from 1) is longer than two characters.
 bool AnyLongLabel(const std::vector<std::string>& labels) {
-    for (const std::string& label : labels) {
-        if (core::TrimBlanks(label).size() > 2) return true;
+    for (size_t g = 1; g < labels.size(); ++g) {
+        if (core::TrimBlanks(labels[g]).size() > 2) return true;
     }
     return false;
 }
 
 std::string PairName(const NewmanKeulsResult& r, int group) {
     if (r.mode == ComparisonMode::FieldsAsGroups) return " " + std::to_string(group);
-    return r.labels[group - 1];
+    return r.labels[group];
 }
 
 std::string ListingLine(const NewmanKeulsResult& r, const PairComparison& pair) {
     const std::string w = r.word();
-    std::string line = "    " + w + "(" + PairName(r, pair.higher) + ") -" + w + "(" + PairName(r, pair.lower) + ") =";
-    if (line.size() < 32) line += core::Blanks(32 - static_cast<int>(line.size()));
-    return line + core::FormatWithPicture("########.####  ##  ###.###     ###.###",
+    const std::string pairs = "    " + w + "(" + PairName(r, pair.higher) + ") -" + w + "(" + PairName(r, pair.lower) + ") =";
+    return core::PadToWidth(pairs, 32) + core::FormatWithPicture("########.####  ##  ###.###     ###.###",
                                           {pair.difference, pair.span, pair.q, pair.critical});
 }
 
@@ -61,10 +60,10 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
     r.mode = input.mode;
     r.labels = input.labels;
     r.values = input.values;
-    const int k = static_cast<int>(input.values.size());
+    const int k = input.groupCount();
     const bool rankMode = input.mode == ComparisonMode::MeanRanks;
     if (rankMode) {
-        for (int g = 0; g < k; ++g) r.values[g] = r.values[g] / static_cast<float>(input.counts[g]);
+        for (int g = 1; g <= k; ++g) r.values[g] = r.values[g] / static_cast<float>(input.counts[g]);
     }
     const int df = rankMode ? kRankModeDf : input.df;
     r.order = RankMeans(r.values);
@@ -76,15 +75,15 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
         bool testing = true;
         for (int c = 1; c <= b - 1; ++c) {
             PairComparison pair;
-            pair.higher = r.order[b - 1];
-            pair.lower = r.order[c - 1];
+            pair.higher = r.order[b];
+            pair.lower = r.order[c];
             pair.span = b - c + 1;
-            const int ni = input.counts[pair.higher - 1], nj = input.counts[pair.lower - 1];
+            const int ni = input.counts[pair.higher], nj = input.counts[pair.lower];
             const float p = static_cast<float>(pair.span);
             const float se = rankMode ? std::sqrt(p * (static_cast<float>(k) * p + 1.0f) / 12.0f)
                                       : std::sqrt((1.0f / static_cast<float>(ni) + 1.0f / static_cast<float>(nj)) *
                                                   input.msError * 0.5f);
-            pair.difference = r.values[pair.higher - 1] - r.values[pair.lower - 1];
+            pair.difference = r.values[pair.higher] - r.values[pair.lower];
             pair.q = pair.difference / se;
             pair.critical = statistics::CriticalQ(p, static_cast<float>(df)).q;
             r.pairs.push_back(pair);
@@ -101,13 +100,13 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
     // Homogeneous subsets: for each b from the widest span down, the first pair not found different and not
     // inside a subset already drawn spans a new subset; a group in no subset gets a line of its own.
     std::vector<bool> covered(k + 1, false);
-    auto newLine = [&]() { r.subsetLines.emplace_back(k, kEmpty); return r.subsetLines.size() - 1; };
+    auto newLine = [&]() { r.subsetLines.emplace_back(k + 1, kEmpty); return r.subsetLines.size() - 1; };
     for (int b = k; b >= 2; --b) {
         for (int c = 1; c <= b - 1; ++c) {
             if (decision[b][c] != 1) continue;
             const size_t line = newLine();
             for (int col = c; col <= b; ++col) {
-                r.subsetLines[line][col - 1] = kDrawn;
+                r.subsetLines[line][col] = kDrawn;
                 covered[col] = true;
             }
             for (int y = c + 1; y <= b; ++y) {
@@ -117,7 +116,7 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
         }
     }
     for (int col = 1; col <= k; ++col) {
-        if (!covered[col]) r.subsetLines[newLine()][col - 1] = kDrawn;
+        if (!covered[col]) r.subsetLines[newLine()][col] = kDrawn;
     }
     r.longLabels = input.mode == ComparisonMode::FieldsAsGroups || AnyLongLabel(input.labels);
     return r;
@@ -125,31 +124,31 @@ NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input) {
 
 std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, const std::vector<std::string>& legendNames) {
     std::vector<std::string> lines = {"Homogeneous Populations, groups ranked ", ""};
-    const int k = static_cast<int>(r.order.size());
+    const int k = static_cast<int>(r.order.size()) - 1;
     if (r.longLabels) {
         for (int g = 1; g <= k; ++g) {
-            lines.push_back("Gp " + core::FreeNumberForm(g) + " refers to " + legendNames[g - 1]);
+            lines.push_back("Gp " + core::FreeNumberForm(g) + " refers to " + legendNames[g]);
         }
         lines.emplace_back();
     }
     const std::string indent = core::Blanks(14);
     std::string heads = indent;
     std::string numbers = indent;
-    for (int col = 0; col < k; ++col) {
+    for (int col = 1; col <= k; ++col) {
         heads += " Gp";
         if (r.longLabels) {
             numbers += core::FormatWithPicture(" ##", {r.order[col]});
         } else {
-            std::string label = r.labels[r.order[col] - 1];
+            std::string label = r.labels[r.order[col]];
             if (label.size() > 2) label = label.substr(label.size() - 2);
-            numbers += core::Blanks(2 - static_cast<int>(label.size())) + label + " ";
+            numbers += core::AlignRight(label, 2) + " ";
         }
     }
     lines.push_back(heads);
     lines.push_back(numbers);
     for (size_t line = 0; line < r.subsetLines.size(); ++line) {
         std::string text = core::FormatWithPicture("Population ##  ", {static_cast<int>(line + 1)});
-        for (const std::string& cell : r.subsetLines[line]) text += cell;
+        for (int col = 1; col <= k; ++col) text += r.subsetLines[line][col];
         lines.push_back(text);
     }
     lines.emplace_back();
@@ -159,10 +158,22 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
     return lines;
 }
 
+namespace {
+
+// ShowHomogeneousSubsets: the subset display on the screen.
+void ShowHomogeneousSubsets(shell::Session& session, const NewmanKeulsResult& result,
+                            const std::vector<std::string>& legendNames) {
+    for (const std::string& line : HomogeneousSubsetLines(result, legendNames)) session.console.printLine(line);
+}
+
+}  // namespace
+
 NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInput& input,
                                   const std::vector<std::string>& legendNames) {
     auto& console = session.console;
-    session.at(core::Ref::MultipleComparisons);
+    // The analysis goes on under the comparisons' step until it names its own.
+    shell::StepScope step(session, core::Ref::MultipleComparisons);
+    step.keepForCaller();
     const NewmanKeulsResult result = NewmanKeuls(input);
     console.printLine();
     console.tab(61);
@@ -176,7 +187,7 @@ NewmanKeulsResult ShowNewmanKeuls(shell::Session& session, const NewmanKeulsInpu
     console.locate(console.row() > 1 ? console.row() - 1 : 1, 1);
     console.print(core::Blanks(50));
     console.printLine();
-    for (const std::string& line : HomogeneousSubsetLines(result, legendNames)) console.printLine(line);
+    ShowHomogeneousSubsets(session, result, legendNames);
     return result;
 }
 

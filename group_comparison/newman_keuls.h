@@ -16,9 +16,14 @@ enum class ComparisonMode {
     MeanRanks,       // the groups of the rank tests; the values are rank sums
 };
 
+// The per-group tables hold groups 1 to k at their numbers; element 0 exists and is not used.
 struct NewmanKeulsInput {
-    ComparisonMode mode = ComparisonMode::Means;
-    std::vector<float> values;  // per group (index 0 = group 1): mean, or rank sum in rank mode
+    NewmanKeulsInput(ComparisonMode comparisonMode, int groups)
+        : mode(comparisonMode), values(groups + 1), counts(groups + 1), labels(groups + 1) {}
+    int groupCount() const { return static_cast<int>(values.size()) - 1; }
+
+    ComparisonMode mode;
+    std::vector<float> values;  // per group: mean, or rank sum in rank mode
     std::vector<int> counts;
     std::vector<std::string> labels;
     float msError = 0;  // ignored in rank mode
@@ -32,13 +37,14 @@ struct PairComparison {
     float difference = 0, q = 0, critical = 0;
 };
 
+// Per-group and per-position tables from 1, as the input's; element 0 exists and is not used.
 struct NewmanKeulsResult {
     ComparisonMode mode = ComparisonMode::Means;
-    std::vector<float> values;        // as compared: means, or mean ranks in rank mode
+    std::vector<float> values;        // per group, as compared: means, or mean ranks in rank mode
     std::vector<std::string> labels;  // per group
-    std::vector<int> order;           // rank position (index 0 = position 1) -> group number
+    std::vector<int> order;           // per rank position (1 the lowest value): its group number
     std::vector<PairComparison> pairs;  // in listing order: b = k down to 2, c = 1 to b − 1
-    // The subset grid: one line per homogeneous subset, k cells of "   " or "---" by rank position.
+    // The subset grid: one line per homogeneous subset, cells 1 to k ("   " or "---") by rank position.
     std::vector<std::vector<std::string>> subsetLines;
     bool longLabels = false;  // the column heads are group numbers and a legend names the groups
     std::string word() const { return mode == ComparisonMode::MeanRanks ? "Rank" : "Mean"; }
@@ -47,8 +53,8 @@ struct NewmanKeulsResult {
 NewmanKeulsResult NewmanKeuls(const NewmanKeulsInput& input);
 
 // The homogeneous-subset display from "Homogeneous Populations, groups ranked " to the explanation, as both the
-// screen and the printed summary show it. `legendNames` names group g in its legend line ("GROUP=A" or a field
-// name).
+// screen and the printed summary show it. `legendNames[g]` names group g (from 1) in its legend line ("GROUP=A"
+// or a field name).
 std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& result,
                                                 const std::vector<std::string>& legendNames);
 

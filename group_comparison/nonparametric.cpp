@@ -13,6 +13,7 @@
 #include "group_comparison/newman_keuls.h"
 #include "group_comparison/rank_tests.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::group_comparison {
@@ -24,15 +25,15 @@ using core::FormatWithPicture;
 void PrintTitle(shell::Session& session) {
     const std::string title = "Independent Group - Nonparametric analysis";
     shell::ScreenReset(session);
-    shell::PrintInBarColours(session, title + core::Blanks(72 - static_cast<int>(title.size())) + "QUORVENT");
+    shell::PrintInBarColours(session, core::PadToWidth(title, 72) + "QUORVENT");
 }
 
-// The rank sum of each group (index 0 = group 1) over the cases sorted by value.
-std::vector<double> RankSums(const ProgramState& state) {
-    const int n = state.caseCount;
-    const std::vector<double> ranks = TiedRanks(std::span<const float>(state.values).subspan(1, n));
-    std::vector<double> sums(state.groupCount, 0.0);
-    for (int i = 1; i <= n; ++i) sums[core::RoundToInteger(state.sample[i]) - 1] += ranks[i - 1];
+// The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
+std::vector<double> RankSums(const GroupedCases& cases) {
+    const int n = cases.caseCount;
+    const std::vector<double> ranks = TiedRanks(std::span<const float>(cases.values.data(), n + 1));
+    std::vector<double> sums(cases.groupCount + 1, 0.0);
+    for (int i = 1; i <= n; ++i) sums[cases.groupNumbers[i]] += ranks[i];
     return sums;
 }
 
@@ -40,27 +41,27 @@ std::vector<double> RankSums(const ProgramState& state) {
 
 void RunNonParametric(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RankTests);
+    shell::StepScope step(session, core::Ref::RankTests);
     if (!ChooseGroupingAndDataFields(session, state, PrintTitle)) return;
-    ReadGroupedCases(session, state);
-    session.at(core::Ref::RankTests);
-    SortCasesByValue(state);
-    const int k = state.groupCount;
-    const int n = state.caseCount;
-    const std::vector<double> rankSums = RankSums(state);
-    std::vector<int> counts;
-    for (int g = 1; g <= k; ++g) counts.push_back(state.groups[g].count);
+    GroupedCases cases = ReadGroupedCases(session, state.groupingField, state.dataField);
+    // The field prompts named a step of their own.
+    step.next(core::Ref::RankTests);
+    SortCasesByValue(cases);
+    const int k = cases.groupCount;
+    const int n = cases.caseCount;
+    const std::vector<double> rankSums = RankSums(cases);
+    std::vector<int> counts(k + 1);  // group g at index g, from 1
+    for (int g = 1; g <= k; ++g) counts[g] = cases.groups[g].count;
 
     shell::ScreenReset(session);
     console.printLine(core::Blanks(70));
     shell::PrintInBarColours(session, "Results of Non-Parametric analysis:");
     console.printLine();
-    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
+    if (!cases.recordsUsed.empty()) console.printLine(cases.recordsUsed);
     console.printLine();
-    std::string fields = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
-    const int length = static_cast<int>(fields.size());
-    fields += core::Blanks(length < 30 ? 30 - length : 1);
-    console.printLine(fields + "Observation variable = " + session.database.field(state.dataField).fieldName);
+    const std::string grouping = "Grouping variable = " + session.database.field(state.groupingField).fieldName;
+    console.printLine(core::PadToWidthOrOneBlank(grouping, 30) + "Observation variable = " +
+                      session.database.field(state.dataField).fieldName);
     console.printLine();
     if (n == 0) {
         shell::CannotCompute(session, "No case was read: the rank tests cannot be computed.");
@@ -69,7 +70,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
 
     const float h = KruskalWallisH(rankSums, counts);
     MannWhitneyResult mannWhitney;
-    if (k == 2) mannWhitney = MannWhitney(rankSums[0], counts[0], rankSums[1], counts[1]);
+    if (k == 2) mannWhitney = MannWhitney(rankSums[1], counts[1], rankSums[2], counts[2]);
     if (k > 2) {
         console.printLine(FormatWithPicture("Kruskal-Wallis H = ####.##", {h}));
         console.printLine();
@@ -90,16 +91,16 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.printLine();
     }
     for (int g = 1; g <= k; ++g) {
-        const float meanRank = static_cast<float>(rankSums[g - 1] / counts[g - 1]);
+        const float meanRank = static_cast<float>(rankSums[g] / counts[g]);
         console.printLine(FormatWithPicture("Rank sum group \\  \\ = ####.#   N = ####  Mean Rank = ###.##",
-                                            {state.groups[g].label, rankSums[g - 1], counts[g - 1], meanRank}));
+                                            {cases.groups[g].label, rankSums[g], counts[g], meanRank}));
     }
     if (k == 2) {
         console.printLine();
         console.printLine("Significance may be estimated using the z statistic.");
         console.printLine();
         // Every value tied: the ranks carry no order, and z and its p are undefined.
-        if (state.values[1] == state.values[n]) {
+        if (cases.values[1] == cases.values[n]) {
             console.printLine("The z statistic cannot be computed: every value is tied.");
         } else {
             console.printLine(FormatWithPicture("Z = ###.###    appx p=##.### ", {mannWhitney.z, mannWhitney.p}));
@@ -111,19 +112,18 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         console.print("Press enter to see multiple comparisons (based on mean ranks):");
         console.readLine();
         console.printLine("(Reference Brell, p. 200)");
-        NewmanKeulsInput input;
-        input.mode = ComparisonMode::MeanRanks;
-        std::vector<std::string> names;
+        NewmanKeulsInput input(ComparisonMode::MeanRanks, k);
+        std::vector<std::string> names(k + 1);  // group g at index g, from 1
         const std::string field = session.database.field(state.groupingField).fieldName;
         for (int g = 1; g <= k; ++g) {
-            input.values.push_back(static_cast<float>(rankSums[g - 1]));
-            input.counts.push_back(counts[g - 1]);
-            input.labels.push_back(state.groups[g].label);
-            names.push_back(field + "=" + state.groups[g].label);
+            input.values[g] = static_cast<float>(rankSums[g]);
+            input.counts[g] = counts[g];
+            input.labels[g] = cases.groups[g].label;
+            names[g] = field + "=" + cases.groups[g].label;
         }
         ShowNewmanKeuls(session, input, names);
+        step.next(core::Ref::RankTests);
     }
-    session.at(core::Ref::RankTests);
     console.printLine();
     console.print("Press Enter");
     console.readLine();

@@ -7,34 +7,29 @@
 #include "group_comparison/program_state.h"
 #include "group_comparison/repeated_measures.h"
 #include "group_comparison/single_sample_test.h"
-#include "shell/module.h"
+#include "shell/program.h"
 
 namespace qv::group_comparison {
 
 namespace {
 
 void RunItem(shell::Session& session, ProgramState& state, int item) {
-    state.summaryDataMode = false;
     switch (item) {
     case 1: database::SelectDatabase(session); break;
     case 2: RunIndependentGroups(session, state); break;
     case 3: RunRepeatedMeasures(session, state); break;
-    case 4:
-        state.summaryDataMode = true;
-        RunIndependentGroups(session, state);
-        break;
-    case 5: RunSingleSampleTest(session, state); break;
+    case 4: RunSummaryIndependentGroups(session, state); break;
+    case 5: RunSingleSampleTest(session); break;
     case 6: RunNonParametric(session, state); break;
     default: break;
     }
-    state.summaryDataMode = false;
 }
 
 }  // namespace
 
 void RunProgram(platform::Host& host) {
-    shell::ModuleDefinition definition;
-    definition.id = shell::ModuleId::GroupComparison;
+    shell::ProgramDefinition definition;
+    definition.id = shell::ProgramId::GroupComparison;
     definition.items = {
         "A) Choose another database to use",
         "B) Compare independent groups (t-test, ANOVA)",
@@ -47,7 +42,7 @@ void RunProgram(platform::Host& host) {
     definition.limitsText = "Maximum number of cases for this routine is:" + core::FreeNumberForm(kCaseLimit);
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
-    shell::RunModule(host, definition);
+    shell::RunProgram(host, definition);
 }
 
 }  // namespace qv::group_comparison

@@ -7,12 +7,12 @@
 namespace qv::group_comparison {
 
 std::vector<double> TiedRanks(std::span<const float> sorted) {
-    const size_t n = sorted.size();
-    std::vector<double> ranks(n);
-    for (size_t i = 0; i < n;) {
+    const size_t n = sorted.empty() ? 0 : sorted.size() - 1;
+    std::vector<double> ranks(n + 1);
+    for (size_t i = 1; i <= n;) {
         size_t t = 1;
-        while (i + t < n && sorted[i + t] == sorted[i]) ++t;
-        const double position = static_cast<double>(i + 1);
+        while (i + t <= n && sorted[i + t] == sorted[i]) ++t;
+        const double position = static_cast<double>(i);
         const double rank = (2.0 * position + static_cast<double>(t) - 1.0) / 2.0;
         for (size_t j = i; j < i + t; ++j) ranks[j] = rank;
         i += t;
@@ -35,7 +35,7 @@ MannWhitneyResult MannWhitney(double rankSum1, int n1, double rankSum2, int n2) 
 float KruskalWallisH(std::span<const double> rankSums, std::span<const int> counts) {
     double sum = 0.0;
     double total = 0.0;
-    for (size_t g = 0; g < rankSums.size(); ++g) {
+    for (size_t g = 1; g < rankSums.size(); ++g) {
         sum += rankSums[g] * rankSums[g] / counts[g];
         total += counts[g];
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/text.h"
@@ -16,17 +17,21 @@
 #include "group_comparison/summary_reports.h"
 #include "shell/services/case_limit.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/accurate_variance.h"
 
 namespace qv::group_comparison {
 
 namespace {
 
-// Reads the complete records subject by subject into the sample array; a record with a blank or missing value in
-// any chosen field is dropped whole. Stops at the 4000th value, dropping a subject not complete by then.
-void ReadSubjects(shell::Session& session, ProgramState& state) {
+// Reads the complete records subject by subject: value k at index k from 1 (subject s's value of measure f at
+// (s − 1)·m + f); a record with a blank or missing value in any chosen field is dropped whole. Stops at the
+// 4000th value, dropping a subject not complete by then. Sets the subject count and the records-used text.
+std::vector<float> ReadSubjects(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    const int m = static_cast<int>(state.chosenFields.size());
+    const shell::StepScope step(session, core::Ref::RepeatedReading);
+    const int m = state.measureCount();
+    std::vector<float> bySubject(kCaseLimit + 1);
     int subjects = 0;
     int stored = 0;
     database::CaseReader cases(session.database);
@@ -35,7 +40,7 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
     while (!full && cases.next()) {
         stored = subjects * m;
         bool complete = true;
-        for (int f = 0; f < m && complete; ++f) {
+        for (int f = 1; f <= m && complete; ++f) {
             const int field = state.chosenFields[f];
             // Blank, beyond the single range or the missing code: the record is incomplete.
             const std::optional<float> value = cases.singleValue(field);
@@ -43,10 +48,10 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
                 complete = false;
                 break;
             }
-            state.sample[++stored] = *value;
+            bySubject[++stored] = *value;
             if (stored == kCaseLimit) {
                 full = true;
-                if (f + 1 < m) complete = false;
+                if (f < m) complete = false;
                 break;
             }
         }
@@ -59,17 +64,18 @@ void ReadSubjects(shell::Session& session, ProgramState& state) {
         state.recordsUsed = shell::RecordsUsedText(cases.recordNumber(), session.database.recordCount());
     }
     state.caseCount = subjects;
+    return bySubject;
 }
 
-// Copies the values measure by measure into the value array (value(f, s) at (f − 1)·n + s) and forms each field's
-// sum and standard deviation.
-void FieldSums(ProgramState& state) {
-    const int m = static_cast<int>(state.chosenFields.size());
+// Copies the values read subject by subject (`bySubject`, from index 1) measure by measure into the value array
+// and forms each measure's sum and standard deviation in the group table.
+void FieldSums(ProgramState& state, const std::vector<float>& bySubject) {
+    const int m = state.measureCount();
     const int n = state.caseCount;
     for (int f = 1; f <= m; ++f) {
         float sum = 0.0f, squares = 0.0f;
         for (int s = 1; s <= n; ++s) {
-            const float v = state.sample[(s - 1) * m + f];
+            const float v = bySubject[(s - 1) * m + f];
             state.values[(f - 1) * n + s] = v;
             sum += v;
             squares += v * v;
@@ -86,14 +92,13 @@ void FieldSums(ProgramState& state) {
         const std::span<const float> column(state.values.data() + (f - 1) * n + 1, static_cast<size_t>(n));
         field.standardDeviation =
             statistics::KeepOrMend(computed, std::sqrt(statistics::CorrectedSumOfSquares(column) / (n - 1.0)));
-        state.work[f] = field.standardDeviation;
     }
     state.groupCount = static_cast<int16_t>(m);
 }
 
 void PrintCounts(shell::Session& session, const ProgramState& state) {
     auto& console = session.console;
-    const int m = static_cast<int>(state.chosenFields.size());
+    const int m = state.measureCount();
     const int n = state.caseCount;
     shell::ScreenReset(session);
     console.printLine("Number of repeated measures is " + core::FreeNumberForm(m));
@@ -113,21 +118,18 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
     if (core::UpperCase(console.readLine()) != "M") return;
     console.locate(25, 1);
     console.print(core::Blanks(78));
-    NewmanKeulsInput input;
-    input.mode = ComparisonMode::FieldsAsGroups;
-    std::vector<std::string> names;
+    NewmanKeulsInput input(ComparisonMode::FieldsAsGroups, state.groupCount);
+    std::vector<std::string> names(state.groupCount + 1);  // measure f at index f, from 1
     for (int f = 1; f <= state.groupCount; ++f) {
-        Group& field = state.groups[f];
-        field.sum = field.sum / static_cast<float>(state.caseCount);
-        input.values.push_back(field.sum);
-        input.counts.push_back(state.caseCount);
-        input.labels.push_back(std::to_string(f));
-        names.push_back(session.database.field(state.chosenFields[f - 1]).fieldName);
+        const Group& field = state.groups[f];
+        input.values[f] = field.mean();
+        input.counts[f] = state.caseCount;
+        input.labels[f] = std::to_string(f);
+        names[f] = session.database.field(state.chosenFields[f]).fieldName;
     }
     input.msError = state.repeated.msError;
     input.df = state.repeated.dfError;
     state.comparisons = ShowNewmanKeuls(session, input, names);
-    state.multipleComparisonsDone = true;
 }
 
 }  // namespace
@@ -135,41 +137,39 @@ void OfferFieldComparisons(shell::Session& session, ProgramState& state) {
 void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const std::string title = "Repeated or Paired Data Analysis, t-tests and ANOVA";
-    session.at(core::Ref::RepeatedMeasures);
+    shell::StepScope step(session, core::Ref::RepeatedMeasures);
     shell::ScreenReset(session);
-    state.multipleComparisonsDone = false;
+    state.comparisons.reset();
     shell::UseBarColours(session);
-    console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    console.print(core::PadToWidth(title, 80));
     console.printLine();
     shell::UseTextColours(session);
     console.printLine();
-    for (int f = 1; f <= kMostGroups; ++f) {
-        state.groups[f].sum = 0.0f;
-        state.work[f] = 0.0f;
-    }
+    for (int f = 1; f <= kMostGroups; ++f) state.groups[f].sum = 0.0f;
     const database::FieldListChoice choice = database::ChooseFieldList(session);
     if (choice.cancelled) return;
-    state.chosenFields = choice.fields;
-    const int m = static_cast<int>(state.chosenFields.size());
+    state.chosenFields.assign(1, 0);
+    state.chosenFields.insert(state.chosenFields.end(), choice.fields.begin(), choice.fields.end());
+    const int m = state.measureCount();
 
-    session.at(core::Ref::RepeatedReading);
-    ReadSubjects(session, state);
-    session.at(core::Ref::RepeatedMeasures);
+    const std::vector<float> bySubject = ReadSubjects(session, state);
+    // The field prompt named a step of its own.
+    step.next(core::Ref::RepeatedMeasures);
     const int n = state.caseCount;
     if (n < 2) {
         PrintCounts(session, state);
         shell::CannotCompute(session, "Fewer than two complete subjects were read: the analysis cannot be computed.");
         return;
     }
-    FieldSums(state);
+    FieldSums(state, bySubject);
     PrintCounts(session, state);
     console.printLine();
     console.printLine("Means and standard deviations for " + core::FreeNumberForm(m) + " repeated measures:");
     console.printLine();
     for (int f = 1; f <= m; ++f) {
         const Group& field = state.groups[f];
-        console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f - 1]).fieldName,
-                                        field.sum / static_cast<float>(n), field.standardDeviation));
+        console.printLine(FieldMeanLine(f, session.database.field(state.chosenFields[f]).fieldName,
+                                        field.mean(), field.standardDeviation));
     }
     console.printLine();
 
@@ -182,7 +182,8 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         console.readLine();
     } else {
         if (m == 2) {
-            state.paired = PairedDifferences(values, n, std::span<float>(state.work).subspan(1, n));
+            std::vector<float> differences(static_cast<size_t>(n));
+            state.paired = PairedDifferences(values, n, differences);
             console.printLine(MeanDifferenceLine(state.paired));
             if (state.paired.intervalShown) {
                 console.printLine();
@@ -212,11 +213,12 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
         }
     }
 
-    session.at(core::Ref::RepeatedMeasures);
+    // After the multiple comparisons.
+    step.next(core::Ref::RepeatedMeasures);
     // The graph shows one group per field, labelled by the field's name.
     for (int f = 1; f <= m; ++f) {
         state.groups[f].count = static_cast<int16_t>(n);
-        state.groups[f].label = session.database.field(state.chosenFields[f - 1]).fieldName;
+        state.groups[f].label = session.database.field(state.chosenFields[f]).fieldName;
     }
     OfferGraph(session, state);
     console.locate(25, 1);

@@ -11,8 +11,7 @@ using core::FormatWithPicture;
 using core::FreeNumberForm;
 
 void TabTo(std::string& line, int column) {
-    const int length = static_cast<int>(line.size());
-    line += core::Blanks(length < column - 1 ? column - 1 - length : 1);
+    line = core::PadToWidthOrOneBlank(line, column - 1);
 }
 
 std::string GroupLine(const Group& group, float mean) {

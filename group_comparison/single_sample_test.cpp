@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -14,7 +15,9 @@
 #include "shell/services/cannot_compute.h"
 #include "shell/services/case_limit.h"
 #include "group_comparison/describe_sample.h"
+#include "group_comparison/program_state.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/accurate_variance.h"
 #include "statistics/f_probability.h"
 
@@ -78,25 +81,23 @@ SampleFigures SummaryFigures(shell::Session& session) {
     return figures;
 }
 
-SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
+SampleFigures DatabaseFigures(shell::Session& session) {
     auto& console = session.console;
     SampleFigures figures;
     const database::FieldChoice choice = database::ChooseDataField(session);
     if (choice.cancelled) return figures;
     const int field = choice.fieldNumber();
-    session.at(core::Ref::SingleSampleReading);
+    shell::StepScope step(session, core::Ref::SingleSampleReading);
     console.locate(25, 1);
     console.print("Reading data...");
+    // The sample array: case i's value at index i, from 1.
+    std::vector<float> sample(kCaseLimit + 1);
     int16_t cases = 0;
-    int16_t missing = 0;
     database::CaseReader reader(session.database);
     while (reader.next()) {
         const std::optional<float> value = reader.singleValue(field);
-        if (!value || reader.missing(field, *value)) {
-            ++missing;
-            continue;
-        }
-        state.sample[++cases] = *value;
+        if (!value || reader.missing(field, *value)) continue;
+        sample[++cases] = *value;
         if (cases == kCaseLimit) {
             console.printLine();
             shell::ShowCaseLimit(session, "MAX # OF CASES" + core::FreeNumberForm(kCaseLimit) + " READ");
@@ -106,15 +107,14 @@ SampleFigures DatabaseFigures(shell::Session& session, ProgramState& state) {
         }
     }
     figures.n = cases;
-    const SampleDescription description = DescribeSample(std::span<float>(state.sample).subspan(1, cases));
-    for (int q = 0; q < 5; ++q) state.work[q + 1] = description.quantiles[q];
+    const SampleDescription description = DescribeSample(std::span<float>(sample).first(static_cast<size_t>(cases) + 1));
     figures.mean = description.mean;
     figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));
     const std::string& name = session.database.field(field).fieldName;
     figures.population = name;
     figures.cancelled = false;
-    session.at(core::Ref::SingleSample);
+    step.next(core::Ref::SingleSample);
     PrintTitleRow(session, "Single sample t-test : Using field:" + name + "  Database:" + session.database.name);
     return figures;
 }
@@ -133,16 +133,18 @@ SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n
     return r;
 }
 
-void RunSingleSampleTest(shell::Session& session, ProgramState& state) {
+void RunSingleSampleTest(shell::Session& session) {
     auto& console = session.console;
-    session.at(core::Ref::SingleSample);
+    shell::StepScope step(session, core::Ref::SingleSample);
     shell::ScreenReset(session);
     console.printLine("Single Sample t-test");
     console.printLine();
     console.print("Enter data from a (D)atabase or as (S)ummary data:");
     const bool fromDatabase = core::UpperCase(console.readLine()) == "D";
-    const SampleFigures figures = fromDatabase ? DatabaseFigures(session, state) : SummaryFigures(session);
+    const SampleFigures figures = fromDatabase ? DatabaseFigures(session) : SummaryFigures(session);
     if (figures.cancelled) return;
+    // The database's field prompt and reading named steps of their own.
+    step.next(core::Ref::SingleSample);
 
     console.printLine(std::string(79, '\xC4'));
     shell::UseTextColours(session);

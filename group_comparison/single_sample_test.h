@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "group_comparison/program_state.h"
 #include "shell/services/session.h"
 
 namespace qv::group_comparison {
@@ -22,6 +21,6 @@ struct SingleSampleResult {
 SingleSampleResult SingleSampleT(float mean, double standardDeviation, int16_t n, double hypothesizedMean,
                                  double accurateMean);
 
-void RunSingleSampleTest(shell::Session& session, ProgramState& state);
+void RunSingleSampleTest(shell::Session& session);
 
 }  // namespace qv::group_comparison

@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "group_comparison/result_lines.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::group_comparison {
 
@@ -20,7 +21,7 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
     statistics::ReportOutput& out = state.report;
     out.writeLine("Newman-Keuls Multiple Comparisons Summary");
     out.writeLine();
-    WriteLines(out, HomogeneousSubsetLines(state.comparisons, legendNames));
+    WriteLines(out, HomogeneousSubsetLines(*state.comparisons, legendNames));
 }
 
 }  // namespace
@@ -28,10 +29,10 @@ void WriteComparisonSummary(ProgramState& state, const std::vector<std::string>&
 void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
-        session.at(core::Ref::GroupReport);
-        statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryDataMode);
+        const shell::StepScope step(session, core::Ref::GroupReport);
+        statistics::ReportHeader(session, out, "Independent Group Analysis Summary", !state.summaryData);
         std::string groupingName;
-        if (!state.summaryDataMode) {
+        if (!state.summaryData) {
             groupingName = session.database.field(state.groupingField).fieldName;
             out.writeLine("Grouping variable is " + groupingName);
             out.writeLine("Analysis variable is " + session.database.field(state.dataField).fieldName);
@@ -42,12 +43,11 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
         out.writeLine(heading);
         if (!state.recordsUsed.empty()) out.writeLine(state.recordsUsed);
         out.writeLine();
-        std::vector<std::string> legendNames;
+        std::vector<std::string> legendNames(state.groupCount + 1);  // group g at index g, from 1
         for (int g = 1; g <= state.groupCount; ++g) {
             const Group& group = state.groups[g];
-            const float mean = state.multipleComparisonsDone ? group.sum : group.sum / static_cast<float>(group.count);
-            out.writeLine(GroupLine(group, mean));
-            legendNames.push_back(groupingName + "=" + group.label);
+            out.writeLine(GroupLine(group, group.mean()));
+            legendNames[g] = groupingName + "=" + group.label;
         }
         if (state.groupCount <= 2) {
             const TwoGroupResult& r = state.twoGroups;
@@ -72,7 +72,7 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
             WriteLines(out, AnovaTableRows(state.anova));
             out.writeLine();
             out.writeLine();
-            if (state.multipleComparisonsDone) WriteComparisonSummary(state, legendNames);
+            if (state.comparisons) WriteComparisonSummary(state, legendNames);
         }
         statistics::EndReport(session, out);
     });
@@ -81,9 +81,9 @@ void IndependentGroupsReport(shell::Session& session, ProgramState& state) {
 void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
     statistics::ReportOutput& out = state.report;
     statistics::WriteReport(session, out, statistics::kNormalPrinterWidth, [&] {
-        session.at(core::Ref::GroupReport);
+        const shell::StepScope step(session, core::Ref::GroupReport);
         statistics::ReportHeader(session, out, "Repeated Measures Analysis Summary", true);
-        const int m = static_cast<int>(state.chosenFields.size());
+        const int m = state.measureCount();
         const int n = state.caseCount;
         out.writeLine("Number of repeated measures is " + FreeNumberForm(m));
         out.writeLine(SubjectsReadLine(n, state.recordsUsed));
@@ -95,13 +95,12 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         out.writeLine();
         out.writeLine("Means and standard deviations for " + FreeNumberForm(m) + " repeated measures:");
         out.writeLine();
-        std::vector<std::string> names;
+        std::vector<std::string> names(m + 1);  // measure f at index f, from 1
         for (int f = 1; f <= m; ++f) {
             const Group& field = state.groups[f];
-            const float mean = state.multipleComparisonsDone ? field.sum : field.sum / static_cast<float>(n);
-            const std::string& name = session.database.field(state.chosenFields[f - 1]).fieldName;
-            names.push_back(name);
-            out.writeLine(FieldMeanLine(f, name, mean, field.standardDeviation));
+            const std::string& name = session.database.field(state.chosenFields[f]).fieldName;
+            names[f] = name;
+            out.writeLine(FieldMeanLine(f, name, field.mean(), field.standardDeviation));
         }
         if (m == 2) {
             out.writeLine();
@@ -123,7 +122,7 @@ void RepeatedMeasuresReport(shell::Session& session, ProgramState& state) {
         }
         out.writeLine();
         out.writeLine();
-        if (state.multipleComparisonsDone) WriteComparisonSummary(state, names);
+        if (state.comparisons) WriteComparisonSummary(state, names);
         statistics::EndReport(session, out);
     });
 }

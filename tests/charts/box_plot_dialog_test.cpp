@@ -22,7 +22,7 @@ protected:
         }
     }
     ReplayResult plot(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
+        return runDialog(shell::ProgramId::GroupComparison, script,
                          [&](shell::Session& session) { group_comparison::GroupBoxPlot(session, state_); });
     }
     group_comparison::ProgramState state_;
@@ -72,7 +72,7 @@ namespace {
 
 TEST_F(BoxPlotDialog, HighResolutionModeTakesItsLabelsFromLargerCells) {
     setGroups({{"ALPHA", {5, 1, 4, 2, 3}}, {"BETA", {11, 3, 6, 4, 5}}});
-    const ReplayResult r = runDialog(shell::ModuleId::GroupComparison, "screen\nkey Esc\n", [&](shell::Session& session) {
+    const ReplayResult r = runDialog(shell::ProgramId::GroupComparison, "screen\nkey Esc\n", [&](shell::Session& session) {
         session.settings.graphicsMode = 3;
         group_comparison::GroupBoxPlot(session, state_);
     });

@@ -7,20 +7,24 @@
 namespace qv::group_comparison {
 namespace {
 
+// Element 0 of the per-group tables is not used: values far outside every axis show that it is not read.
+constexpr GroupQuantiles kUnused = {-1e6f, -1e6f, 0, 1e6f, 1e6f};
+
 TEST(BoxPlotGeometry, BoxHeightFollowsTheGroupCount) {
     const struct { int groups; float height; } cases[] = {
         {1, 20.0f}, {2, 20.0f}, {5, 16.0f}, {7, 60.0f / 7.0f}, {10, 3.0f},
     };
     for (const auto& c : cases) {
-        const std::vector<GroupQuantiles> quantiles(static_cast<size_t>(c.groups), GroupQuantiles{1, 2, 3, 4, 5});
-        const std::vector<std::string> labels(static_cast<size_t>(c.groups), "G");
+        // Groups from 1; element 0 is not used.
+        const QuantileTable quantiles(static_cast<size_t>(c.groups) + 1, GroupQuantiles{1, 2, 3, 4, 5});
+        const std::vector<std::string> labels(static_cast<size_t>(c.groups) + 1, "G");
         EXPECT_FLOAT_EQ(LayOutBoxPlot(quantiles, labels, 2).boxHeight, c.height) << c.groups << " groups";
     }
 }
 
 TEST(BoxPlotGeometry, TwoGroupsOnOneAxis) {
     // Overall range 1..11: 10 units over 470 pixels, one unit 47 pixels.
-    const BoxPlotLayout layout = LayOutBoxPlot({{1, 2, 3, 4, 5}, {3, 4, 5, 6, 11}}, {"ALPHA", "BETAGROUP"}, 2);
+    const BoxPlotLayout layout = LayOutBoxPlot({kUnused, {1, 2, 3, 4, 5}, {3, 4, 5, 6, 11}}, {"", "ALPHA", "BETAGROUP"}, 2);
     EXPECT_FLOAT_EQ(layout.minimum, 1.0f);
     EXPECT_FLOAT_EQ(layout.maximum, 11.0f);
 
@@ -61,7 +65,7 @@ TEST(BoxPlotGeometry, TwoGroupsOnOneAxis) {
 }
 
 TEST(BoxPlotGeometry, OneCaseGroupIsAZeroWidthBox) {
-    const BoxPlotLayout layout = LayOutBoxPlot({{0, 1, 2, 3, 10}, {5, 5, 5, 5, 5}}, {"A", "ONE"}, 2);
+    const BoxPlotLayout layout = LayOutBoxPlot({kUnused, {0, 1, 2, 3, 10}, {5, 5, 5, 5, 5}}, {"", "A", "ONE"}, 2);
     const BoxPlotBox& one = layout.boxes[1];
     EXPECT_FLOAT_EQ(one.lowerQuartile, one.upperQuartile);
     EXPECT_EQ(one.minimum, 235);
@@ -71,7 +75,7 @@ TEST(BoxPlotGeometry, OneCaseGroupIsAZeroWidthBox) {
 }
 
 TEST(BoxPlotGeometry, AllValuesEqualWidenTheAxisByOneEachWay) {
-    const BoxPlotLayout layout = LayOutBoxPlot({{4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}}, {"A", "B"}, 2);
+    const BoxPlotLayout layout = LayOutBoxPlot({kUnused, {4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}}, {"", "A", "B"}, 2);
     EXPECT_FLOAT_EQ(layout.minimum, 3.0f);
     EXPECT_FLOAT_EQ(layout.maximum, 5.0f);
     EXPECT_EQ(layout.boxes[0].median, 235);
@@ -79,7 +83,7 @@ TEST(BoxPlotGeometry, AllValuesEqualWidenTheAxisByOneEachWay) {
 
 TEST(BoxPlotGeometry, HighResolutionModeUsesItsOwnRows) {
     // base 16, row 18: labels at 16 + 36 = 52, the axis at 16 + 11 + 36 = 63.
-    const BoxPlotLayout layout = LayOutBoxPlot({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}, {"A", "B"}, 3);
+    const BoxPlotLayout layout = LayOutBoxPlot({kUnused, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}, {"", "A", "B"}, 3);
     EXPECT_FLOAT_EQ(layout.valueLabels[0].y, 52.0f);
     EXPECT_FLOAT_EQ(layout.axisY, 63.0f);
     EXPECT_FLOAT_EQ(layout.boxes[0].top, 82.0f);  // 16 + 5 + 36 + 25

@@ -28,8 +28,9 @@ TEST(DescribeSample, QuantilesMeanAndVarianceByHand) {
         {{9, 1}, {1, 1, 5, 9, 9}, 5, 32},
     };
     for (const Case& c : cases) {
-        std::vector<float> values = c.values;
-        const SampleDescription d = DescribeSample(values);
+        std::vector<float> sample = {0};  // element 0 is not used
+        sample.insert(sample.end(), c.values.begin(), c.values.end());
+        const SampleDescription d = DescribeSample(sample);
         for (int q = 0; q < 5; ++q) EXPECT_FLOAT_EQ(d.quantiles[q], c.quantiles[q]) << "quantile " << q;
         EXPECT_FLOAT_EQ(d.mean, c.mean);
         EXPECT_FLOAT_EQ(d.variance, c.variance);
@@ -37,9 +38,10 @@ TEST(DescribeSample, QuantilesMeanAndVarianceByHand) {
 }
 
 TEST(DescribeSample, SortsInPlaceWithTies) {
-    std::vector<float> values = {3, -1, 3, 0, 2.5f, -1, 10, 3};
-    DescribeSample(values);
-    EXPECT_EQ(values, (std::vector<float>{-1, -1, 0, 2.5f, 3, 3, 3, 10}));
+    // Element 0 is not used and stays where it is.
+    std::vector<float> sample = {99, 3, -1, 3, 0, 2.5f, -1, 10, 3};
+    DescribeSample(sample);
+    EXPECT_EQ(sample, (std::vector<float>{99, -1, -1, 0, 2.5f, 3, 3, 3, 10}));
 }
 
 TEST(SingleSampleT, AgainstStudentT) {

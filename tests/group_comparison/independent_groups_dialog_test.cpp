@@ -25,12 +25,12 @@ protected:
         useTable("TRIAL.DBF", DbfBytes({{"GROUP", 'C', 6}, {"SCORE", 'N', 5, 1}}, Records(cases)), std::move(mv));
     }
     ReplayResult runB(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
+        return runDialog(shell::ProgramId::GroupComparison, script,
                          [&](shell::Session& s) { group_comparison::RunIndependentGroups(s, state_); });
     }
     ReplayResult runD(const std::string& script) {
-        state_.summaryDataMode = true;
-        return runB(script);
+        return runDialog(shell::ProgramId::GroupComparison, script,
+                         [&](shell::Session& s) { group_comparison::RunSummaryIndependentGroups(s, state_); });
     }
     ProgramState state_;
 };

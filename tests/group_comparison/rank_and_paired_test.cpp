@@ -12,10 +12,12 @@ namespace qv::group_comparison {
 namespace {
 
 TEST(TiedRanks, TiesGetTheMeanOfTheirPositions) {
-    EXPECT_EQ(TiedRanks(std::vector<float>{1, 2, 2, 3}), (std::vector<double>{1, 2.5, 2.5, 4}));
-    EXPECT_EQ(TiedRanks(std::vector<float>{5, 5, 5}), (std::vector<double>{2, 2, 2}));
-    EXPECT_EQ(TiedRanks(std::vector<float>{1, 2, 3, 3}), (std::vector<double>{1, 2, 3.5, 3.5}));
-    EXPECT_EQ(TiedRanks(std::vector<float>{7}), (std::vector<double>{1}));
+    // Values and ranks from position 1; element 0 is not used (the 9 is never ranked).
+    EXPECT_EQ(TiedRanks(std::vector<float>{9, 1, 2, 2, 3}), (std::vector<double>{0, 1, 2.5, 2.5, 4}));
+    EXPECT_EQ(TiedRanks(std::vector<float>{5, 5, 5, 5}), (std::vector<double>{0, 2, 2, 2}));
+    EXPECT_EQ(TiedRanks(std::vector<float>{3, 1, 2, 3, 3}), (std::vector<double>{0, 1, 2, 3.5, 3.5}));
+    EXPECT_EQ(TiedRanks(std::vector<float>{0, 7}), (std::vector<double>{0, 1}));
+    EXPECT_EQ(TiedRanks(std::vector<float>{0}), (std::vector<double>{0}));
 }
 
 TEST(MannWhitney, SeparatedGroupsWithTheContinuityCorrection) {
@@ -31,11 +33,12 @@ TEST(MannWhitney, SeparatedGroupsWithTheContinuityCorrection) {
 
 TEST(KruskalWallis, FourGroupsOfThree) {
     // Ranks 1–3, 4–6, 7–9, 10–12: 12·(36 + 225 + 576 + 1089)/3 / (12·13) − 39 = 10.3846.
-    const std::vector<double> sums = {6, 15, 24, 33};
-    const std::vector<int> counts = {3, 3, 3, 3};
+    // Groups from 1; element 0 is not used.
+    const std::vector<double> sums = {99, 6, 15, 24, 33};
+    const std::vector<int> counts = {99, 3, 3, 3, 3};
     EXPECT_NEAR(KruskalWallisH(sums, counts), 10.3846, 1e-4);
     // Equal mean ranks: H = 0.
-    EXPECT_NEAR(KruskalWallisH(std::vector<double>{10.5, 10.5}, std::vector<int>{3, 3}), 0, 1e-5);
+    EXPECT_NEAR(KruskalWallisH(std::vector<double>{0, 10.5, 10.5}, std::vector<int>{0, 3, 3}), 0, 1e-5);
 }
 
 // Five subjects, three measures (value(f, s) at (f − 1)·5 + s − 1):

@@ -21,7 +21,7 @@ protected:
         useTable("VISITS.DBF", DbfBytes({{"V1", 'N', 4}, {"V2", 'N', 4}, {"V3", 'N', 4}}, records), "V3: 999\r\n");
     }
     ReplayResult runC(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
+        return runDialog(shell::ProgramId::GroupComparison, script,
                          [&](shell::Session& s) { group_comparison::RunRepeatedMeasures(s, state_); });
     }
     ProgramState state_;
@@ -142,7 +142,7 @@ protected:
         useTable("RANKS.DBF", DbfBytes({{"GROUP", 'C', 4}, {"VALUE", 'N', 4}}, records));
     }
     ReplayResult runF(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
+        return runDialog(shell::ProgramId::GroupComparison, script,
                          [&](shell::Session& s) { group_comparison::RunNonParametric(s, state_); });
     }
     ProgramState state_;

@@ -9,8 +9,6 @@
 namespace qv::testing {
 namespace {
 
-using group_comparison::ProgramState;
-
 class SingleSampleDialog : public DialogTest {
 protected:
     void SetUp() override {
@@ -27,10 +25,9 @@ protected:
                  "SCORE: 99\r\n");
     }
     ReplayResult runTest(const std::string& script) {
-        return runDialog(shell::ModuleId::GroupComparison, script,
-                         [&](shell::Session& s) { group_comparison::RunSingleSampleTest(s, state_); });
+        return runDialog(shell::ProgramId::GroupComparison, script,
+                         [&](shell::Session& s) { group_comparison::RunSingleSampleTest(s); });
     }
-    ProgramState state_;
 };
 
 TEST_F(SingleSampleDialog, FromTheDatabase) {
