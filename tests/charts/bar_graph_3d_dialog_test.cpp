@@ -96,7 +96,7 @@ TEST_F(BarGraph3dDialog, ACountOfTwoToTheThirtyOneRisesTheFullHeight) {
     // 2^31 (so the cell is M itself); the tick values 2^29 to 2^31 are wider than "#####".
     setTable({{2147483647, 1}, {0, 1}});
     const ReplayResult r = graph("line\nline\nline\nscreen\npixels 266 17 266 19\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     EXPECT_EQ(drawn.row(3).substr(27, 7), "%214748") << drawn.text();
     // Its left edge (266, 161) rises the whole H = 143 pixels: up to y = 18.

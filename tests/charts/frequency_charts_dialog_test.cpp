@@ -72,7 +72,7 @@ TEST_F(PieChartDialog, ACountOfTwoToTheThirtyOneBesideOneDrawsBothSlices) {
     // In single precision 2147483647 is 2^31, and the sum 2^31 + 1 is 2^31: fractions 1 and 2^-31.
     const frequencies::PieChartInputs inputs{{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "T"};
     const ReplayResult r = chart(inputs, "line\nline y\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_NE(r.requested(0).text().find("M A N Y   1 0 0%"), std::string::npos) << r.requested(0).text();
     EXPECT_NE(r.requested(0).text().find("O N E   0"), std::string::npos) << r.requested(0).text();
 }
@@ -174,7 +174,7 @@ TEST_F(PictographDialog, ACountOfTwoToTheThirtyOneAndAFrequencyPerImageNearTheRa
     writePicture("BAR1.IMG", 20);
     inputs_ = {{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "STUDY.DBF", "GROUP"};
     const ReplayResult r = chart("line\nline Y\nline 1E39\nline Y\nline 3E38\nline\nscreen\nkey Esc\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1);
     EXPECT_EQ(r.requested(0).row(24), "          Each image represents a frequency of 3E+38");
 }

@@ -132,8 +132,57 @@ TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
         {"1.7976931348623157E308", DBL_MAX},
         {"4.9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
         {"1E-400", 0.0},
+        // Signs, blanks and exponent letters at the edges of the grammar.
+        {"+-5", 0.0},
+        {"-+5", 0.0},
+        {"--5", 0.0},
+        {"   -12.5   ", -12.5},
+        {".5", 0.5},
+        {"-5.", -5.0},
+        {"1E+x", 1.0},
+        {"1D3", 1000.0},
+        {"1d-3", 0.001},
+        {"1D+2", 100.0},
+        {"1D", 1.0},
+        {"1Dx", 1.0},
+        // Many leading zeros, before and after the point, count for nothing.
+        {"0000000000000000000000000000000012.5", 12.5},
+        {"-000.0000000000000000000000000000000000000000025", -2.5e-42},
+        {"00000000000000000000000000000000000000000000000000000001E-5", 1e-5},
+        // Mantissas longer than a double holds: the nearest double to the whole text. The second
+        // is the exact decimal value of the double nearest 0.1, the third 1 ulp of 1 over 2 plus
+        // a trailing 1, which decides the tie upwards.
+        {"3.14159265358979323846264338327950288419716939937510", 3.141592653589793},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+        {"1.00000000000000011102230246251565404236316680908203125000001", 1.0000000000000002},
+        {"1.00000000000000011102230246251565404236316680908203125", 1.0},
+        // The ends of the double range (the limits from <cfloat>; the midpoints worked out exactly:
+        // DBL_MAX + 2^970 = 1.797693134862315807937...E308, denorm_min / 2 = 2.470328229206232720...E-324).
+        {"1.7976931348623158E308", DBL_MAX},
+        {"17976931348623157E292", DBL_MAX},
+        {"0.000017976931348623157E313", DBL_MAX},
+        {"1E308", 1e308},
+        {"2.2250738585072014E-308", DBL_MIN},
+        {"2.2250738585072009E-308", DBL_MIN - std::numeric_limits<double>::denorm_min()},
+        {"2.4703282292062328E-324", std::numeric_limits<double>::denorm_min()},
+        {"2.4703282292062327E-324", 0.0},
+        {"1E-323", 2 * std::numeric_limits<double>::denorm_min()},
+        {"1E-324", 0.0},
     };
     for (const Case& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberLength, TheBlanksAndTheNumberAfterThem) {
+    const struct {
+        const char* text;
+        size_t length;
+    } cases[] = {
+        {"", 0},         {"   ", 0},        {"abc", 0},       {"-", 0},         {".", 0},
+        {".E5", 0},      {"- 5", 0},        {"12", 2},        {"  12.5abc", 6}, {"-.5", 3},
+        {"5.", 2},       {"1E", 1},         {"1E+", 1},       {"1E+x", 1},      {"1E-3", 4},
+        {"2.5D-1x", 6},  {"1E3E4", 3},      {"1.2.3", 3},     {" +0007 ", 6},   {"1.5E 2", 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberLength(c.text), c.length) << '"' << c.text << '"';
 }
 
 TEST(TextToNumber, LongMantissasAreNormalisedBeforeTheExponentApplies) {
@@ -152,7 +201,8 @@ TEST(TextToNumber, ZeroIsNeverNegative) {
 }
 
 TEST(TextToNumber, BeyondTheDoubleRangeIsOverflow) {
-    for (const char* text : {"1E400", "-1E309", "1.8E308", "1E99999999999999999999", "  9D999x"}) {
+    for (const char* text : {"1E400", "-1E309", "1.8E308", "1E99999999999999999999", "  9D999x",
+                             "1.7976931348623159E308", "1000E306", "0.1E310"}) {
         ExpectOverflow([&] { TextToNumber(text); }, text);
     }
 }

@@ -115,7 +115,7 @@ TEST_F(ContingencyDialog, ANumericTextBeyondTheDoubleRangeIsAColumnOfItsOwn) {
     for (const char* grade : {"1E999", "0", "0", "1E999", "0", "1E999"}) records.push_back({false, {records.size() % 2 ? "F" : "M", grade}});
     useTable("HUGE.DBF", DbfBytes({{"SEX", 'C', 1}, {"GRADE", 'N', 5}}, records));
     const ReplayResult r = contingency("line D\nline 1,2\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.requested(0);
     EXPECT_EQ(screen.row(2).substr(0, 19), "        0     1E999");
     EXPECT_EQ(state.table.columnLabel(2), "1E999");
@@ -180,7 +180,7 @@ TEST_F(ContingencyDialog, AChiSquareOfMoreThanTwoHundredDegreesOfFreedomTakesThe
     ASSERT_EQ(records.size(), 5464u);
     useTable("LARGE.DBF", DbfBytes({{"ROW", 'N', 3}, {"COL", 'N', 2}}, records));
     const ReplayResult r = contingency("line D\nline 1,2\nkey N\nscreen\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const std::string& line = r.requested(0).row(21);
     ASSERT_EQ(line.substr(0, 15), "CHI SQUARE    =") << line;
     EXPECT_NEAR(std::stod(line.substr(15, 8)), 1718.636, 0.05) << line;

@@ -56,7 +56,7 @@ TEST_F(FrequenciesDialog, NumericCategoriesByValueTextCategoriesByCharacterCodes
 TEST_F(FrequenciesDialog, ANumericTextBeyondTheDoubleRangeIsACategoryOfItsOwn) {
     useTable("HUGE.DBF", DbfBytes({{"NUM", 'N', 5}}, Rows({{"1E999"}, {"0"}, {"7"}, {"1E999"}, {"-1E999"}})));
     const ReplayResult r = frequencies("line 1\nscreen\nline P\nline F\nline huge.txt\nline R\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& grid = r.requested(0);
     EXPECT_EQ(grid.row(4), "  -1E9\xE2\x94\x82    1\xE2\x94\x82");
     EXPECT_EQ(grid.row(6), "  0   \xE2\x94\x82    1\xE2\x94\x82");  // never merged with 0

@@ -77,7 +77,7 @@ TEST_F(GoodnessOfFitDialog, AValueBeyondTheSingleRangeIsAskedAgain) {
 TEST_F(GoodnessOfFitDialog, AChiSquareTooLargeToHoldIsALineInItsPlace) {
     // Observed 1E30 against expected 1 (and the other way): the term 1E60 is beyond the range.
     const ReplayResult r = fit("line 2\nline 1E30\nline 1\nline 1\nline 1E30\nscreen\nline\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& screen = r.requested(0);
     EXPECT_EQ(screen.row(23), "The chi-square cannot be computed: it is too large to hold.");
     EXPECT_EQ(screen.row(24), "Degrees of freedom =  1");
@@ -92,7 +92,7 @@ TEST_F(GoodnessOfFitDialog, AValueTakingItsTotalBeyondTheRangeIsAskedAgain) {
         const std::string script = observed ? "line 2\nline 3E38\nline 3E38\nline 3E38\nline 1\nline 1\nscreen\nline\n"
                                             : "line 2\nline 3E38\nline 3E38\nline 1\nline 3E38\nline 1\nscreen\nline\n";
         const ReplayResult r = fit(script);
-        ASSERT_EQ(r.status, 0) << observed << r.err;
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << observed << r.err;
         EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1) << observed;
         EXPECT_EQ(r.requested(0).row(23), "Calculated CHI SQUARE =     0.00") << observed;
     }

@@ -1,58 +1,59 @@
-// Dependencies point down: every project include of every source file names a folder of its own
-// layer or of a layer below it. The layers, bottom first, and what each may include.
+// Dependencies point down: every project include of every source file names a header of its own
+// layer or of a layer below it. The layers are the build's own: CMake writes its table to
+// layers.txt, one line a layer, "name: folders or files: the layers below it".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace qv::testing {
 namespace {
 
-const std::map<std::string, std::vector<std::string>>& Layers() {
-    static const std::map<std::string, std::vector<std::string>> layers = [] {
-        std::map<std::string, std::vector<std::string>> l;
-        l["tools/dbf_writer"] = {};
-        l["platform"] = {};
-        l["platform/terminal"] = {"platform"};
-        l["core"] = {"platform"};
-        l["database/table"] = {"platform", "core"};
-        l["shell/services"] = {"platform", "core", "database/table"};
-        l["statistics"] = {"platform", "core", "database/table", "shell/services"};
-        l["database"] = {"platform", "core", "database/table", "shell/services"};
-        l["shell"] = {"platform", "core", "database/table", "shell/services", "statistics", "database"};
-        const std::vector<std::string> program = {"platform", "core",     "database/table", "shell/services",
-                                                  "statistics", "database", "shell"};
-        l["group_comparison"] = program;
-        l["frequencies"] = program;
-        l["regression"] = program;
-        l["apps/hypview/viewer"] = {"platform", "core"};
-        l["apps/command_line"] = {};
-        l["apps/programs"] = program;
-        l["apps/programs"].insert(l["apps/programs"].end(), {"group_comparison", "frequencies", "regression"});
-        l["apps/qvreplay/replay"] = l["apps/programs"];
-        l["apps/qvreplay/replay"].insert(l["apps/qvreplay/replay"].end(), {"apps/programs", "apps/command_line"});
-        l["apps"] = l["apps/qvreplay/replay"];
-        l["apps"].insert(l["apps"].end(), {"apps/qvreplay/replay", "apps/hypview/viewer", "platform/terminal"});
-        l["tools"] = {"tools/dbf_writer"};
-        // The benchmarks time the table reader, a program's own walks over it and the terminal
-        // output of graphics screens.
-        l["bench"] = program;
-        l["bench"].insert(l["bench"].end(), {"frequencies", "tools/dbf_writer", "platform/terminal"});
+struct Layer {
+    std::vector<std::string> members;  // folders, or files a layer names one by one
+    std::set<std::string> below;
+};
+
+const std::map<std::string, Layer>& Layers() {
+    static const std::map<std::string, Layer> layers = [] {
+        std::map<std::string, Layer> l;
+        std::ifstream table(QV_LAYER_TABLE);
+        std::string line;
+        while (std::getline(table, line)) {
+            const size_t first = line.find(": ");
+            const size_t second = line.find(": ", first + 2);
+            if (first == std::string::npos || second == std::string::npos) continue;
+            Layer& layer = l[line.substr(0, first)];
+            std::istringstream members(line.substr(first + 2, second - first - 2));
+            for (std::string member; members >> member;) layer.members.push_back(member);
+            std::istringstream below(line.substr(second + 2));
+            for (std::string name; below >> name;) layer.below.insert(name);
+        }
         return l;
     }();
     return layers;
 }
 
-// The layer of a path: the longest layer folder it lies in; empty for none (tests, for one).
+// The layer of a path: the one that names the file itself, else the one with the longest folder
+// it lies in; empty for none (tests, for one).
 std::string LayerOf(const std::string& path) {
     std::string best;
-    for (const auto& [folder, below] : Layers()) {
-        if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+    size_t bestLength = 0;
+    for (const auto& [name, layer] : Layers()) {
+        for (const std::string& member : layer.members) {
+            if (member == path) return name;
+            if (path.rfind(member + "/", 0) == 0 && member.size() > bestLength) {
+                best = name;
+                bestLength = member.size();
+            }
+        }
     }
     return best;
 }
@@ -63,9 +64,15 @@ bool IncludeIsAllowed(const std::string& file, const std::string& included) {
     const std::string to = LayerOf(included);
     if (from.empty()) return true;                                      // tests see everything
     if (to.empty()) return included.find('/') == std::string::npos;   // outside every layer
-    if (from == to) return true;
-    const auto& allowed = Layers().at(from);
-    return std::find(allowed.begin(), allowed.end(), to) != allowed.end();
+    return from == to || Layers().at(from).below.count(to) > 0;
+}
+
+TEST(IncludeDirection, TheBuildWroteTheLayerTable) {
+    ASSERT_GE(Layers().size(), 15u) << QV_LAYER_TABLE;
+    EXPECT_EQ(LayerOf("statistics/f_probability.cpp"), "qv_probability");
+    EXPECT_EQ(LayerOf("statistics/report_output.cpp"), "qv_statistics");
+    EXPECT_EQ(LayerOf("shell/services/session.h"), "qv_services");
+    EXPECT_EQ(LayerOf("shell/menu.cpp"), "qv_shell");
 }
 
 TEST(IncludeDirection, TheRuleRefusesUpwardAndSidewaysIncludes) {
@@ -85,6 +92,12 @@ TEST(IncludeDirection, TheRuleRefusesUpwardAndSidewaysIncludes) {
         {"bench/dbase_walk.cpp", "tools/dbf_writer/dbf_writer.h", true},
         {"platform/host.h", "core/text.h", false},
         {"tests/dialogs/x_test.cpp", "regression/program.h", true},
+        {"statistics/f_probability.cpp", "statistics/report_output.h", false},
+        {"statistics/studentized_range.cpp", "shell/services/session.h", false},
+        {"statistics/studentized_range.cpp", "core/numbers.h", true},
+        {"statistics/report_output.cpp", "statistics/f_probability.h", true},
+        {"apps/QV21AOV1/main.cpp", "apps/terminal_main/terminal_main.h", true},
+        {"apps/programs/suite.cpp", "apps/terminal_main/terminal_main.h", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IncludeIsAllowed(c.file, c.included), c.allowed) << c.file << " -> " << c.included;
 }

@@ -49,77 +49,62 @@ TEST_P(RandomKeys, OverTheDemoTablesNoRunEndsThroughTheErrorHandler) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, ::testing::Values("QV21AOV1", "QV21CROS", "QV21REG"));
 
-// A table and typed values at the edges of what the regressions hold (offsets with small spreads,
-// 19-digit integers, values near 1E37, blanks, numbers beyond every range, predictions beyond the
-// single range) end no run of QV21REG through the general error handler either.
-TEST(RandomKeysOfRegression, OverTheExtremeTableNoRunEndsThroughTheErrorHandler) {
-    for (uint64_t seed : {31, 32}) {
+// Sound tables at the edges of what the programs hold end no run through the general error handler
+// either: the tables of real data (offsets and spreads that cancel in single precision, blanks, values
+// beyond the ranges) beside the demo tables, for each program; and, opened at every start with typed
+// values at the same edges, a table for the regressions (19-digit integers, values near 1E37,
+// predictions beyond the single range) and one for the counting (a value of tens of thousands of
+// cases, a cross-table of more than 120 by 15 categories, 32-bit and negative counts). The runs
+// switch to the other programs too; with `ownLabel` only this program's error label counts.
+struct EdgeRun {
+    const char* what;
+    const char* program;
+    uint64_t seeds[2];
+    uint64_t keys;
+    void (*tables)(RunOptions&);
+    const char* ownLabel;  // nullptr: every end through the handler counts
+};
+
+class RandomKeysAtTheEdges : public ::testing::TestWithParam<EdgeRun> {};
+
+TEST_P(RandomKeysAtTheEdges, NoRunEndsThroughTheErrorHandler) {
+    const EdgeRun& run = GetParam();
+    for (uint64_t seed : run.seeds) {
         RunOptions options;
-        options.program = "QV21REG";
+        options.program = run.program;
         options.seed = seed;
-        options.keys = 20000;
+        options.keys = run.keys;
         options.awkwardTables = false;
-        options.regressionExtremes = true;
+        run.tables(options);
         options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
         const RunReport report = RunRandomKeys(options);
         EXPECT_TRUE(report.passed) << report.failure;
-        EXPECT_GT(report.starts, 1) << "seed " << seed;
-        // The runs switch to the other programs too; only this program's error label counts here.
+        EXPECT_GT(report.starts, 1) << run.what << " seed " << seed;
+        if (!run.ownLabel) {
+            EXPECT_EQ(report.errorEnds, 0) << run.what << " seed " << seed;
+        }
         for (const auto& [line, end] : report.errorLines) {
-            if (line.find("ERROR, REFERENCE:") == std::string::npos) continue;
-            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
+            if (run.ownLabel && line.find(run.ownLabel) == std::string::npos) continue;
+            ADD_FAILURE() << run.what << " seed " << seed << ": " << end.count << " x " << line
+                          << "\nfirst after: " << end.keysBefore;
         }
     }
 }
 
-// A table and typed counts at the edges of what the counting holds (numbers beyond every range, a
-// value of tens of thousands of cases, a cross-table of more than 120 by 15 categories) end no run
-// of QV21CROS through the general error handler either.
-TEST(RandomKeysOfCounting, OverTheExtremeTablesNoRunEndsThroughTheErrorHandler) {
-    for (uint64_t seed : {26, 27}) {
-        RunOptions options;
-        options.program = "QV21CROS";
-        options.seed = seed;
-        options.keys = 20000;
-        options.awkwardTables = false;
-        options.countingExtremes = true;
-        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
-        const RunReport report = RunRandomKeys(options);
-        EXPECT_TRUE(report.passed) << report.failure;
-        EXPECT_GT(report.starts, 1) << "seed " << seed;
-        // The runs switch to the other programs too; only this program's error label counts here.
-        for (const auto& [line, end] : report.errorLines) {
-            if (line.find("ERROR,  REFERENCE:") == std::string::npos) continue;
-            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
-        }
-    }
-}
+void RealDataTables(RunOptions& options) { options.realDataTables = true; }
+void RegressionExtremes(RunOptions& options) { options.regressionExtremes = true; }
+void CountingExtremes(RunOptions& options) { options.countingExtremes = true; }
 
-// The tables of real data (offsets and spreads that cancel in single precision, blanks, values beyond the ranges)
-// beside the demo tables: no run ends through the general error handler, for the programs that hold to that.
-class RandomKeysOnRealData : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(RandomKeysOnRealData, NoRunEndsThroughTheErrorHandler) {
-    // Both seeds reached an end through the error handler on these tables before the single-precision
-    // deviations were mended.
-    for (uint64_t seed : {21, 23}) {
-        RunOptions options;
-        options.program = GetParam();
-        options.seed = seed;
-        options.keys = 100000;
-        options.awkwardTables = false;
-        options.realDataTables = true;
-        options.dataDirectory = std::filesystem::path(QV_SOURCE_DIR) / "data";
-        const RunReport report = RunRandomKeys(options);
-        EXPECT_TRUE(report.passed) << report.failure;
-        EXPECT_EQ(report.errorEnds, 0) << "seed " << seed;
-        for (const auto& [line, end] : report.errorLines) {
-            ADD_FAILURE() << "seed " << seed << ": " << end.count << " x " << line << "\nfirst after: " << end.keysBefore;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, RandomKeysOnRealData, ::testing::Values("QV21AOV1"));
+// The seeds 21 and 23 of QV21AOV1 reached an end through the error handler on the tables of real data
+// before the single-precision deviations were mended.
+INSTANTIATE_TEST_SUITE_P(Tables, RandomKeysAtTheEdges,
+                         ::testing::Values(EdgeRun{"real data", "QV21AOV1", {21, 23}, 100000, RealDataTables, nullptr},
+                                           EdgeRun{"real data", "QV21CROS", {21, 23}, 100000, RealDataTables, nullptr},
+                                           EdgeRun{"real data", "QV21REG", {21, 23}, 100000, RealDataTables, nullptr},
+                                           EdgeRun{"regression extremes", "QV21REG", {31, 32}, 20000,
+                                                   RegressionExtremes, "ERROR, REFERENCE:"},
+                                           EdgeRun{"counting extremes", "QV21CROS", {26, 27}, 20000, CountingExtremes,
+                                                   "ERROR,  REFERENCE:"}));
 
 }  // namespace
 }  // namespace qv::random_keys
