@@ -5,8 +5,10 @@
 
 #include "core/number_format.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "frequencies/bar_graph_3d_geometry.h"
 #include "frequencies/draw_label.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
@@ -114,7 +116,7 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
 
     for (const BarGraphBar& bar : LayOutBars(CountsOf(table), countScale, heightUnit, range)) {
         console.locate(24, 1);
-        console.print(std::string(40, ' '));
+        console.print(core::Blanks(40));
         for (const PixelLine& column : bar.eraseColumns) DrawLine(graphics, column, 0);
         graphics.filledBox(static_cast<double>(bar.eraseBox.from.x), static_cast<double>(bar.eraseBox.from.y),
                            static_cast<double>(bar.eraseBox.to.x), static_cast<double>(bar.eraseBox.to.y), 0);
@@ -125,40 +127,35 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
 
 enum class PromptKey { Exit, Replot, Detail };
 
+// The tune, then Esc, R or D; the prompt is erased once after the 50th poll of the whole wait, and
+// shown again (not erased again) after any other key.
 PromptKey WaitAtPrompt(services::Console& console) {
     console.locate(24, 1);
     console.play("mfo1a16");
-    console.locate(25, 1);
-    console.print(kPrompt);
-    int polls = 0;
-    bool erased = false;
-    for (;;) {
-        const auto key = console.pollKey();
-        ++polls;
-        console.tone(32767, 2);
-        if (polls > kPollsBeforeErase && !erased) {
-            console.locate(25, 1);
-            console.print(std::string(79, ' '));
-            erased = true;
-        }
-        if (!key) continue;
-        if (!key->extended && key->code == 27) return PromptKey::Exit;
-        if (!key->extended && (key->code == 'R' || key->code == 'r')) return PromptKey::Replot;
-        if (!key->extended && (key->code == 'D' || key->code == 'd')) return PromptKey::Detail;
+    services::ChartKeyWait wait{.letters = "RD", .erasePoll = kPollsBeforeErase + 1, .countFromEachShowing = false};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print(kPrompt);
+    };
+    wait.erasePrompt = [&] {
+        console.locate(25, 1);
+        console.print(core::Blanks(79));
+    };
+    switch (services::WaitForChartKey(console, wait)) {
+    case 'R': return PromptKey::Replot;
+    case 'D': return PromptKey::Detail;
+    default: return PromptKey::Exit;
     }
 }
 
 // The available rows or columns, four to a line: number, ")" and label.
 void ListCategories(services::Console& console, int count, const std::string* labels) {
     for (int i = 1; i <= count; ++i) {
-        std::string entry = core::FreeNumberForm(i) + ")" + labels[i];
+        const std::string entry = core::FreeNumberForm(i) + ")" + labels[i];
         if (i % 4 == 0 || i == count) {
             console.printLine(entry);
         } else {
-            entry.resize(std::max<size_t>(entry.size() + 1, 20), ' ');
-            console.print(entry);
+            console.print(core::PadToWidthOrOneBlank(entry, 20));
         }
     }
 }

@@ -63,8 +63,8 @@ inline std::string CountFreeForm(int64_t count) {
 }
 
 // Ascending order of the row (column) categories, carrying their counts in the columns (rows) in
-// use: by number value for a numeric field, by character codes otherwise. Repeated passes of
-// neighbour exchanges; equal values stay as they are.
+// use: by number value for a numeric field, by character codes otherwise. The exchange-pass sort;
+// equal values stay as they are.
 void SortRows(CountTable& table, bool numericField);
 void SortColumns(CountTable& table, bool numericField);
 

@@ -93,8 +93,7 @@ void AppendToOpenReport(shell::Session& session, ProgramState& state, const std:
         const int column = console.column();
         console.beep();
         console.locate(25, 1);
-        const std::string line = ("Report closed: " + error.deviceMessage()).substr(0, 79);
-        shell::PrintInBarColours(session, line + core::Blanks(79 - static_cast<int>(line.size())));
+        shell::PrintInBarColours(session, core::FitToWidth("Report closed: " + error.deviceMessage(), 79));
         console.locate(row, column);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "core/text.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
@@ -15,7 +16,7 @@ constexpr char kVertical = '\xB3';
 constexpr int kVersionColumn = 67;
 
 std::string Border(int width) { return kCross + std::string(static_cast<size_t>(width), kHorizontal) + kCross; }
-std::string CellSides(int width) { return kVertical + std::string(static_cast<size_t>(width), ' ') + kVertical; }
+std::string CellSides(int width) { return kVertical + core::Blanks(width) + kVertical; }
 
 }  // namespace
 
