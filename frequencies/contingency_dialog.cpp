@@ -15,6 +15,7 @@
 #include "frequencies/table_screen.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -125,10 +126,10 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
     console.printLine("Reading data...");
     console.printLine();
 
-    session.at(core::Ref::ContingencyReading);
+    shell::StepScope step(session, core::Ref::ContingencyReading);
     const CountingOutcome outcome = CountTwoFields(session.database, rowField, columnField, table);
     state.missingCount = outcome.missingCount;
-    session.at(core::Ref::Contingency);
+    step.next(core::Ref::Contingency);
     if (outcome.rowsCombined) {
         console.printLine("Warning - Too many rows. Some rows combined. Chi Square may not be value.");
     }
@@ -195,7 +196,7 @@ void ShowYatesAndFisherEnd(shell::Session& session, ProgramState& state, const T
 Next Analyse(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const CountTable& table = state.table;
-    session.at(core::Ref::ContingencyStatistics);
+    const shell::StepScope step(session, core::Ref::ContingencyStatistics);
     if (table.columnCount < kFewestCategories || table.rowCount < kFewestCategories) return TableTooSparse(session);
 
     const PearsonResult pearson = PearsonChiSquare(table);
@@ -264,7 +265,7 @@ void RunContingencyTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     CountTable& table = state.table;
     for (;;) {
-        session.at(core::Ref::Contingency);
+        const shell::StepScope step(session, core::Ref::Contingency);
         AnalysisHeader(session, "Contingency Table Analysis");
         table.rowCount = 0;
         table.columnCount = 0;

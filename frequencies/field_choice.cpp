@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "database/field_prompts.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -71,7 +72,9 @@ std::string ChosenFieldName(const shell::Session& session, const ProgramState& s
 
 bool ChooseOneField(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     for (;;) {
         PrintFieldList(session, false);
         console.printLine("Enter ONE field to use (ie 3) (Enter cancels):");
@@ -92,7 +95,9 @@ bool ChooseOneField(shell::Session& session, ProgramState& state) {
 
 bool ChooseTwoFields(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     bool numericOnly = false;
     for (;;) {
         PrintFieldList(session, numericOnly);

@@ -10,6 +10,7 @@
 #include "frequencies/table_counting.h"
 #include "frequencies/table_screen.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -40,7 +41,7 @@ void RunFrequencies(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     CountTable& table = state.table;
     for (;;) {
-        session.at(core::Ref::Frequencies);
+        shell::StepScope step(session, core::Ref::Frequencies);
         AnalysisHeader(session, "Frequencies");
         // Columns 3 to 16 keep what an earlier table left; the totals are added afresh below.
         table.clearColumns(1, 2);
@@ -51,13 +52,13 @@ void RunFrequencies(shell::Session& session, ProgramState& state) {
         console.printLine("Reading data...");
         console.printLine();
 
-        session.at(core::Ref::FrequencyReading);
+        step.next(core::Ref::FrequencyReading);
         state.missingCount = CountOneField(session.database, field, table).missingCount;
         table.columnCount = 1;
         SortRows(table, session.database.isNumeric(field));
         table.columnLabel(1) = "Count";
 
-        session.at(core::Ref::Frequencies);
+        step.next(core::Ref::Frequencies);
         if (table.rowCount > kScreenRowLimit || table.columnCount > kScreenColumnLimit) {
             if (!TooBigForScreen(session, state, TableLayout::Frequency)) return;
         } else {

@@ -12,6 +12,7 @@
 #include "frequencies/table_screen.h"
 #include "shell/services/colours.h"
 #include "statistics/f_probability.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -26,7 +27,7 @@ constexpr int kExpected = 2;
 
 void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::GoodnessOfFit);
+    const shell::StepScope step(session, core::Ref::GoodnessOfFit);
     AnalysisHeader(session, "Goodness-of-Fit Test");
     std::array<float, kMostCells> observed{};
     std::array<float, kMostCells> expected{};

@@ -5,6 +5,7 @@
 #include "frequencies/field_choice.h"
 #include "shell/services/colours.h"
 #include "statistics/report_output.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -42,7 +43,9 @@ void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout
     // The channel is opened anew each time: what an earlier table left open is over.
     state.reportOpen = false;
     const bool printed = statistics::WriteReport(session, state.report, PrinterWidthFor(state.table.columnCount), [&] {
-        session.at(core::Ref::TablePrint);
+        // The analysis goes on under the printing's step until it names its own.
+        shell::StepScope step(session, core::Ref::TablePrint);
+        step.keepForCaller();
         state.report.write(TableReportText(state.table, layout, fields));
     });
     if (!printed) return;
