@@ -94,7 +94,7 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
     shell::ScreenReset(session);
     console.locate(1, 1);
     console.print("Enter counts in table cells below.");
-    DrawTableGrid(session, state);
+    DrawTableGrid(session, table, 0);
     for (int r = 1; r <= table.rowCount; ++r) {
         for (int c = 1; c <= table.columnCount; ++c) {
             for (;;) {
@@ -128,7 +128,6 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
 
     shell::StepScope step(session, core::Ref::ContingencyReading);
     const CountingOutcome outcome = CountTwoFields(session.database, rowField, columnField, table);
-    state.missingCount = outcome.missingCount;
     step.next(core::Ref::Contingency);
     if (outcome.rowsCombined) {
         console.printLine("Warning - Too many rows. Some rows combined. Chi Square may not be value.");
@@ -147,7 +146,7 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
         return TooBigForScreen(session, state, TableLayout::Contingency) ? Next::Analyse : Next::Menu;
     }
     shell::ScreenReset(session);
-    DrawTableGrid(session, state);
+    DrawTableGrid(session, table, outcome.missingCount);
     for (int r = 1; r <= table.rowCount; ++r) {
         for (int c = 1; c <= table.columnCount; ++c) {
             table.addTotals(r, c);
@@ -277,7 +276,6 @@ void RunContingencyTable(shell::Session& session, ProgramState& state) {
         console.print("Choose to enter data from (D)atabase or (K)eyboard :");
         const std::string answer = console.readLine();
         if (answer.empty()) return;
-        state.missingCount = 0;
         Next next = Next::Restart;
         const char first = core::UpperCase(answer[0]);
         if (first == 'K') next = KeyboardEntry(session, state);

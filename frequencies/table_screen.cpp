@@ -34,9 +34,8 @@ void AnalysisHeader(shell::Session& session, std::string_view title) {
     console.printLine();
 }
 
-void DrawTableGrid(shell::Session& session, const ProgramState& state, GridLayout layout) {
+void DrawTableGrid(shell::Session& session, const CountTable& table, int64_t missingCount, GridLayout layout) {
     auto& console = session.console;
-    const CountTable& table = state.table;
     for (int c = 1; c <= table.columnCount; ++c) {
         console.locate(2, 6 * (c - 1) + 9);
         console.printLine(table.columnLabel(c).substr(0, 5));
@@ -56,10 +55,10 @@ void DrawTableGrid(shell::Session& session, const ProgramState& state, GridLayou
             console.printLine(Border(width));
         }
     }
-    if (state.missingCount > 0) {
+    if (missingCount > 0) {
         console.printLine();
         console.printLine("Cases deleted from analysis because of missing values:" +
-                          CountFreeForm(state.missingCount));
+                          CountFreeForm(missingCount));
     }
 }
 

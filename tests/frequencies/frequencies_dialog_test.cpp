@@ -71,7 +71,9 @@ TEST_F(FrequenciesDialog, AFieldOfBlanksReturnsAtOnce) {
     const ReplayResult r = frequencies("line 1\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(state.table.rowCount, 0);
-    EXPECT_EQ(state.missingCount, 3);
+    // The total of 0 is printed over the start of the line.
+    EXPECT_TRUE(r.finalScreen().contains(" from analysis because of missing values: 3"))
+        << r.finalScreen().text();
 }
 
 TEST_F(FrequenciesDialog, CancelAndAWrongFieldNumber) {
