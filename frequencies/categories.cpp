@@ -2,6 +2,15 @@
 
 namespace qv::frequencies {
 
+namespace {
+
+// The label a combined last slot carries while the table is read (character 254), and the one it
+// gets after.
+constexpr std::string_view kCombinedMark = "\xFE";
+constexpr std::string_view kRestLabel = "~Rest";
+
+}  // namespace
+
 CategoryAxis::CategoryAxis(std::span<std::string> labels, bool numericField)
     : labels_(labels), limit_(static_cast<int>(labels.size()) - 1), numeric_(numericField) {}
 

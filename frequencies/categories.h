@@ -16,10 +16,6 @@
 
 namespace qv::frequencies {
 
-// The label a combined last slot carries while the table is read, and the one it gets after.
-inline constexpr std::string_view kCombinedMark = "\xFE";
-inline constexpr std::string_view kRestLabel = "~Rest";
-
 // Room for the key of the longest field.
 using KeyBuffer = std::array<char, 255>;
 

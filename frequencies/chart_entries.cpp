@@ -39,7 +39,7 @@ void ShowPictograph(shell::Session& session, const ProgramState& state) {
     Pictograph(session, inputs);
 }
 
-void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
+void RunThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const shell::StepScope step(session, core::Ref::ChartEntry);
     const std::string pressEnter(session.profile.pressEnterText);

@@ -55,7 +55,7 @@ void ClearTypedAnswer(shell::Session& session, const CountTable& table, int r, i
     console.print(core::Blanks(std::min(static_cast<int>(length), 81 - column)));
     for (int later = c; later <= table.columnCount; ++later) {
         console.locate(CellRow(r), CellColumn(later) - 1);
-        console.print("\xB3     \xB3");
+        console.print(NarrowCellSides());
     }
 }
 

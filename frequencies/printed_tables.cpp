@@ -13,8 +13,9 @@ namespace {
 
 constexpr uint8_t kControlE = 5;
 
-}  // namespace
+enum class YesNo { Yes, No, Cancel };
 
+// Polls single keys until Y, y or Ctrl-E ("YES"), N or n ("NO") or Esc; other keys are ignored.
 YesNo YesNoKey(shell::Session& session) {
     auto& console = session.console;
     console.showCursor(true);
@@ -32,6 +33,8 @@ YesNo YesNoKey(shell::Session& session) {
         if (key == platform::keys::Esc) return YesNo::Cancel;
     }
 }
+
+}  // namespace
 
 void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout) {
     const std::string rowField = ChosenFieldName(session, state, 1);

@@ -20,7 +20,7 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
     case 2: RunFrequencies(session, state); break;
     case 3: RunGoodnessOfFit(session, state); break;
     case 4: RunContingencyTable(session, state); break;
-    case 5: ThreeDimensionalBarGraph(session, state); break;
+    case 5: RunThreeDimensionalBarGraph(session, state); break;
     default: break;
     }
 }
@@ -37,6 +37,7 @@ void RunProgram(platform::Host& host) {
         "D) Crosstabulations, Chi-Square",
         "E) 3-Dimensional Histogram",
     };
+    // `ItemAvailability`: items A, C and E run without an open database.
     definition.itemAvailability = "01010";
     definition.limitsText = "On Screen tables up to 7 x 10, Print up to" + core::NumberToText(static_cast<float>(kTableColumnLimit)) +
                             " x" + core::NumberToText(static_cast<float>(kTableRowLimit));

@@ -16,7 +16,7 @@ struct ProgramState {
     // `ChosenFields`: the fields of the last field prompt, indexed from 1 (entries 1 and 2; entry 0
     // unused; 0 when none was picked).
     std::array<int, 3> chosenFields{};
-    // The contingency table in use was typed in, not read from the database.
+    // `KeyboardEntry`: the contingency table in use was typed in, not read from the database.
     bool keyboardEntry = false;
 
     // The report a table was last printed to; it stays open after the printing, so that the

@@ -20,6 +20,8 @@ std::string CellSides(int width) { return kVertical + core::Blanks(width) + kVer
 
 }  // namespace
 
+std::string NarrowCellSides() { return CellSides(5); }
+
 void AnalysisHeader(shell::Session& session, std::string_view title) {
     auto& console = session.console;
     shell::ScreenReset(session);

@@ -31,7 +31,7 @@ protected:
     }
     ReplayResult graph(const std::string& script) {
         return runDialog(shell::ModuleId::Frequencies, script,
-                         [&](shell::Session& session) { frequencies::ThreeDimensionalBarGraph(session, state_); });
+                         [&](shell::Session& session) { frequencies::RunThreeDimensionalBarGraph(session, state_); });
     }
     frequencies::ProgramState state_;
 };

@@ -151,7 +151,7 @@ TEST_F(FrequenciesDialog, AfterReturnTheBarGraphFindsNoTable) {
     useTable("ONE.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{"A"}, {"B"}})));
     frequencies("line 1\nline R\n");
     const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
-        frequencies::ThreeDimensionalBarGraph(session, state);
+        frequencies::RunThreeDimensionalBarGraph(session, state);
     });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(5), "YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLEPress Enter");
