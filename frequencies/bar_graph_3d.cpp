@@ -1,5 +1,6 @@
 #include "frequencies/bar_graph_3d.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/text.h"
 #include "frequencies/bar_graph_3d_geometry.h"
 #include "frequencies/draw_label.h"
+#include "frequencies/field_choice.h"
 #include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
@@ -24,18 +26,13 @@ struct BarGraphTexts {
     std::string columnName;
 };
 
-std::string FieldNameOf(const shell::Session& session, int field) {
-    if (field < 1 || field > session.database.fieldCount()) return {};
-    return session.database.field(field).fieldName;
-}
-
 // The title and the two axis names, each offered with its default.
 BarGraphTexts AskTexts(shell::Session& session, const ProgramState& state) {
     services::Console& console = session.console;
     BarGraphTexts texts;
     if (state.chosenFields[1] != 0 && state.chosenFields[2] != 0) {
-        texts.rowName = FieldNameOf(session, state.chosenFields[1]);
-        texts.columnName = FieldNameOf(session, state.chosenFields[2]);
+        texts.rowName = ChosenFieldName(session, state, 1);
+        texts.columnName = ChosenFieldName(session, state, 2);
     }
     texts.title = "3-D BAR PLOT";
     if (!texts.rowName.empty()) texts.title += " of " + texts.rowName + " by " + texts.columnName;
@@ -148,10 +145,10 @@ PromptKey WaitAtPrompt(services::Console& console) {
     }
 }
 
-// The available rows or columns, four to a line: number, ")" and label.
-void ListCategories(services::Console& console, int count, const std::string* labels) {
+// The available rows or columns, four to a line: number, ")" and label. `labels` indexed from 1.
+void ListCategories(services::Console& console, int count, std::span<const std::string> labels) {
     for (int i = 1; i <= count; ++i) {
-        const std::string entry = core::FreeNumberForm(i) + ")" + labels[i];
+        const std::string entry = core::FreeNumberForm(i) + ")" + labels[static_cast<size_t>(i)];
         if (i % 4 == 0 || i == count) {
             console.printLine(entry);
         } else {
@@ -170,11 +167,11 @@ DetailRange AskDetailRange(shell::Session& session, const CountTable& table) {
         console.printLine();
         console.printLine();
         console.printLine("Rows available for plot include:");
-        ListCategories(console, table.rowCount, table.rowLabels.data());
+        ListCategories(console, table.rowCount, table.rowLabels);
         console.printLine();
         console.printLine();
         console.printLine("Columns available for plot include:");
-        ListCategories(console, table.columnCount, table.columnLabels.data());
+        ListCategories(console, table.columnCount, table.columnLabels);
         console.printLine();
         console.printLine();
         console.printLine();
