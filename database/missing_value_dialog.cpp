@@ -18,8 +18,9 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
     }
     database.table->TrimFieldNames();
 
-    const std::optional<std::string> path = ResolveExisting(*name);
-    const std::optional<std::string> text = path ? core::ReadWholeFile(*path) : std::nullopt;
+    const platform::FileService& files = session.host.files();
+    const std::optional<std::string> path = ResolveExisting(files, *name);
+    const std::optional<std::string> text = path ? core::ReadWholeFile(files, *path) : std::nullopt;
     // Whether the file opened or not, errors go to the general error handler from here on.
     suspension.end();
     if (!text) return;

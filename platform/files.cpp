@@ -253,4 +253,19 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
+std::string FileService::path(const std::string& name) const {
+    if (folder_.empty() || name.empty() || name.front() == '/') return name;
+    return (folder_ / name).string();
+}
+
+FileStatus FileService::createNumbered(const std::string& prefix, const std::string& suffix, int last,
+                                       WritableFile& file, std::string& name) const {
+    const std::string start =
+        folder_.empty() || (!prefix.empty() && prefix.front() == '/') ? prefix : (folder_ / prefix).string();
+    std::string taken;
+    const FileStatus status = CreateNumbered(start, suffix, last, file, taken);
+    if (status) name = prefix + taken.substr(start.size());
+    return status;
+}
+
 }  // namespace qv::platform

@@ -26,7 +26,7 @@ using core::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
 // database line, all in the bar colours.
-void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
+void DrawMenuBars(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     const ProgramProfile& profile = session.profile;
     UseBarColours(session);
@@ -85,7 +85,7 @@ void DrawBox(Session& session, const MenuGeometry& geometry) {
 }
 
 // Refuses an own item that needs a database while none is open; true when it was refused.
-bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition, int item) {
+bool RefuseWithoutDatabase(Session& session, const ProgramDefinition& definition, int item) {
     if (session.database.open) return false;
     const std::string& availability = definition.itemAvailability;
     const bool beyond = item > static_cast<int>(availability.size());
@@ -119,7 +119,7 @@ std::string ArithmeticFaultText(const platform::RunTimeError& error) {
 // Runs a built-in item. An arithmetic fault ends the analysis, not the program: what it printed stays, one
 // line says why the rest cannot be computed, Enter, and the main loop starts again. Every other error, and an
 // arithmetic fault in a stretch where the general error handler is not in force, goes on to the handler.
-void RunItem(Session& session, const ModuleDefinition& definition, int item) {
+void RunItem(Session& session, const ProgramDefinition& definition, int item) {
     try {
         definition.runItem(session, item);
     } catch (const platform::RunTimeError& error) {
@@ -149,7 +149,7 @@ int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
     return row;
 }
 
-void RunMainLoop(Session& session, const ModuleDefinition& definition) {
+void RunMainLoop(Session& session, const ProgramDefinition& definition) {
     for (;;) {
         StepScope step(session, Ref::MainLoopScreen);
         ScreenReset(session);
@@ -167,7 +167,7 @@ void RunMainLoop(Session& session, const ModuleDefinition& definition) {
     }
 }
 
-int ShowMenu(Session& session, const ModuleDefinition& definition) {
+int ShowMenu(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     MenuState& menu = session.menu;
     for (;;) {

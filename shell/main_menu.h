@@ -1,17 +1,17 @@
 // The main loop and the menu: the box of items, the keys that move and choose, help, the refusal
-// of items that need a database, and the hand-over to module switching.
+// of items that need a database, and the hand-over to switching program.
 #pragma once
 
-#include "shell/module.h"
+#include "shell/program.h"
 
 namespace qv::shell {
 
 // Repeats for ever: screen reset, status line, menu, the chosen item.
-[[noreturn]] void RunMainLoop(Session& session, const ModuleDefinition& definition);
+[[noreturn]] void RunMainLoop(Session& session, const ProgramDefinition& definition);
 
 // Shows the menu until an own item is chosen that may run; returns its number. Help, quitting,
 // switching and refusals are handled inside.
-int ShowMenu(Session& session, const ModuleDefinition& definition);
+int ShowMenu(Session& session, const ProgramDefinition& definition);
 
 // The box and the highlight, then the keys: returns with CurrentChoice set (90 for help).
 void RunSelection(Session& session);

@@ -7,8 +7,8 @@
 
 namespace qv::shell {
 
-void WriteHandOffFile(const std::string& databaseName) {
-    const platform::FileStatus status = platform::ReplaceFile("pass.qvx", databaseName + "\n");
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName) {
+    const platform::FileStatus status = files.replace("pass.qvx", databaseName + "\n");
     if (!status) {
         throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"),
                                      RefNumber(Ref::WriteHandOff),
@@ -29,7 +29,7 @@ void SwitchModule(Session& session, const std::string& moduleName) {
             step.next(Ref::WriteHandOff);
             // Written before the table is closed: when it fails, the session goes on as it was.
             try {
-                WriteHandOffFile(session.database.name);
+                WriteHandOffFile(session.host.files(), session.database.name);
             } catch (const platform::RunTimeError& error) {
                 console.beep();
                 console.printLine();

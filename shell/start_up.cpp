@@ -1,7 +1,5 @@
 #include "shell/start_up.h"
 
-#include <filesystem>
-
 #include "shell/services/colours.h"
 #include "shell/services/error_steps.h"
 #include "core/number_format.h"
@@ -29,7 +27,7 @@ int CentredColumn(int length) {
     return column < 1 ? 1 : static_cast<int>(column);
 }
 
-void StartUp(Session& session, const ModuleDefinition& definition) {
+void StartUp(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::StartUpScreen);
     if (session.profile.initializationLine) {
@@ -48,16 +46,13 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
 
 void ReadHandOffFile(Session& session) {
     session.passFlag = false;
-    const auto text = core::ReadWholeFile("pass.qvx");
+    const auto text = core::ReadWholeFile(session.host.files(), "pass.qvx");
     if (!text) return;
     const auto name = ParseHandOffFile(*text);
     if (!name) return;
     session.database.name = *name;
     session.passFlag = true;
-    if (session.profile.deletesHandOffFile) {
-        std::error_code ignored;
-        std::filesystem::remove("pass.qvx", ignored);
-    }
+    if (session.profile.deletesHandOffFile) session.host.files().remove("pass.qvx");
 }
 
 void ShowTitleScreen(Session& session) {
@@ -82,7 +77,7 @@ void ReadSettingsFile(Session& session) {
     Settings& settings = session.settings;
     settings = Settings{};
     settings.graphicsMode = 0;
-    const auto text = core::ReadWholeFile("qvent.ini");
+    const auto text = core::ReadWholeFile(session.host.files(), "qvent.ini");
     if (text) {
         const SettingsFileContents contents = ParseSettingsFile(*text, session.profile.sixteenBitColours);
         settings.defaultPath = contents.defaultPath;
@@ -105,11 +100,11 @@ void ReadSettingsFile(Session& session) {
     if (settings.graphicsMode <= 0) settings.graphicsMode = 2;
 }
 
-void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
+void ReadMenuFile(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::MenuFile);
     const ProgramProfile& profile = session.profile;
-    const auto text = core::ReadWholeFile("QVMENU.INI");
+    const auto text = core::ReadWholeFile(session.host.files(), "QVMENU.INI");
     MenuFileContents contents;
     if (text) contents = ParseMenuFile(*text);
     session.menu.entries = contents.entries;
@@ -130,7 +125,7 @@ void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     BuildMenuLines(session, definition);
 }
 
-void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
+void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     MenuState& menu = session.menu;
     menu.lines = definition.items;
     menu.ownItemCount = static_cast<int>(definition.items.size());

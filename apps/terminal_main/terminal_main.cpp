@@ -34,7 +34,7 @@ int RunInTerminal(const std::string& programName, const char* argv0) {
 int ProgramMain(const std::string& programName, int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const std::optional<int> answered =
-            AnswerRequest(ReadProgramArguments(arguments), programName, ModuleProgramUsage(programName), arguments,
+            AnswerRequest(ReadProgramArguments(arguments), programName, ProgramUsage(programName), arguments,
                           std::cout, std::cerr)) {
         return *answered;
     }

@@ -1,4 +1,4 @@
-// hypview: the full-screen help viewer that the module programs start with F1, as
+// hypview: the full-screen help viewer that the programs of the suite start with F1, as
 //   hypview quorvent.hlp / 7
 // the number after "/" being the colour attribute of the normal text (background x 16 +
 // foreground).
