@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "database/database_dialog.h"
-#include "shell/module.h"
+#include "shell/program.h"
 #include "frequencies/chart_entries.h"
 #include "frequencies/contingency_dialog.h"
 #include "frequencies/count_table.h"
@@ -28,8 +28,8 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
 }  // namespace
 
 void RunProgram(platform::Host& host) {
-    shell::ModuleDefinition definition;
-    definition.id = shell::ModuleId::Frequencies;
+    shell::ProgramDefinition definition;
+    definition.id = shell::ProgramId::Frequencies;
     definition.items = {
         "A) Choose another database",
         "B) Frequencies, Pictograph, Pie Chart",
@@ -43,7 +43,7 @@ void RunProgram(platform::Host& host) {
                             " x" + core::NumberToText(static_cast<float>(kTableRowLimit));
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
-    shell::RunModule(host, definition);
+    shell::RunProgram(host, definition);
 }
 
 }  // namespace qv::frequencies

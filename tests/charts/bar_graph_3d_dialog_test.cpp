@@ -30,7 +30,7 @@ protected:
         state_.chosenFields = {0, 1, 2};
     }
     ReplayResult graph(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunThreeDimensionalBarGraph(session, state_); });
     }
     frequencies::ProgramState state_;

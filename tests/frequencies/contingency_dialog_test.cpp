@@ -14,7 +14,7 @@ namespace {
 class ContingencyDialog : public DialogTest {
 protected:
     ReplayResult contingency(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunContingencyTable(session, state); });
     }
     // Keyboard entry of a table given row by row.
@@ -253,7 +253,7 @@ TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
 TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
     useCrossTable({{"F", "1"}});
     for (const char* answer : {"99999", "32768", "1E40", "1E400"}) {
-        const ReplayResult r = runDialog(shell::ModuleId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
+        const ReplayResult r = runDialog(shell::ProgramId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
                                          [&](shell::Session& session) { frequencies::ChooseOneField(session, state); });
         ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.requested(0).contains("Error in selection, try again")) << answer;
@@ -263,7 +263,7 @@ TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
 
 TEST_F(ContingencyDialog, ABlankInTheAnswerGivesTheNumericOnlyList) {
     useCrossTable({{"F", "1"}});
-    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
                                      [&](shell::Session& session) { frequencies::ChooseTwoFields(session, state); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/two_fields_numeric_only.txt");

@@ -19,7 +19,7 @@ std::vector<DbfRecord> Rows(const std::vector<std::vector<std::string>>& texts) 
 class FrequenciesDialog : public DialogTest {
 protected:
     ReplayResult frequencies(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunFrequencies(session, state); });
     }
     frequencies::ProgramState state;
@@ -150,7 +150,7 @@ TEST_F(FrequenciesDialog, TheOneHundredAndTwentyFirstValueGoesToRest) {
 TEST_F(FrequenciesDialog, AfterReturnTheBarGraphFindsNoTable) {
     useTable("ONE.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{"A"}, {"B"}})));
     frequencies("line 1\nline R\n");
-    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
+    const ReplayResult r = runDialog(shell::ProgramId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
         frequencies::RunThreeDimensionalBarGraph(session, state);
     });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
