@@ -50,16 +50,6 @@ BarGraphTexts AskTexts(shell::Session& session, const ProgramState& state) {
     return texts;
 }
 
-CountGrid CountsOf(const CountTable& table) {
-    CountGrid counts(static_cast<size_t>(table.rowCount), std::vector<float>(static_cast<size_t>(table.columnCount)));
-    for (int r = 1; r <= table.rowCount; ++r) {
-        for (int c = 1; c <= table.columnCount; ++c) {
-            counts[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = static_cast<float>(table.at(r, c));
-        }
-    }
-    return counts;
-}
-
 void DrawLine(services::Graphics& graphics, const PixelLine& line, std::optional<int> colour = std::nullopt) {
     graphics.line(static_cast<double>(line.from.x), static_cast<double>(line.from.y), static_cast<double>(line.to.x),
                   static_cast<double>(line.to.y), colour);
@@ -76,10 +66,7 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
     console.clear();
     graphics.switchMode(mode);
 
-    std::vector<std::string> rowLabels, columnLabels;
-    for (int r = 1; r <= table.rowCount; ++r) rowLabels.push_back(table.rowLabel(r));
-    for (int c = 1; c <= table.columnCount; ++c) columnLabels.push_back(table.columnLabel(c));
-    const BarGraphFloor floor = LayOutBarGraphFloor(rowLabels, columnLabels, mode);
+    const BarGraphFloor floor = LayOutBarGraphFloor(table, mode);
     for (const PixelLine& line : floor.lines) DrawLine(graphics, line);
     for (const FloorLabel& label : floor.labels) {
         for (size_t i = 0; i < label.text.size(); ++i) {
@@ -111,7 +98,7 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
         console.printLine(tick.text);
     }
 
-    for (const BarGraphBar& bar : LayOutBars(CountsOf(table), countScale, heightUnit, range)) {
+    for (const BarGraphBar& bar : LayOutBars(table, countScale, heightUnit, range)) {
         console.locate(24, 1);
         console.print(core::Blanks(40));
         for (const PixelLine& column : bar.eraseColumns) DrawLine(graphics, column, 0);
@@ -210,7 +197,7 @@ BarGraphEnd BarGraph3d(shell::Session& session, ProgramState& state) {
     const BarGraphTexts texts = AskTexts(session, state);
 
     DetailRange range{1, static_cast<float>(table.rowCount), 1, static_cast<float>(table.columnCount)};
-    const float countScale = BarGraphCountScale(CountsOf(table));
+    const float countScale = BarGraphCountScale(table);
     const double heightUnit = BarGraphHeightUnit(table.rowCount, table.columnCount);
     for (;;) {
         Draw(session, state, texts, countScale, heightUnit, range);
