@@ -225,7 +225,8 @@ TEST(TypedCellCount, WholeNumbersFromZeroToTheThirtyTwoBitLimit) {
 }
 
 TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
-    const std::vector<bool> numeric = {false, true, true, false, true};
+    // Fields 2, 3 and 5 are numeric; entry 0 is unused.
+    const std::vector<bool> numeric = {false, false, true, true, false, true};
     const struct {
         const char* answer;
         bool numericOnly;
