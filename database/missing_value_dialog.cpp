@@ -2,9 +2,18 @@
 
 #include "database/table/file_names.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
 #include "shell/services/error_steps.h"
 
 namespace qv::database {
+
+namespace {
+
+// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
+// columns; the program's prompt on row 25.
+void ShowMissingValues(shell::Session& session);
+
+}  // namespace
 
 void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension) {
     DatabaseState& database = session.database;
@@ -31,10 +40,12 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
     ShowMissingValues(session);
 }
 
+namespace {
+
 void ShowMissingValues(shell::Session& session) {
     auto& console = session.console;
     const DatabaseState& database = session.database;
-    const std::string rule(79, '\xC4');
+    const std::string rule(79, platform::cp437::kHorizontal);
     console.printLine();
     console.printLine(rule);
     console.printLine("Missing Values Defined for database:" + database.name);
@@ -63,5 +74,7 @@ void ShowMissingValues(shell::Session& session) {
     console.print(session.profile.missingValuesPrompt);
     console.readLine();
 }
+
+}  // namespace
 
 }  // namespace qv::database

@@ -98,9 +98,6 @@ private:
     int fd_ = -1;
 };
 
-// Creates `path` only when nothing is at that name, a link included: never follows one.
-FileStatus CreateExclusive(const std::string& path, WritableFile& file);
-
 // Creates prefix + NN + suffix (NN from 01, two digits or more) under the first free number up to
 // `last`, exclusively; the name taken is put in `name`. EEXIST when every number is taken.
 FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,

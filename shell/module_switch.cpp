@@ -7,6 +7,13 @@
 
 namespace qv::shell {
 
+namespace {
+
+// Replaces pass.qvx of the working folder of `files` with the one line `databaseName`: a new
+// file renamed over the old one, so a link at the name is replaced and never written through.
+// Throws RunTimeError (with the system's words as its message) when it cannot be written.
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName);
+
 void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName) {
     const platform::FileStatus status = files.replace("pass.qvx", databaseName + "\n");
     if (!status) {
@@ -15,6 +22,8 @@ void WriteHandOffFile(const platform::FileService& files, const std::string& dat
                                      "pass.qvx: " + platform::FileErrorText(status));
     }
 }
+
+}  // namespace
 
 void SwitchModule(Session& session, const std::string& moduleName) {
     auto& console = session.console;

@@ -11,6 +11,17 @@ namespace qv::shell {
 
 namespace {
 
+// The steps on their own, in the order start-up runs them.
+void ReadHandOffFile(Session& session);
+void ShowTitleScreen(Session& session);
+void ReadSettingsFile(Session& session);
+void ReadMenuFile(Session& session, const ProgramDefinition& definition);
+void BuildMenuLines(Session& session, const ProgramDefinition& definition);
+
+// The column where `length` characters start when centred on 80: (80 - length) / 2, a half
+// to the even neighbour, at least 1.
+int CentredColumn(int length);
+
 // The two notice lines of the title screen.
 constexpr const char* kNoticeLine1 = "Statistics for dBASE III tables";
 constexpr const char* kNoticeLine2 = "(C) The QUORVENT developers";
@@ -20,12 +31,12 @@ void PrintCentred(services::Console& console, int row, std::string_view text) {
     console.printLine(text);
 }
 
-}  // namespace
-
 int CentredColumn(int length) {
     const long column = core::RoundToInteger((80 - length) / 2.0);
     return column < 1 ? 1 : static_cast<int>(column);
 }
+
+}  // namespace
 
 void StartUp(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
@@ -43,6 +54,8 @@ void StartUp(Session& session, const ProgramDefinition& definition) {
     ReadSettingsFile(session);
     ReadMenuFile(session, definition);
 }
+
+namespace {
 
 void ReadHandOffFile(Session& session) {
     session.passFlag = false;
@@ -141,5 +154,7 @@ void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     }
     menu.lines.push_back("Esc) QUIT:End the program");
 }
+
+}  // namespace
 
 }  // namespace qv::shell

@@ -10,15 +10,4 @@ namespace qv::shell {
 // dialog and the main loop follow in RunProgram.
 void StartUp(Session& session, const ProgramDefinition& definition);
 
-// The steps on their own, in the order start-up runs them.
-void ReadHandOffFile(Session& session);
-void ShowTitleScreen(Session& session);
-void ReadSettingsFile(Session& session);
-void ReadMenuFile(Session& session, const ProgramDefinition& definition);
-void BuildMenuLines(Session& session, const ProgramDefinition& definition);
-
-// The column where `length` characters start when centred on 80: (80 - length) / 2, a half
-// to the even neighbour, at least 1.
-int CentredColumn(int length);
-
 }  // namespace qv::shell

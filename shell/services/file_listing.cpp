@@ -9,9 +9,10 @@ namespace qv::services {
 
 namespace {
 
-constexpr int kColumnWidth = 20;
+// True when `name` matches the wildcard `pattern`, without regard to case.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
 
-}  // namespace
+constexpr int kColumnWidth = 20;
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative match with backtracking to the last "*".
@@ -33,6 +34,8 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
+
+}  // namespace
 
 std::vector<std::string> MatchingFiles(const platform::FileService& files, const std::string& pattern) {
     std::string path = pattern;

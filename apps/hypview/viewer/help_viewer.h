@@ -105,11 +105,6 @@ private:
     std::size_t top_ = 0;
 };
 
-// Fills the screen with the message that the help file was not found (or could not be read),
-// listing the places tried.
-void DrawMissingFile(platform::TextScreen& screen, const std::string& fileName,
-                     const std::vector<std::filesystem::path>& tried, uint8_t attribute);
-
 // The whole program: parses argv, finds and shows the file, returns the exit status (0 shown,
 // 1 not found or unreadable, after the key that acknowledges the message).
 int RunHelpViewer(platform::Host& host, const std::vector<std::string>& argv, const HelpFilePlaces& places);
