@@ -16,7 +16,9 @@ struct ProgramState {
     // `ChosenFields`: the fields of the last field prompt, indexed from 1 (entries 1 and 2; entry 0
     // unused; 0 when none was picked).
     std::array<int, 3> chosenFields{};
-    // `KeyboardEntry`: the contingency table in use was typed in, not read from the database.
+    // `KeyboardEntry`: the contingency table in use was typed in, not read from the database. It stays
+    // set until item D starts again, so a frequency table printed after a typed table has no
+    // field-name line either.
     bool keyboardEntry = false;
 
     // The report a table was last printed to; it stays open after the printing, so that the
