@@ -1,12 +1,14 @@
 #include "frequencies/categories.h"
 
+#include "platform/code_page_437.h"
+
 namespace qv::frequencies {
 
 namespace {
 
-// The label a combined last slot carries while the table is read (character 254), and the one it
-// gets after.
-constexpr std::string_view kCombinedMark = "\xFE";
+// The label a combined last slot carries while the table is read, and the one it gets after.
+constexpr char kCombinedMarkCharacter = platform::cp437::kBlackSquare;
+constexpr std::string_view kCombinedMark(&kCombinedMarkCharacter, 1);
 constexpr std::string_view kRestLabel = "~Rest";
 
 }  // namespace

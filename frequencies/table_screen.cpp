@@ -4,19 +4,18 @@
 
 #include "core/number_format.h"
 #include "core/text.h"
+#include "platform/code_page_437.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
 
 namespace {
 
-constexpr char kCross = '\xC5';
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
+namespace cp437 = platform::cp437;
 constexpr int kVersionColumn = 67;
 
-std::string Border(int width) { return kCross + std::string(static_cast<size_t>(width), kHorizontal) + kCross; }
-std::string CellSides(int width) { return kVertical + core::Blanks(width) + kVertical; }
+std::string Border(int width) { return cp437::kCross + std::string(static_cast<size_t>(width), cp437::kHorizontal) + cp437::kCross; }
+std::string CellSides(int width) { return cp437::kVertical + core::Blanks(width) + cp437::kVertical; }
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void AnalysisHeader(shell::Session& session, std::string_view title) {
     auto& console = session.console;
     shell::ScreenReset(session);
     shell::UseBarColours(session);
-    const std::string rule(79, kHorizontal);
+    const std::string rule(79, cp437::kHorizontal);
     console.printLine(rule);
     console.print(title);
     console.tab(kVersionColumn);
