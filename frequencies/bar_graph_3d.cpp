@@ -1,12 +1,16 @@
 #include "frequencies/bar_graph_3d.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "frequencies/bar_graph_3d_geometry.h"
 #include "frequencies/draw_label.h"
+#include "frequencies/field_choice.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
@@ -22,18 +26,13 @@ struct BarGraphTexts {
     std::string columnName;
 };
 
-std::string FieldNameOf(const shell::Session& session, int field) {
-    if (field < 1 || field > session.database.fieldCount()) return {};
-    return session.database.field(field).fieldName;
-}
-
 // The title and the two axis names, each offered with its default.
 BarGraphTexts AskTexts(shell::Session& session, const ProgramState& state) {
     services::Console& console = session.console;
     BarGraphTexts texts;
     if (state.chosenFields[1] != 0 && state.chosenFields[2] != 0) {
-        texts.rowName = FieldNameOf(session, state.chosenFields[1]);
-        texts.columnName = FieldNameOf(session, state.chosenFields[2]);
+        texts.rowName = ChosenFieldName(session, state, 1);
+        texts.columnName = ChosenFieldName(session, state, 2);
     }
     texts.title = "3-D BAR PLOT";
     if (!texts.rowName.empty()) texts.title += " of " + texts.rowName + " by " + texts.columnName;
@@ -49,16 +48,6 @@ BarGraphTexts AskTexts(shell::Session& session, const ProgramState& state) {
     console.print("Enter Label of 'COLUMN' Axis(" + texts.columnName + "):");
     if (const std::string answer = console.readLine(); !answer.empty()) texts.columnName = answer;
     return texts;
-}
-
-CountGrid CountsOf(const CountTable& table) {
-    CountGrid counts(static_cast<size_t>(table.rowCount), std::vector<float>(static_cast<size_t>(table.columnCount)));
-    for (int r = 1; r <= table.rowCount; ++r) {
-        for (int c = 1; c <= table.columnCount; ++c) {
-            counts[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = static_cast<float>(table.at(r, c));
-        }
-    }
-    return counts;
 }
 
 void DrawLine(services::Graphics& graphics, const PixelLine& line, std::optional<int> colour = std::nullopt) {
@@ -77,10 +66,7 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
     console.clear();
     graphics.switchMode(mode);
 
-    std::vector<std::string> rowLabels, columnLabels;
-    for (int r = 1; r <= table.rowCount; ++r) rowLabels.push_back(table.rowLabel(r));
-    for (int c = 1; c <= table.columnCount; ++c) columnLabels.push_back(table.columnLabel(c));
-    const BarGraphFloor floor = LayOutBarGraphFloor(rowLabels, columnLabels, mode);
+    const BarGraphFloor floor = LayOutBarGraphFloor(table, mode);
     for (const PixelLine& line : floor.lines) DrawLine(graphics, line);
     for (const FloorLabel& label : floor.labels) {
         for (size_t i = 0; i < label.text.size(); ++i) {
@@ -112,9 +98,9 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
         console.printLine(tick.text);
     }
 
-    for (const BarGraphBar& bar : LayOutBars(CountsOf(table), countScale, heightUnit, range)) {
+    for (const BarGraphBar& bar : LayOutBars(table, countScale, heightUnit, range)) {
         console.locate(24, 1);
-        console.print(std::string(40, ' '));
+        console.print(core::Blanks(40));
         for (const PixelLine& column : bar.eraseColumns) DrawLine(graphics, column, 0);
         graphics.filledBox(static_cast<double>(bar.eraseBox.from.x), static_cast<double>(bar.eraseBox.from.y),
                            static_cast<double>(bar.eraseBox.to.x), static_cast<double>(bar.eraseBox.to.y), 0);
@@ -125,40 +111,35 @@ void Draw(shell::Session& session, const ProgramState& state, const BarGraphText
 
 enum class PromptKey { Exit, Replot, Detail };
 
+// The tune, then Esc, R or D; the prompt is erased once after the 50th poll of the whole wait, and
+// shown again (not erased again) after any other key.
 PromptKey WaitAtPrompt(services::Console& console) {
     console.locate(24, 1);
     console.play("mfo1a16");
-    console.locate(25, 1);
-    console.print(kPrompt);
-    int polls = 0;
-    bool erased = false;
-    for (;;) {
-        const auto key = console.pollKey();
-        ++polls;
-        console.tone(32767, 2);
-        if (polls > kPollsBeforeErase && !erased) {
-            console.locate(25, 1);
-            console.print(std::string(79, ' '));
-            erased = true;
-        }
-        if (!key) continue;
-        if (!key->extended && key->code == 27) return PromptKey::Exit;
-        if (!key->extended && (key->code == 'R' || key->code == 'r')) return PromptKey::Replot;
-        if (!key->extended && (key->code == 'D' || key->code == 'd')) return PromptKey::Detail;
+    services::ChartKeyWait wait{.letters = "RD", .erasePoll = kPollsBeforeErase + 1, .countFromEachShowing = false};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print(kPrompt);
+    };
+    wait.erasePrompt = [&] {
+        console.locate(25, 1);
+        console.print(core::Blanks(79));
+    };
+    switch (services::WaitForChartKey(console, wait)) {
+    case 'R': return PromptKey::Replot;
+    case 'D': return PromptKey::Detail;
+    default: return PromptKey::Exit;
     }
 }
 
-// The available rows or columns, four to a line: number, ")" and label.
-void ListCategories(services::Console& console, int count, const std::string* labels) {
+// The available rows or columns, four to a line: number, ")" and label. `labels` indexed from 1.
+void ListCategories(services::Console& console, int count, std::span<const std::string> labels) {
     for (int i = 1; i <= count; ++i) {
-        std::string entry = core::FreeNumberForm(i) + ")" + labels[i];
+        const std::string entry = core::FreeNumberForm(i) + ")" + labels[static_cast<size_t>(i)];
         if (i % 4 == 0 || i == count) {
             console.printLine(entry);
         } else {
-            entry.resize(std::max<size_t>(entry.size() + 1, 20), ' ');
-            console.print(entry);
+            console.print(core::PadToWidthOrOneBlank(entry, 20));
         }
     }
 }
@@ -173,11 +154,11 @@ DetailRange AskDetailRange(shell::Session& session, const CountTable& table) {
         console.printLine();
         console.printLine();
         console.printLine("Rows available for plot include:");
-        ListCategories(console, table.rowCount, table.rowLabels.data());
+        ListCategories(console, table.rowCount, table.rowLabels);
         console.printLine();
         console.printLine();
         console.printLine("Columns available for plot include:");
-        ListCategories(console, table.columnCount, table.columnLabels.data());
+        ListCategories(console, table.columnCount, table.columnLabels);
         console.printLine();
         console.printLine();
         console.printLine();
@@ -216,7 +197,7 @@ BarGraphEnd BarGraph3d(shell::Session& session, ProgramState& state) {
     const BarGraphTexts texts = AskTexts(session, state);
 
     DetailRange range{1, static_cast<float>(table.rowCount), 1, static_cast<float>(table.columnCount)};
-    const float countScale = BarGraphCountScale(CountsOf(table));
+    const float countScale = BarGraphCountScale(table);
     const double heightUnit = BarGraphHeightUnit(table.rowCount, table.columnCount);
     for (;;) {
         Draw(session, state, texts, countScale, heightUnit, range);

@@ -27,21 +27,21 @@ std::string FloorLabelText(const std::string& label) {
 
 }  // namespace
 
-float BarGraphCountScale(const CountGrid& counts) {
+float BarGraphCountScale(const CountTable& table) {
     float largest = 0;
-    for (const auto& row : counts)
-        for (float v : row) largest = std::max(largest, v);
+    for (int r = 1; r <= table.rowCount; ++r) {
+        for (int c = 1; c <= table.columnCount; ++c) largest = std::max(largest, static_cast<float>(table.at(r, c)));
+    }
     if (std::fmod(largest, 4.0f) != 0.0f) largest = (std::floor(largest / 4.0f) + 1.0f) * 4.0f;
     return largest;
 }
 
 double BarGraphHeightUnit(int rows, int columns) { return (169.0 - 4.0 * (rows + columns)) - 10.0; }
 
-BarGraphFloor LayOutBarGraphFloor(const std::vector<std::string>& rowLabels,
-                                  const std::vector<std::string>& columnLabels, double /*graphicsMode*/) {
+BarGraphFloor LayOutBarGraphFloor(const CountTable& table, double /*graphicsMode*/) {
     BarGraphFloor floor;
-    const long rows = static_cast<long>(rowLabels.size());
-    const long columns = static_cast<long>(columnLabels.size());
+    const long rows = table.rowCount;
+    const long columns = table.columnCount;
 
     PixelLine line{{kOriginX, kOriginY}, {kOriginX + kColumnStepX * columns, kOriginY - kStepY * columns}};
     floor.lines.push_back(line);
@@ -49,7 +49,7 @@ BarGraphFloor LayOutBarGraphFloor(const std::vector<std::string>& rowLabels,
         line.from = {line.from.x - kRowStepX, line.from.y - kStepY};
         line.to = {line.to.x - kRowStepX, line.to.y - kStepY};
         floor.lines.push_back(line);
-        floor.labels.push_back({FloorLabelText(rowLabels[static_cast<size_t>(d - 1)]), line.from.x - 8, line.from.y + 12});
+        floor.labels.push_back({FloorLabelText(table.rowLabel(static_cast<int>(d))), line.from.x - 8, line.from.y + 12});
     }
 
     line = {{kOriginX, kOriginY}, {kOriginX - kRowStepX * rows, kOriginY - kStepY * rows}};
@@ -58,8 +58,7 @@ BarGraphFloor LayOutBarGraphFloor(const std::vector<std::string>& rowLabels,
         line.from = {line.from.x + kColumnStepX, line.from.y - kStepY};
         line.to = {line.to.x + kColumnStepX, line.to.y - kStepY};
         floor.lines.push_back(line);
-        floor.labels.push_back(
-            {FloorLabelText(columnLabels[static_cast<size_t>(d - 1)]), line.from.x - 8, line.from.y + 12});
+        floor.labels.push_back({FloorLabelText(table.columnLabel(static_cast<int>(d))), line.from.x - 8, line.from.y + 12});
     }
     return floor;
 }
@@ -91,14 +90,14 @@ CountAxis LayOutCountAxis(int rows, double heightUnit, float countScale, double 
     return axis;
 }
 
-std::vector<BarGraphBar> LayOutBars(const CountGrid& counts, float countScale, double heightUnit,
+std::vector<BarGraphBar> LayOutBars(const CountTable& table, float countScale, double heightUnit,
                                     const DetailRange& range) {
     std::vector<BarGraphBar> bars;
-    const int rows = static_cast<int>(counts.size());
-    const int columns = rows == 0 ? 0 : static_cast<int>(counts[0].size());
+    const int rows = table.rowCount;
+    const int columns = table.columnCount;
     for (int c = columns; c >= 1; --c) {
         for (int r = 1; r <= rows; ++r) {
-            const float count = counts[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+            const float count = static_cast<float>(table.at(r, c));
             if (count == 0.0f) continue;
             const float rf = static_cast<float>(r);
             const float cf = static_cast<float>(c);

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace qv::frequencies {
+#include "frequencies/count_table.h"
 
-// The counts of the drawn table, [row - 1][column - 1].
-using CountGrid = std::vector<std::vector<float>>;
+namespace qv::frequencies {
 
 struct PixelPoint {
     long x;
@@ -76,16 +75,18 @@ struct DetailRange {
     float lastColumn;
 };
 
-// M: the largest count, raised to the next multiple of 4.
-float BarGraphCountScale(const CountGrid& counts);
+// M: the largest cell of the table's RowCount by ColumnCount cells, in single precision, raised to
+// the next multiple of 4.
+float BarGraphCountScale(const CountTable& table);
 // H: the pixels of a bar of count M.
 double BarGraphHeightUnit(int rows, int columns);
 
-BarGraphFloor LayOutBarGraphFloor(const std::vector<std::string>& rowLabels,
-                                  const std::vector<std::string>& columnLabels, double graphicsMode);
+// The floor of the table's RowCount by ColumnCount cells, labelled with its row and column labels.
+BarGraphFloor LayOutBarGraphFloor(const CountTable& table, double graphicsMode);
 CountAxis LayOutCountAxis(int rows, double heightUnit, float countScale, double graphicsMode);
-// The bars of the non-empty cells inside `range`, back to front.
-std::vector<BarGraphBar> LayOutBars(const CountGrid& counts, float countScale, double heightUnit,
+// The bars of the table's non-empty cells inside `range`, back to front; the counts in single
+// precision.
+std::vector<BarGraphBar> LayOutBars(const CountTable& table, float countScale, double heightUnit,
                                     const DetailRange& range);
 
 // The answer to a detail question, "first,last": nothing without a comma or with a number beyond

@@ -1,14 +1,24 @@
 #include "frequencies/categories.h"
 
+#include "platform/code_page_437.h"
 
 namespace qv::frequencies {
 
-CategoryAxis::CategoryAxis(std::string* labels, int limit, bool numericField)
-    : labels_(labels), limit_(limit), numeric_(numericField) {}
+namespace {
+
+// The label a combined last slot carries while the table is read, and the one it gets after.
+constexpr char kCombinedMarkCharacter = platform::cp437::kBlackSquare;
+constexpr std::string_view kCombinedMark(&kCombinedMarkCharacter, 1);
+constexpr std::string_view kRestLabel = "~Rest";
+
+}  // namespace
+
+CategoryAxis::CategoryAxis(std::span<std::string> labels, bool numericField)
+    : labels_(labels), limit_(static_cast<int>(labels.size()) - 1), numeric_(numericField) {}
 
 // Adds the label of `category` unless an earlier label already matches it (the earlier one wins).
 void CategoryAxis::insert(int category) {
-    const std::string& label = labels_[category];
+    const std::string& label = labels_[static_cast<size_t>(category)];
     const KeyValue value = numeric_ ? NumericKeyValue(label) : KeyValue{};
     values_[static_cast<size_t>(category)] = value;
     for (size_t s = slotOf(label, value);; s = (s + 1) & (kSlots - 1)) {
@@ -29,20 +39,20 @@ void CategoryAxis::rebuild() {
 int CategoryAxis::add(std::string_view key) {
     if (count_ >= limit_) {
         if (!combined_) {
-            labels_[limit_] = kCombinedMark;
+            labels_[static_cast<size_t>(limit_)] = kCombinedMark;
             combined_ = true;
             rebuild();
         }
         return limit_;
     }
     ++count_;
-    labels_[count_].assign(key);
+    labels_[static_cast<size_t>(count_)].assign(key);
     insert(count_);
     return count_;
 }
 
 void CategoryAxis::finish() {
-    if (combined_) labels_[limit_] = kRestLabel;
+    if (combined_) labels_[static_cast<size_t>(limit_)] = kRestLabel;
 }
 
 }  // namespace qv::frequencies

@@ -6,17 +6,15 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/numbers.h"
+#include "frequencies/count_table.h"
 #include "platform/run_time_error.h"
 
 namespace qv::frequencies {
-
-// The label a combined last slot carries while the table is read, and the one it gets after.
-inline constexpr std::string_view kCombinedMark = "\xFE";
-inline constexpr std::string_view kRestLabel = "~Rest";
 
 // Room for the key of the longest field.
 using KeyBuffer = std::array<char, 255>;
@@ -62,8 +60,16 @@ inline KeyValue NumericKeyValue(std::string_view key) {
 // - a key of a numeric field beyond the double range matches only a label of the same text.
 class CategoryAxis {
 public:
-    // `labels` indexed from 1, with room for `limit` labels.
-    CategoryAxis(std::string* labels, int limit, bool numericField);
+    // The most categories an axis holds: the rows' limit, the larger of the two.
+    static constexpr int kMostCategories = kTableRowLimit;
+    static_assert(kTableColumnLimit <= kMostCategories);
+
+    // `labels` indexed from 1 (entry 0 unused): its last entry is the last slot, so the axis holds
+    // up to labels.size() - 1 categories. The size is fixed when compiled, at most kMostCategories.
+    template <size_t Extent>
+        requires(Extent != std::dynamic_extent && Extent >= 2 && Extent - 1 <= kMostCategories)
+    CategoryAxis(std::span<std::string, Extent> labels, bool numericField)
+        : CategoryAxis(std::span<std::string>(labels), numericField) {}
 
     // The category (1 to the limit) of `key`. The search of the categories there are is inline: it
     // runs for every record.
@@ -79,7 +85,11 @@ public:
     void finish();
 
 private:
+    CategoryAxis(std::span<std::string> labels, bool numericField);
+
     static constexpr size_t kSlots = 512;  // a power of two, over four times the largest limit
+    static_assert((kSlots & (kSlots - 1)) == 0 && kSlots > 4 * kMostCategories);
+    static_assert(kMostCategories <= INT16_MAX, "a slot holds its category in 16 bits");
 
     static uint64_t Mix(uint64_t h) {
         h ^= h >> 32;
@@ -129,10 +139,11 @@ private:
     }
     // Whether the label of `category` matches the key.
     bool matches(int category, std::string_view key, KeyValue value) const {
-        if (!numeric_) return SameText(labels_[category], key);
-        const KeyValue& held = values_[static_cast<size_t>(category)];
+        const size_t at = static_cast<size_t>(category);
+        if (!numeric_) return SameText(labels_[at], key);
+        const KeyValue& held = values_[at];
         if (held.beyondRange != value.beyondRange) return false;
-        return value.beyondRange ? SameText(labels_[category], key) : held.value == value.value;
+        return value.beyondRange ? SameText(labels_[at], key) : held.value == value.value;
     }
     // The category whose label matches, or 0.
     int find(std::string_view key, KeyValue value) const {
@@ -146,13 +157,14 @@ private:
     void insert(int category);
     void rebuild();
 
-    std::string* labels_;
+    std::span<std::string> labels_;  // indexed from 1
     int limit_;
     bool numeric_;
     int count_ = 0;
     bool combined_ = false;
-    std::array<int16_t, kSlots> slots_{};            // 0: empty, else a category
-    std::array<KeyValue, 128> values_{};             // number values of the labels (numeric field)
+    std::array<int16_t, kSlots> slots_{};  // 0: empty, else a category
+    // The number values of the labels (numeric field), indexed from 1 as the labels.
+    std::array<KeyValue, kMostCategories + 1> values_{};
 };
 
 }  // namespace qv::frequencies

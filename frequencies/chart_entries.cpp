@@ -7,6 +7,7 @@
 #include "frequencies/pictograph.h"
 #include "frequencies/pie_chart.h"
 #include "frequencies/table_screen.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -38,9 +39,9 @@ void ShowPictograph(shell::Session& session, const ProgramState& state) {
     Pictograph(session, inputs);
 }
 
-void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
+void RunThreeDimensionalBarGraph(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::ChartEntry);
+    const shell::StepScope step(session, core::Ref::ChartEntry);
     const std::string pressEnter(session.profile.pressEnterText);
     for (;;) {  // R at the graph's prompt starts the item again
         AnalysisHeader(session, "Three Dimensional Bar Graph");

@@ -14,6 +14,6 @@ void ShowPieChart(shell::Session& session, const ProgramState& state);
 void ShowPictograph(shell::Session& session, const ProgramState& state);
 // Item E: the header, the table cut to 12 columns and 10 rows (with a message each), and no graph
 // while no table is defined (grand total 0).
-void ThreeDimensionalBarGraph(shell::Session& session, ProgramState& state);
+void RunThreeDimensionalBarGraph(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::frequencies

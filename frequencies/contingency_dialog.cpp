@@ -15,6 +15,7 @@
 #include "frequencies/table_screen.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -54,7 +55,7 @@ void ClearTypedAnswer(shell::Session& session, const CountTable& table, int r, i
     console.print(core::Blanks(std::min(static_cast<int>(length), 81 - column)));
     for (int later = c; later <= table.columnCount; ++later) {
         console.locate(CellRow(r), CellColumn(later) - 1);
-        console.print("\xB3     \xB3");
+        console.print(NarrowCellSides());
     }
 }
 
@@ -93,7 +94,7 @@ Next KeyboardEntry(shell::Session& session, ProgramState& state) {
     shell::ScreenReset(session);
     console.locate(1, 1);
     console.print("Enter counts in table cells below.");
-    DrawTableGrid(session, state);
+    DrawTableGrid(session, table, 0);
     for (int r = 1; r <= table.rowCount; ++r) {
         for (int c = 1; c <= table.columnCount; ++c) {
             for (;;) {
@@ -125,10 +126,9 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
     console.printLine("Reading data...");
     console.printLine();
 
-    session.at(core::Ref::ContingencyReading);
+    shell::StepScope step(session, core::Ref::ContingencyReading);
     const CountingOutcome outcome = CountTwoFields(session.database, rowField, columnField, table);
-    state.missingCount = outcome.missingCount;
-    session.at(core::Ref::Contingency);
+    step.next(core::Ref::Contingency);
     if (outcome.rowsCombined) {
         console.printLine("Warning - Too many rows. Some rows combined. Chi Square may not be value.");
     }
@@ -146,7 +146,7 @@ Next DatabaseEntry(shell::Session& session, ProgramState& state) {
         return TooBigForScreen(session, state, TableLayout::Contingency) ? Next::Analyse : Next::Menu;
     }
     shell::ScreenReset(session);
-    DrawTableGrid(session, state);
+    DrawTableGrid(session, table, outcome.missingCount);
     for (int r = 1; r <= table.rowCount; ++r) {
         for (int c = 1; c <= table.columnCount; ++c) {
             table.addTotals(r, c);
@@ -195,7 +195,7 @@ void ShowYatesAndFisherEnd(shell::Session& session, ProgramState& state, const T
 Next Analyse(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const CountTable& table = state.table;
-    session.at(core::Ref::ContingencyStatistics);
+    const shell::StepScope step(session, core::Ref::ContingencyStatistics);
     if (table.columnCount < kFewestCategories || table.rowCount < kFewestCategories) return TableTooSparse(session);
 
     const PearsonResult pearson = PearsonChiSquare(table);
@@ -264,7 +264,7 @@ void RunContingencyTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     CountTable& table = state.table;
     for (;;) {
-        session.at(core::Ref::Contingency);
+        const shell::StepScope step(session, core::Ref::Contingency);
         AnalysisHeader(session, "Contingency Table Analysis");
         table.rowCount = 0;
         table.columnCount = 0;
@@ -276,7 +276,6 @@ void RunContingencyTable(shell::Session& session, ProgramState& state) {
         console.print("Choose to enter data from (D)atabase or (K)eyboard :");
         const std::string answer = console.readLine();
         if (answer.empty()) return;
-        state.missingCount = 0;
         Next next = Next::Restart;
         const char first = core::UpperCase(answer[0]);
         if (first == 'K') next = KeyboardEntry(session, state);

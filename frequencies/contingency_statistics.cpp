@@ -116,9 +116,10 @@ float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d) {
     return p;
 }
 
-std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells) {
+std::optional<float> GoodnessOfFitChiSquare(std::span<const float> observed, std::span<const float> expected) {
+    const size_t cells = observed.size();
     float chiSquare = 0.0f;
-    for (int j = 0; j < cells; ++j) {
+    for (size_t j = 0; j < cells; ++j) {
         const float difference = observed[j] - expected[j];
         chiSquare = chiSquare + difference * difference / expected[j];
     }
@@ -126,7 +127,7 @@ std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* 
     // A difference, its square or the sum beyond the single range: the same sum in double
     // precision, which holds every square of a single-precision difference.
     double sum = 0.0;
-    for (int j = 0; j < cells; ++j) {
+    for (size_t j = 0; j < cells; ++j) {
         const double difference = static_cast<double>(observed[j]) - static_cast<double>(expected[j]);
         sum += difference * difference / static_cast<double>(expected[j]);
     }

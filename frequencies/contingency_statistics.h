@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "frequencies/count_table.h"
 
@@ -50,7 +51,8 @@ float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d);
 
 // Sum over the cells of (observed - expected)^2 / expected, in single precision; where a square or
 // the sum leaves the single range, the sum in double precision held as single. Nothing when the
-// sum is beyond the single range even so (an expected value far below its observed one).
-std::optional<float> GoodnessOfFitChiSquare(const float* observed, const float* expected, int cells);
+// sum is beyond the single range even so (an expected value far below its observed one). The
+// observed and expected values of the cells in their order, as many of each.
+std::optional<float> GoodnessOfFitChiSquare(std::span<const float> observed, std::span<const float> expected);
 
 }  // namespace qv::frequencies

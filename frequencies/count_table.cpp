@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/sorting.h"
 #include "frequencies/categories.h"
 
 namespace qv::frequencies {
@@ -64,27 +65,23 @@ bool OutOfOrder(const std::string& first, const std::string& second, bool numeri
 }  // namespace
 
 void SortRows(CountTable& table, bool numericField) {
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int k = 1; k < table.rowCount; ++k) {
-            if (!OutOfOrder(table.rowLabel(k), table.rowLabel(k + 1), numericField)) continue;
-            std::swap(table.rowLabel(k), table.rowLabel(k + 1));
-            for (int c = 1; c <= table.columnCount; ++c) std::swap(table.at(k, c), table.at(k + 1, c));
-            exchanged = true;
-        }
-    }
+    core::ExchangePassSort(
+        table.rowCount,
+        [&](int k, int next) { return OutOfOrder(table.rowLabel(k), table.rowLabel(next), numericField); },
+        [&](int k, int next) {
+            std::swap(table.rowLabel(k), table.rowLabel(next));
+            for (int c = 1; c <= table.columnCount; ++c) std::swap(table.at(k, c), table.at(next, c));
+        });
 }
 
 void SortColumns(CountTable& table, bool numericField) {
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int k = 1; k < table.columnCount; ++k) {
-            if (!OutOfOrder(table.columnLabel(k), table.columnLabel(k + 1), numericField)) continue;
-            std::swap(table.columnLabel(k), table.columnLabel(k + 1));
-            for (int r = 1; r <= table.rowCount; ++r) std::swap(table.at(r, k), table.at(r, k + 1));
-            exchanged = true;
-        }
-    }
+    core::ExchangePassSort(
+        table.columnCount,
+        [&](int k, int next) { return OutOfOrder(table.columnLabel(k), table.columnLabel(next), numericField); },
+        [&](int k, int next) {
+            std::swap(table.columnLabel(k), table.columnLabel(next));
+            for (int r = 1; r <= table.rowCount; ++r) std::swap(table.at(r, k), table.at(r, next));
+        });
 }
 
 }  // namespace qv::frequencies

@@ -14,6 +14,8 @@
 
 namespace qv::frequencies {
 
+// `TableRowLimit`, `TableColumnLimit`: the most rows and columns a table holds; `ScreenRowLimit`,
+// `ScreenColumnLimit`: the most the on-screen grid shows.
 inline constexpr int kTableRowLimit = 120;
 inline constexpr int kTableColumnLimit = 15;
 inline constexpr int kScreenRowLimit = 7;
@@ -22,10 +24,12 @@ inline constexpr int kTotalRow = kTableRowLimit + 1;
 inline constexpr int kTotalColumn = kTableColumnLimit + 1;
 
 struct CountTable {
-    // Indexed from 1: cells[r][c].
+    // Indexed from 1: cells[r][c] (row and column 0 unused).
     std::array<std::array<int64_t, kTotalColumn + 1>, kTotalRow + 1> cells{};
+    // `RowLabels` and `ColumnLabels`, indexed from 1 (entry 0 unused).
     std::array<std::string, kTableRowLimit + 1> rowLabels;
     std::array<std::string, kTableColumnLimit + 1> columnLabels;
+    // `RowCount` and `ColumnCount`: the rows and columns in use.
     int rowCount = 0;
     int columnCount = 0;
 
@@ -41,7 +45,7 @@ struct CountTable {
 
     // Sets columns first to last of rows 1 to 121 to 0.
     void clearColumns(int first, int last);
-    // Adds cell (r, c) to its row total, its column total and the grand total.
+    // `AddTotals`: adds cell (r, c) to its row total, its column total and the grand total.
     void addTotals(int r, int c);
     // All row totals, column totals and the grand total set to 0, then every cell of the rows and
     // columns in use added to them.
@@ -63,8 +67,8 @@ inline std::string CountFreeForm(int64_t count) {
 }
 
 // Ascending order of the row (column) categories, carrying their counts in the columns (rows) in
-// use: by number value for a numeric field, by character codes otherwise. Repeated passes of
-// neighbour exchanges; equal values stay as they are.
+// use: by number value for a numeric field, by character codes otherwise. The exchange-pass sort;
+// equal values stay as they are.
 void SortRows(CountTable& table, bool numericField);
 void SortColumns(CountTable& table, bool numericField);
 

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "database/field_prompts.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -38,8 +39,9 @@ void PrintSelectionError(shell::Session& session) {
     session.console.printLine("Error in selection, try again");
 }
 
+// Indexed from 1 (entry 0 unused).
 std::vector<bool> NumericFields(const database::DatabaseState& database) {
-    std::vector<bool> numeric;
+    std::vector<bool> numeric(1, false);
     for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
     return numeric;
 }
@@ -48,14 +50,14 @@ std::vector<bool> NumericFields(const database::DatabaseState& database) {
 
 TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bool>& numericFields, bool numericOnly) {
     TwoFieldAnswer result;
-    const int fieldCount = static_cast<int>(numericFields.size());
+    const int fieldCount = numericFields.empty() ? 0 : static_cast<int>(numericFields.size()) - 1;
     const std::vector<std::optional<float>> pieces = database::ListPieceValues(answer);
     bool lastTaken = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();
         const int field = pieces[i] ? core::RoundToInt16(*pieces[i]) : 0;  // beyond 16 bits: no field
         bool take = field >= 1 && field <= fieldCount;
-        if (take && last && numericOnly) take = numericFields[static_cast<size_t>(field - 1)];
+        if (take && last && numericOnly) take = numericFields[static_cast<size_t>(field)];
         if (take) result.taken.push_back(field);
         if (last) lastTaken = take;
     }
@@ -71,7 +73,9 @@ std::string ChosenFieldName(const shell::Session& session, const ProgramState& s
 
 bool ChooseOneField(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     for (;;) {
         PrintFieldList(session, false);
         console.printLine("Enter ONE field to use (ie 3) (Enter cancels):");
@@ -92,7 +96,9 @@ bool ChooseOneField(shell::Session& session, ProgramState& state) {
 
 bool ChooseTwoFields(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     bool numericOnly = false;
     for (;;) {
         PrintFieldList(session, numericOnly);

@@ -10,6 +10,7 @@
 #include "frequencies/table_counting.h"
 #include "frequencies/table_screen.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -18,11 +19,10 @@ namespace {
 // The prompt offers the charts only for tables they can draw; they are run for any table.
 constexpr int kFewestRowsWithoutChartOffer = 11;
 
-void ShowFrequencyGrid(shell::Session& session, ProgramState& state) {
+void ShowFrequencyGrid(shell::Session& session, CountTable& table, int64_t missingCount) {
     auto& console = session.console;
-    CountTable& table = state.table;
     shell::ScreenReset(session);
-    DrawTableGrid(session, state);
+    DrawTableGrid(session, table, missingCount);
     for (int r = 1; r <= table.rowCount; ++r) {
         table.addTotals(r, 1);
         console.locate(CellRow(r), 8);
@@ -40,28 +40,27 @@ void RunFrequencies(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     CountTable& table = state.table;
     for (;;) {
-        session.at(core::Ref::Frequencies);
+        shell::StepScope step(session, core::Ref::Frequencies);
         AnalysisHeader(session, "Frequencies");
         // Columns 3 to 16 keep what an earlier table left; the totals are added afresh below.
         table.clearColumns(1, 2);
-        state.missingCount = 0;
         if (!ChooseOneField(session, state)) return;
         const int field = state.chosenFields[1];
         console.printLine();
         console.printLine("Reading data...");
         console.printLine();
 
-        session.at(core::Ref::FrequencyReading);
-        state.missingCount = CountOneField(session.database, field, table).missingCount;
+        step.next(core::Ref::FrequencyReading);
+        const int64_t missingCount = CountOneField(session.database, field, table).missingCount;
         table.columnCount = 1;
         SortRows(table, session.database.isNumeric(field));
         table.columnLabel(1) = "Count";
 
-        session.at(core::Ref::Frequencies);
+        step.next(core::Ref::Frequencies);
         if (table.rowCount > kScreenRowLimit || table.columnCount > kScreenColumnLimit) {
             if (!TooBigForScreen(session, state, TableLayout::Frequency)) return;
         } else {
-            ShowFrequencyGrid(session, state);
+            ShowFrequencyGrid(session, table, missingCount);
             if (table.columnTotal(1) == 0) return;
         }
 

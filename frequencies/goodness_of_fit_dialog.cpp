@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/number_format.h"
@@ -12,6 +13,7 @@
 #include "frequencies/table_screen.h"
 #include "shell/services/colours.h"
 #include "statistics/f_probability.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -26,10 +28,11 @@ constexpr int kExpected = 2;
 
 void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::GoodnessOfFit);
+    const shell::StepScope step(session, core::Ref::GoodnessOfFit);
     AnalysisHeader(session, "Goodness-of-Fit Test");
-    std::array<float, kMostCells> observed{};
-    std::array<float, kMostCells> expected{};
+    // The values typed into cells 1 to n, indexed from 1 (entry 0 unused).
+    std::array<float, kMostCells + 1> observed{};
+    std::array<float, kMostCells + 1> expected{};
     float observedTotal = 0.0f;
     float expectedTotal = 0.0f;
 
@@ -49,8 +52,7 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
     for (int r = 1; r <= kMostCells; ++r) table.rowLabel(r) = core::NumberToText(r).substr(1);
     table.columnLabel(1) = "Obs.";
     table.columnLabel(2) = "Exp.";
-    state.missingCount = 0;
-    DrawTableGrid(session, state, GridLayout::GoodnessOfFit);
+    DrawTableGrid(session, table, 0, GridLayout::GoodnessOfFit);
 
     for (int j = 1; j <= n; ++j) {
         for (int i = kObserved; i <= kExpected; ++i) {
@@ -72,11 +74,11 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
             }
             console.locate(CellRow(j), CellColumn(i));
             if (i == kObserved) {
-                observed[static_cast<size_t>(j - 1)] = value;
+                observed[static_cast<size_t>(j)] = value;
                 observedTotal = observedTotal + value;
                 console.print(core::FormatWithPicture("#####", {value}));
             } else {
-                expected[static_cast<size_t>(j - 1)] = value;
+                expected[static_cast<size_t>(j)] = value;
                 expectedTotal = expectedTotal + value;
                 console.print(core::FormatWithPicture("####.###", {value}));
             }
@@ -93,7 +95,9 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
         shell::UseTextColours(session);
     }
 
-    const std::optional<float> chiSquare = GoodnessOfFitChiSquare(observed.data(), expected.data(), n);
+    const size_t cellCount = static_cast<size_t>(n);
+    const std::optional<float> chiSquare =
+        GoodnessOfFitChiSquare(std::span(observed).subspan(1, cellCount), std::span(expected).subspan(1, cellCount));
     console.locate(23, 1);
     if (chiSquare) {
         console.printLine(core::FormatWithPicture("Calculated CHI SQUARE = #####.##", {*chiSquare}));

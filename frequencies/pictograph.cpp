@@ -9,6 +9,7 @@
 #include "core/text_file.h"
 #include "frequencies/draw_label.h"
 #include "frequencies/pictograph_geometry.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 #include "shell/services/file_listing.h"
 
@@ -92,27 +93,19 @@ PictographScale AskFrequencyPerImage(shell::Session& session, PictographScale sc
     }
 }
 
-enum class ChartKey { Redo, End };
-
-ChartKey WaitForRedoOrEnd(services::Console& console) {
-    console.locate(25, 1);
-    console.print(kPrompt);
-    int counter = 0;
-    for (;;) {
-        const auto key = console.pollKey();
-        ++counter;
-        console.tone(32767, 2);
-        if (counter >= kPollsBeforeErase) {
-            console.locate(25, 1);
-            console.print(std::string(39, ' '));
-        }
-        if (!key) continue;
-        if (!key->extended && key->code == 27) return ChartKey::End;
-        if (!key->extended && (key->code == 'R' || key->code == 'r')) return ChartKey::Redo;
+// R (redo with another title) or Esc; the prompt is erased at every poll from the 50th after
+// each showing.
+bool WaitForRedo(services::Console& console) {
+    services::ChartKeyWait wait{.letters = "R", .erasePoll = kPollsBeforeErase, .eraseEveryPollFrom = true};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print(kPrompt);
-        counter = 0;
-    }
+    };
+    wait.erasePrompt = [&] {
+        console.locate(25, 1);
+        console.print(core::Blanks(39));
+    };
+    return services::WaitForChartKey(console, wait) == 'R';
 }
 
 platform::GraphicsImage PictureImage(const PictographImage& picture) {
@@ -176,7 +169,7 @@ void Pictograph(shell::Session& session, const PictographInputs& inputs) {
         }
         console.locate(24, 11);
         console.printLine("Each image represents a frequency of" + core::NumberToText(scale.perPicture()));
-        if (WaitForRedoOrEnd(console) == ChartKey::End) break;
+        if (!WaitForRedo(console)) break;
     }
     shell::ScreenReset(session);
 }

@@ -10,6 +10,9 @@ namespace qv::frequencies {
 
 namespace {
 
+// The most numbers a picture file holds.
+constexpr int kPictographImageCapacity = 300;
+
 // The numbers of the text as console number input splits them: at commas, blanks and line ends.
 std::vector<std::string> NumberFields(const std::string& text) {
     std::vector<std::string> fields;

@@ -10,8 +10,6 @@
 
 namespace qv::frequencies {
 
-inline constexpr int kPictographImageCapacity = 300;
-
 // A picture file: the step unit w (pictures stand 2·w apart), the picture height h, and the
 // picture as an image array (width in bits, height, then the packed rows).
 struct PictographImage {

@@ -2,6 +2,7 @@
 
 #include "frequencies/draw_label.h"
 #include "frequencies/pie_chart_geometry.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
@@ -11,25 +12,16 @@ namespace {
 constexpr const char* kPrompt = " Choose R:Redo or Esc:End";
 constexpr int kPollsBeforeErase = 50;
 
-enum class PieKey { Redo, End };
-
-PieKey WaitForRedoOrEnd(shell::Session& session) {
+// R (redo with another title) or Esc; the prompt is erased at the 50th poll after each showing.
+bool WaitForRedo(shell::Session& session) {
     services::Console& console = session.console;
-    console.locate(25, 1);
-    console.print(kPrompt);
-    int counter = 0;
-    for (;;) {
-        const auto key = console.pollKey();
-        ++counter;
-        console.tone(32767, 2);
-        if (counter == kPollsBeforeErase) session.graphics.filledBox(8, 192, 320, 200, 0);
-        if (!key) continue;
-        if (!key->extended && key->code == 27) return PieKey::End;
-        if (!key->extended && (key->code == 'R' || key->code == 'r')) return PieKey::Redo;
+    services::ChartKeyWait wait{.letters = "R", .erasePoll = kPollsBeforeErase};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print(kPrompt);
-        counter = 0;
-    }
+    };
+    wait.erasePrompt = [&] { session.graphics.filledBox(8, 192, 320, 200, 0); };
+    return services::WaitForChartKey(console, wait) == 'R';
 }
 
 }  // namespace
@@ -68,7 +60,7 @@ void PieChart(shell::Session& session, const PieChartInputs& inputs) {
             graphics.fill(slice.fillX, slice.fillY, slice.tile, 1);
             DrawLabel(session, static_cast<double>(slice.labelColumn), static_cast<double>(slice.labelRow), slice.label);
         }
-        if (WaitForRedoOrEnd(session) == PieKey::End) break;
+        if (!WaitForRedo(session)) break;
     }
     shell::ScreenReset(session);
 }

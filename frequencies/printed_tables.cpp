@@ -5,6 +5,7 @@
 #include "frequencies/field_choice.h"
 #include "shell/services/colours.h"
 #include "statistics/report_output.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::frequencies {
 
@@ -12,8 +13,9 @@ namespace {
 
 constexpr uint8_t kControlE = 5;
 
-}  // namespace
+enum class YesNo { Yes, No, Cancel };
 
+// Polls single keys until Y, y or Ctrl-E ("YES"), N or n ("NO") or Esc; other keys are ignored.
 YesNo YesNoKey(shell::Session& session) {
     auto& console = session.console;
     console.showCursor(true);
@@ -32,6 +34,8 @@ YesNo YesNoKey(shell::Session& session) {
     }
 }
 
+}  // namespace
+
 void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout) {
     const std::string rowField = ChosenFieldName(session, state, 1);
     const std::string columnField = ChosenFieldName(session, state, 2);
@@ -42,7 +46,9 @@ void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout
     // The channel is opened anew each time: what an earlier table left open is over.
     state.reportOpen = false;
     const bool printed = statistics::WriteReport(session, state.report, PrinterWidthFor(state.table.columnCount), [&] {
-        session.at(core::Ref::TablePrint);
+        // The analysis goes on under the printing's step until it names its own.
+        shell::StepScope step(session, core::Ref::TablePrint);
+        step.keepForCaller();
         state.report.write(TableReportText(state.table, layout, fields));
     });
     if (!printed) return;
@@ -93,8 +99,7 @@ void AppendToOpenReport(shell::Session& session, ProgramState& state, const std:
         const int column = console.column();
         console.beep();
         console.locate(25, 1);
-        const std::string line = ("Report closed: " + error.deviceMessage()).substr(0, 79);
-        shell::PrintInBarColours(session, line + core::Blanks(79 - static_cast<int>(line.size())));
+        shell::PrintInBarColours(session, core::FitToWidth("Report closed: " + error.deviceMessage(), 79));
         console.locate(row, column);
     }
 }

@@ -9,11 +9,6 @@
 
 namespace qv::frequencies {
 
-enum class YesNo { Yes, No, Cancel };
-
-// Polls single keys until Y, y or Ctrl-E ("YES"), N or n ("NO") or Esc; other keys are ignored.
-YesNo YesNoKey(shell::Session& session);
-
 // The destination question, then the table in `layout` (the printer set to 132 characters a line
 // when the table is wider than 80); the report stays open afterwards.
 void PrintTable(shell::Session& session, ProgramState& state, TableLayout layout);

@@ -1,5 +1,6 @@
 #include "frequencies/table_counting.h"
 
+#include <span>
 #include <string_view>
 
 #include "database/table/case_reader.h"
@@ -28,7 +29,7 @@ private:
 
 CountingOutcome CountOneField(const database::DatabaseState& database, int field, CountTable& table) {
     CountingOutcome outcome;
-    CategoryAxis rows(table.rowLabels.data(), kTableRowLimit, database.isNumeric(field));
+    CategoryAxis rows(std::span(table.rowLabels), database.isNumeric(field));
     const MissingRule missing(database, field);
     KeyBuffer buffer;
     database::CaseReader cases(database);
@@ -49,8 +50,8 @@ CountingOutcome CountOneField(const database::DatabaseState& database, int field
 CountingOutcome CountTwoFields(const database::DatabaseState& database, int rowField, int columnField,
                                CountTable& table) {
     CountingOutcome outcome;
-    CategoryAxis rows(table.rowLabels.data(), kTableRowLimit, database.isNumeric(rowField));
-    CategoryAxis columns(table.columnLabels.data(), kTableColumnLimit, database.isNumeric(columnField));
+    CategoryAxis rows(std::span(table.rowLabels), database.isNumeric(rowField));
+    CategoryAxis columns(std::span(table.columnLabels), database.isNumeric(columnField));
     const MissingRule rowMissing(database, rowField);
     const MissingRule columnMissing(database, columnField);
     KeyBuffer rowBuffer;

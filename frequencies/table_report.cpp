@@ -24,15 +24,14 @@ float Percent(int64_t part, int64_t whole) {
 std::string TableReportText(const CountTable& table, TableLayout layout, const TableReportFields& fields) {
     const bool contingency = layout == TableLayout::Contingency;
     const std::string rule(static_cast<size_t>(6 * table.columnCount + 12), '-');
-    const std::string cellStart = std::string(10, ' ') + "|";
+    const std::string cellStart = core::Blanks(10) + "|";
     std::string out;
     out += contingency ? " 2-Way Contingency Table\n" : "Frequency Table\n";
     out += "\n";
     if (fields.show) {
         std::string line = " " + std::string(fields.rowField);
         if (contingency) {
-            if (line.size() < 11) line += core::Blanks(static_cast<int>(11 - line.size()));
-            line += fields.columnField;
+            line = core::PadToWidth(line, 11) + std::string(fields.columnField);
         }
         out += line + "\n";
     }
@@ -78,7 +77,7 @@ std::string TableReportText(const CountTable& table, TableLayout layout, const T
     for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("##### ", {CountValue(table.columnTotal(c))});
     if (!contingency) return out;
     out += FormatWithPicture("#######", {CountValue(n)}) + "\n";
-    out += std::string(11, ' ');
+    out += core::Blanks(11);
     for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("###.# ", {Percent(table.columnTotal(c), n)});
     out += "  100.0\n";
     return out;

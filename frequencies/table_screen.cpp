@@ -3,27 +3,29 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "core/text.h"
+#include "platform/code_page_437.h"
 #include "shell/services/colours.h"
 
 namespace qv::frequencies {
 
 namespace {
 
-constexpr char kCross = '\xC5';
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
+namespace cp437 = platform::cp437;
 constexpr int kVersionColumn = 67;
 
-std::string Border(int width) { return kCross + std::string(static_cast<size_t>(width), kHorizontal) + kCross; }
-std::string CellSides(int width) { return kVertical + std::string(static_cast<size_t>(width), ' ') + kVertical; }
+std::string Border(int width) { return cp437::kCross + std::string(static_cast<size_t>(width), cp437::kHorizontal) + cp437::kCross; }
+std::string CellSides(int width) { return cp437::kVertical + core::Blanks(width) + cp437::kVertical; }
 
 }  // namespace
+
+std::string NarrowCellSides() { return CellSides(5); }
 
 void AnalysisHeader(shell::Session& session, std::string_view title) {
     auto& console = session.console;
     shell::ScreenReset(session);
     shell::UseBarColours(session);
-    const std::string rule(79, kHorizontal);
+    const std::string rule(79, cp437::kHorizontal);
     console.printLine(rule);
     console.print(title);
     console.tab(kVersionColumn);
@@ -33,9 +35,8 @@ void AnalysisHeader(shell::Session& session, std::string_view title) {
     console.printLine();
 }
 
-void DrawTableGrid(shell::Session& session, const ProgramState& state, GridLayout layout) {
+void DrawTableGrid(shell::Session& session, const CountTable& table, int64_t missingCount, GridLayout layout) {
     auto& console = session.console;
-    const CountTable& table = state.table;
     for (int c = 1; c <= table.columnCount; ++c) {
         console.locate(2, 6 * (c - 1) + 9);
         console.printLine(table.columnLabel(c).substr(0, 5));
@@ -55,10 +56,10 @@ void DrawTableGrid(shell::Session& session, const ProgramState& state, GridLayou
             console.printLine(Border(width));
         }
     }
-    if (state.missingCount > 0) {
+    if (missingCount > 0) {
         console.printLine();
         console.printLine("Cases deleted from analysis because of missing values:" +
-                          CountFreeForm(state.missingCount));
+                          CountFreeForm(missingCount));
     }
 }
 

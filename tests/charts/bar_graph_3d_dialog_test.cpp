@@ -30,8 +30,8 @@ protected:
         state_.chosenFields = {0, 1, 2};
     }
     ReplayResult graph(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
-                         [&](shell::Session& session) { frequencies::ThreeDimensionalBarGraph(session, state_); });
+        return runDialog(shell::ProgramId::Frequencies, script,
+                         [&](shell::Session& session) { frequencies::RunThreeDimensionalBarGraph(session, state_); });
     }
     frequencies::ProgramState state_;
 };

@@ -4,20 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace qv::frequencies {
 namespace {
 
 const DetailRange kWhole{1, 10, 1, 12};
 
+// A table of these cells, row by row.
+CountTable TableOf(const std::vector<std::vector<int64_t>>& cells) {
+    CountTable table;
+    table.rowCount = static_cast<int>(cells.size());
+    table.columnCount = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    for (int r = 1; r <= table.rowCount; ++r) {
+        for (int c = 1; c <= table.columnCount; ++c) table.at(r, c) = cells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+    }
+    return table;
+}
+
 TEST(BarGraph3dGeometry, CountScaleIsRaisedToAMultipleOfFour) {
-    EXPECT_FLOAT_EQ(BarGraphCountScale({{7, 1}, {0, 3}}), 8.0f);
-    EXPECT_FLOAT_EQ(BarGraphCountScale({{8, 1}}), 8.0f);
-    EXPECT_FLOAT_EQ(BarGraphCountScale({{1}}), 4.0f);
-    EXPECT_FLOAT_EQ(BarGraphCountScale({{13}}), 16.0f);
+    EXPECT_FLOAT_EQ(BarGraphCountScale(TableOf({{7, 1}, {0, 3}})), 8.0f);
+    EXPECT_FLOAT_EQ(BarGraphCountScale(TableOf({{8, 1}})), 8.0f);
+    EXPECT_FLOAT_EQ(BarGraphCountScale(TableOf({{1}})), 4.0f);
+    EXPECT_FLOAT_EQ(BarGraphCountScale(TableOf({{13}})), 16.0f);
 }
 
 TEST(BarGraph3dGeometry, TicksOfLargestCountSeven) {
-    const CountAxis axis = LayOutCountAxis(2, BarGraphHeightUnit(2, 2), BarGraphCountScale({{7, 1}, {2, 3}}), 2);
+    const CountAxis axis = LayOutCountAxis(2, BarGraphHeightUnit(2, 2), BarGraphCountScale(TableOf({{7, 1}, {2, 3}})), 2);
     ASSERT_EQ(axis.ticks.size(), 4u);
     const char* texts[] = {"  2.0", "  4.0", "  6.0", "  8.0"};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(axis.ticks[static_cast<size_t>(k)].text, texts[k]);
@@ -39,7 +53,7 @@ TEST(BarGraph3dGeometry, TwoByTwoTable) {
         EXPECT_EQ(axis.ticks[k].textColumn, 28);
     }
 
-    const std::vector<BarGraphBar> bars = LayOutBars({{8, 2}, {0, 4}}, 8, unit, kWhole);
+    const std::vector<BarGraphBar> bars = LayOutBars(TableOf({{8, 2}, {0, 4}}), 8, unit, kWhole);
     // Back to front: column 2 (rows 1, 2), then column 1 (row 1; row 2 is empty).
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_EQ(bars[0].row, 1);
@@ -72,13 +86,13 @@ TEST(BarGraph3dGeometry, TwoByTwoTable) {
 }
 
 TEST(BarGraph3dGeometry, TheFrontCellStandsAtTheOrigin) {
-    const std::vector<BarGraphBar> bars = LayOutBars({{0, 0}, {1, 0}}, 4, 143, kWhole);
+    const std::vector<BarGraphBar> bars = LayOutBars(TableOf({{0, 0}, {1, 0}}), 4, 143, kWhole);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].front, (PixelPoint{310, 169}));
 }
 
 TEST(BarGraph3dGeometry, DetailRangeDrawsOnlyItsCells) {
-    const CountGrid counts{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    const CountTable counts = TableOf({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     const std::vector<BarGraphBar> bars = LayOutBars(counts, 12, BarGraphHeightUnit(3, 3), {2, 2, 1, 3});
     ASSERT_EQ(bars.size(), 3u);
     for (const BarGraphBar& bar : bars) EXPECT_EQ(bar.row, 2);
@@ -87,7 +101,12 @@ TEST(BarGraph3dGeometry, DetailRangeDrawsOnlyItsCells) {
 }
 
 TEST(BarGraph3dGeometry, FloorGridAndLabels) {
-    const BarGraphFloor floor = LayOutBarGraphFloor({" R1", "R2X"}, {"C1", " C2"}, 2);
+    CountTable table = TableOf({{1, 1}, {1, 1}});
+    table.rowLabel(1) = " R1";
+    table.rowLabel(2) = "R2X";
+    table.columnLabel(1) = "C1";
+    table.columnLabel(2) = " C2";
+    const BarGraphFloor floor = LayOutBarGraphFloor(table, 2);
     const std::vector<PixelLine> lines{
         {{310, 169}, {362, 161}}, {{288, 165}, {340, 157}}, {{266, 161}, {318, 153}},
         {{310, 169}, {266, 161}}, {{336, 165}, {292, 157}}, {{362, 161}, {318, 153}},

@@ -16,7 +16,7 @@ namespace {
 class PieChartDialog : public DialogTest {
 protected:
     ReplayResult chart(const frequencies::PieChartInputs& inputs, const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::PieChart(session, inputs); });
     }
 };
@@ -50,7 +50,7 @@ TEST_F(PieChartDialog, TwoSlicesWithPercentLabelsThenRedoWithANewTitle) {
 
 TEST_F(PieChartDialog, HighResolutionModeKeepsTheCoordinates) {
     const frequencies::PieChartInputs inputs{{1, 2}, {"MEN", "WOMEN"}, "T"};
-    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line\nline\nscreen\npixels 150 52 170 52\nkey Esc\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Frequencies, "line\nline\nscreen\npixels 150 52 170 52\nkey Esc\n",
                                      [&](shell::Session& session) {
                                          session.settings.graphicsMode = 3;
                                          frequencies::PieChart(session, inputs);
@@ -80,7 +80,7 @@ TEST_F(PieChartDialog, ACountOfTwoToTheThirtyOneBesideOneDrawsBothSlices) {
 class PictographDialog : public DialogTest {
 protected:
     ReplayResult chart(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::Pictograph(session, inputs_); });
     }
     // The box of the help text's example, 8 pixels wide and 4 high, with the step unit `step`.

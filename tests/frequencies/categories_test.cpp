@@ -2,7 +2,10 @@
 // the record walks that count one field or two.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/table/byte_source.h"
@@ -46,16 +49,23 @@ TEST(CategoryKey, CapitalsWithEveryBlankRemoved) {
     }
 }
 
+// An axis takes the label arrays of the count table, and no array of more labels than the rows'
+// limit, whose slots the hash table holds.
+static_assert(std::is_constructible_v<CategoryAxis, std::span<std::string, frequencies::kTableRowLimit + 1>, bool>);
+static_assert(std::is_constructible_v<CategoryAxis, std::span<std::string, frequencies::kTableColumnLimit + 1>, bool>);
+static_assert(!std::is_constructible_v<CategoryAxis, std::span<std::string, frequencies::kTableRowLimit + 2>, bool>);
+static_assert(!std::is_constructible_v<CategoryAxis, std::span<std::string>, bool>);
+
 TEST(CategoryAxis, TextMatchesExactlyAndNumbersByValue) {
-    std::vector<std::string> labels(16);
-    CategoryAxis text(labels.data(), 15, false);
+    std::array<std::string, 16> labels;
+    CategoryAxis text{std::span(labels), false};
     EXPECT_EQ(text.FindOrAddCategory("7"), 1);
     EXPECT_EQ(text.FindOrAddCategory("07"), 2);
     EXPECT_EQ(text.FindOrAddCategory("7"), 1);
     EXPECT_EQ(text.count(), 2);
 
-    std::vector<std::string> numericLabels(16);
-    CategoryAxis numeric(numericLabels.data(), 15, true);
+    std::array<std::string, 16> numericLabels;
+    CategoryAxis numeric{std::span(numericLabels), true};
     EXPECT_EQ(numeric.FindOrAddCategory("1"), 1);
     EXPECT_EQ(numeric.FindOrAddCategory("1.0"), 1);
     EXPECT_EQ(numeric.FindOrAddCategory("01"), 1);
@@ -67,8 +77,8 @@ TEST(CategoryAxis, TextMatchesExactlyAndNumbersByValue) {
 }
 
 TEST(CategoryAxis, TheValueAfterTheLimitCombinesIntoTheLastSlot) {
-    std::vector<std::string> labels(121);
-    CategoryAxis rows(labels.data(), 120, false);
+    std::array<std::string, 121> labels;
+    CategoryAxis rows{std::span(labels), false};
     for (int v = 1; v <= 120; ++v) EXPECT_EQ(rows.FindOrAddCategory("V" + std::to_string(v)), v);
     EXPECT_FALSE(rows.combined());
     EXPECT_EQ(rows.FindOrAddCategory("V121"), 120);
@@ -83,24 +93,24 @@ TEST(CategoryAxis, TheValueAfterTheLimitCombinesIntoTheLastSlot) {
 }
 
 TEST(CategoryAxis, NumericCombinedSlotTakesTheValueZeroWhenNoEarlierLabelHasIt) {
-    std::vector<std::string> labels(16);
-    CategoryAxis columns(labels.data(), 15, true);
+    std::array<std::string, 16> labels;
+    CategoryAxis columns{std::span(labels), true};
     for (int v = 1; v <= 15; ++v) columns.FindOrAddCategory(std::to_string(v));
     EXPECT_EQ(columns.FindOrAddCategory("16"), 15);
     EXPECT_EQ(columns.FindOrAddCategory("15.0"), 15);  // the old value of the slot
     EXPECT_EQ(columns.FindOrAddCategory("0"), 15);     // the mark reads as 0
     EXPECT_EQ(columns.FindOrAddCategory("3.00"), 3);
 
-    std::vector<std::string> withZero(16);
-    CategoryAxis zeroFirst(withZero.data(), 15, true);
+    std::array<std::string, 16> withZero;
+    CategoryAxis zeroFirst{std::span(withZero), true};
     for (int v = 0; v <= 14; ++v) zeroFirst.FindOrAddCategory(std::to_string(v));
     EXPECT_EQ(zeroFirst.FindOrAddCategory("99"), 15);
     EXPECT_EQ(zeroFirst.FindOrAddCategory("0"), 1);  // the earlier label of value 0 wins
 }
 
 TEST(CategoryAxis, ANumericTextBeyondTheDoubleRangeIsACategoryUnderItsText) {
-    std::vector<std::string> labels(16);
-    CategoryAxis numeric(labels.data(), 15, true);
+    std::array<std::string, 16> labels;
+    CategoryAxis numeric{std::span(labels), true};
     EXPECT_EQ(numeric.FindOrAddCategory("0"), 1);
     EXPECT_EQ(numeric.FindOrAddCategory("1E999"), 2);   // not the value 0
     EXPECT_EQ(numeric.FindOrAddCategory("1E999"), 2);
@@ -113,8 +123,8 @@ TEST(CategoryAxis, ANumericTextBeyondTheDoubleRangeIsACategoryUnderItsText) {
 
     // At the limit the combined slot takes a new text beyond the range like any new value; a text
     // met before keeps its own category.
-    std::vector<std::string> full(16);
-    CategoryAxis columns(full.data(), 15, true);
+    std::array<std::string, 16> full;
+    CategoryAxis columns{std::span(full), true};
     EXPECT_EQ(columns.FindOrAddCategory("1E999"), 1);
     for (int v = 1; v <= 14; ++v) columns.FindOrAddCategory(std::to_string(v));
     EXPECT_EQ(columns.FindOrAddCategory("2E999"), 15);

@@ -14,7 +14,7 @@ namespace {
 class ContingencyDialog : public DialogTest {
 protected:
     ReplayResult contingency(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunContingencyTable(session, state); });
     }
     // Keyboard entry of a table given row by row.
@@ -225,7 +225,8 @@ TEST(TypedCellCount, WholeNumbersFromZeroToTheThirtyTwoBitLimit) {
 }
 
 TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
-    const std::vector<bool> numeric = {false, true, true, false, true};
+    // Fields 2, 3 and 5 are numeric; entry 0 is unused.
+    const std::vector<bool> numeric = {false, false, true, true, false, true};
     const struct {
         const char* answer;
         bool numericOnly;
@@ -253,7 +254,7 @@ TEST(TwoFieldAnswer, PiecesBeforeTheLastAndTheNumericOnlyVariant) {
 TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
     useCrossTable({{"F", "1"}});
     for (const char* answer : {"99999", "32768", "1E40", "1E400"}) {
-        const ReplayResult r = runDialog(shell::ModuleId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
+        const ReplayResult r = runDialog(shell::ProgramId::Frequencies, std::string("line ") + answer + "\nscreen\nline 2\n",
                                          [&](shell::Session& session) { frequencies::ChooseOneField(session, state); });
         ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
         EXPECT_TRUE(r.requested(0).contains("Error in selection, try again")) << answer;
@@ -263,7 +264,7 @@ TEST_F(ContingencyDialog, OneFieldBeyondSixteenBitsIsAnErrorInSelection) {
 
 TEST_F(ContingencyDialog, ABlankInTheAnswerGivesTheNumericOnlyList) {
     useCrossTable({{"F", "1"}});
-    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Frequencies, "line 1, 2\nscreen\nline 1,2\n",
                                      [&](shell::Session& session) { frequencies::ChooseTwoFields(session, state); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     ExpectGoldenScreen(r.requested(0), "frequencies/two_fields_numeric_only.txt");

@@ -110,10 +110,10 @@ TEST(FisherOneTail, AgainstTheExactHypergeometricSums) {
 TEST(GoodnessOfFit, TheExamplesOfTheSum) {
     const float observed[] = {10, 20, 30};
     const float expected[] = {20, 20, 20};
-    EXPECT_FLOAT_EQ(*frequencies::GoodnessOfFitChiSquare(observed, expected, 3), 10.0f);
+    EXPECT_FLOAT_EQ(*frequencies::GoodnessOfFitChiSquare(observed, expected), 10.0f);
     const float observed2[] = {10, 10};
     const float expected2[] = {15, 5};
-    EXPECT_NEAR(*frequencies::GoodnessOfFitChiSquare(observed2, expected2, 2), 25.0 / 15 + 25.0 / 5, 1e-5);
+    EXPECT_NEAR(*frequencies::GoodnessOfFitChiSquare(observed2, expected2), 25.0 / 15 + 25.0 / 5, 1e-5);
     // F(2, 499) upper tail at 10 / 2.
     EXPECT_NEAR(frequencies::ChiSquareProbability(10.0f, 2).p, 0.00707945, 2e-5);
 }
@@ -123,17 +123,17 @@ TEST(GoodnessOfFit, SquaresBeyondTheSingleRange) {
     // 4E28 - 4E19 + 1E10 + 1, which single precision holds as 4E28.
     const float observed[] = {2E19f, 0};
     const float expected[] = {1E10f, 1};
-    const std::optional<float> sum = frequencies::GoodnessOfFitChiSquare(observed, expected, 2);
+    const std::optional<float> sum = frequencies::GoodnessOfFitChiSquare(observed, expected);
     ASSERT_TRUE(sum.has_value());
     EXPECT_FLOAT_EQ(*sum, 4E28f);
     // 1E30 against 1: the term 1E60 is beyond the single range.
     const float far[] = {1E30f, 1};
     const float one[] = {1, 1E30f};
-    EXPECT_EQ(frequencies::GoodnessOfFitChiSquare(far, one, 2), std::nullopt);
+    EXPECT_EQ(frequencies::GoodnessOfFitChiSquare(far, one), std::nullopt);
     // -3E38 against 3E38: the difference itself overflows.
     const float negative[] = {-3E38f, 1};
     const float positive[] = {3E38f, 1};
-    EXPECT_EQ(frequencies::GoodnessOfFitChiSquare(negative, positive, 2), std::nullopt);
+    EXPECT_EQ(frequencies::GoodnessOfFitChiSquare(negative, positive), std::nullopt);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // and its answers, and the printed frequency table.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "database/table/byte_source.h"
 #include "frequencies/chart_entries.h"
+#include "frequencies/contingency_dialog.h"
 #include "frequencies/frequencies_dialog.h"
 #include "frequencies/program_state.h"
+#include "platform/run_time_error.h"
 #include "tests/support/dialog_test.h"
 
 namespace qv::testing {
@@ -19,7 +24,7 @@ std::vector<DbfRecord> Rows(const std::vector<std::vector<std::string>>& texts) 
 class FrequenciesDialog : public DialogTest {
 protected:
     ReplayResult frequencies(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunFrequencies(session, state); });
     }
     frequencies::ProgramState state;
@@ -71,7 +76,9 @@ TEST_F(FrequenciesDialog, AFieldOfBlanksReturnsAtOnce) {
     const ReplayResult r = frequencies("line 1\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(state.table.rowCount, 0);
-    EXPECT_EQ(state.missingCount, 3);
+    // The total of 0 is printed over the start of the line.
+    EXPECT_TRUE(r.finalScreen().contains(" from analysis because of missing values: 3"))
+        << r.finalScreen().text();
 }
 
 TEST_F(FrequenciesDialog, CancelAndAWrongFieldNumber) {
@@ -148,12 +155,62 @@ TEST_F(FrequenciesDialog, TheOneHundredAndTwentyFirstValueGoesToRest) {
 TEST_F(FrequenciesDialog, AfterReturnTheBarGraphFindsNoTable) {
     useTable("ONE.DBF", DbfBytes({{"NAME", 'C', 4}}, Rows({{"A"}, {"B"}})));
     frequencies("line 1\nline R\n");
-    const ReplayResult r = runDialog(shell::ModuleId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
-        frequencies::ThreeDimensionalBarGraph(session, state);
+    const ReplayResult r = runDialog(shell::ProgramId::Frequencies, "screen\nline\n", [&](shell::Session& session) {
+        frequencies::RunThreeDimensionalBarGraph(session, state);
     });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(5), "YOU MUST FIRST ENTER DATA IN A CONTENGENCY TABLEPress Enter");
     EXPECT_TRUE(r.hasEvent("beep"));
+}
+
+// A table whose header reads and whose records fail, as a file that goes bad while it is counted.
+class FailingRecords final : public database::ByteSource {
+public:
+    explicit FailingRecords(std::string bytes) : bytes_(std::move(bytes)) {}
+    uint64_t size() const override { return bytes_.size(); }
+    size_t read(uint64_t offset, char* buffer, size_t count) const override {
+        const uint64_t headerLength = static_cast<uint8_t>(bytes_[8]) | static_cast<uint8_t>(bytes_[9]) << 8;
+        if (offset + count > headerLength) throw platform::RunTimeError(platform::ErrorCode::DeviceFault);
+        return bytes_.copy(buffer, count, static_cast<size_t>(offset));
+    }
+
+private:
+    std::string bytes_;
+};
+
+class ErrorSteps : public DialogTest {};
+
+// The error handler names the step that failed: the reading of the records, after the field
+// prompt's step that the analysis went on under.
+TEST_F(ErrorSteps, AFailedReadIsReportedAtTheReadingStep) {
+    const std::string bytes = DbfBytes({{"SEX", 'C', 1}, {"AGE", 'N', 3}}, Rows({{"F", "30"}, {"M", "41"}}));
+    frequencies::ProgramState state;
+    const struct {
+        const char* item;
+        std::function<void(shell::Session&)> run;
+        const char* script;
+        core::Ref failedStep;
+    } cases[] = {
+        {"frequencies", [&](shell::Session& s) { frequencies::RunFrequencies(s, state); }, "line 1\n",
+         core::Ref::FrequencyReading},
+        {"contingency", [&](shell::Session& s) { frequencies::RunContingencyTable(s, state); }, "line D\nline 1,2\n",
+         core::Ref::ContingencyReading},
+    };
+    for (const auto& c : cases) {
+        std::optional<core::Ref> failedAt;
+        const ReplayResult r = runDialog(shell::ProgramId::Frequencies, c.script, [&](shell::Session& s) {
+            s.database.openTable(std::make_unique<FailingRecords>(bytes));
+            s.database.table->TrimFieldNames();
+            try {
+                c.run(s);
+            } catch (const platform::RunTimeError&) {
+                failedAt = s.step;
+            }
+        });
+        ASSERT_EQ(r.status, ReplayStatus::Ended) << c.item << r.err;
+        ASSERT_TRUE(failedAt.has_value()) << c.item;
+        EXPECT_EQ(*failedAt, c.failedStep) << c.item;
+    }
 }
 
 }  // namespace

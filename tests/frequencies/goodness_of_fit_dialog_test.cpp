@@ -14,7 +14,7 @@ namespace {
 class GoodnessOfFitDialog : public DialogTest {
 protected:
     ReplayResult fit(const std::string& script) {
-        return runDialog(shell::ModuleId::Frequencies, script,
+        return runDialog(shell::ProgramId::Frequencies, script,
                          [&](shell::Session& session) { frequencies::RunGoodnessOfFit(session, state); });
     }
     frequencies::ProgramState state;
