@@ -25,10 +25,6 @@ public:
     double& operator()(int i, int j) { return values_[offset(i, j)]; }
     double operator()(int i, int j) const { return values_[offset(i, j)]; }
 
-    void swapRows(int a, int b) {
-        for (int j = 0; j <= lastColumn_; ++j) std::swap((*this)(a, j), (*this)(b, j));
-    }
-
 private:
     size_t offset(int i, int j) const {
         if (i < 0 || i > lastCase_ || j < 0 || j > lastColumn_) throw std::out_of_range("case matrix index");

@@ -26,7 +26,6 @@ struct PearsonResult {
     bool coefficientDefined() const {
         return gap == PearsonGap::None || gap == PearsonGap::TwoCases || gap == PearsonGap::PerfectCorrelation;
     }
-    bool tTestDefined() const { return gap == PearsonGap::None; }
 };
 
 // r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), kept when it lies within 1 part in

@@ -154,6 +154,11 @@ void PrintCoefficientRow(shell::Session& session, const std::string& name, doubl
     console.printLine(CoefficientPValue(t, fit.dfE));
 }
 
+// Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
+double AdjustedRSquare(double rSquare, int dfR, float n) {
+    return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
+}
+
 void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const LeastSquaresResult& fit = state.lastFit;
@@ -329,10 +334,6 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
 }
 
 }  // namespace
-
-double AdjustedRSquare(double rSquare, int dfR, float n) {
-    return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
-}
 
 void MultipleRegression(shell::Session& session, ProgramState& state) {
     while (RunOneAnalysis(session, state)) {

@@ -10,7 +10,4 @@ namespace qv::regression {
 
 void MultipleRegression(shell::Session& session, ProgramState& state);
 
-// Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
-double AdjustedRSquare(double rSquare, int dfR, float n);
-
 }  // namespace qv::regression

@@ -20,8 +20,9 @@ using core::FreeNumberForm;
 
 bool IsYes(const std::string& answer) { return core::UpperCase(answer) == "Y"; }
 
-}  // namespace
-
+// The prediction of the multiple form: the intercept rounded to single precision, then each
+// coefficient times its value added, the sum rounded to single precision after each step; nothing
+// when the intercept or a sum is beyond the single range.
 std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k) {
     if (!FitsSingle(fit.coefficients[1])) return std::nullopt;
     float prediction = core::ToSingle(fit.coefficients[1]);
@@ -32,6 +33,8 @@ std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std
     }
     return prediction;
 }
+
+}  // namespace
 
 void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;

@@ -48,6 +48,10 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
     }
 }
 
+namespace {
+
+// ParseVariableList on the screen: when the maximum was reached, beeps and prints an empty line,
+// "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
 VariableList ReadVariableList(shell::Session& session, std::string_view answer) {
     VariableList list = ParseVariableList(answer, session.database);
     if (list.reachedMaximum) {
@@ -60,6 +64,8 @@ VariableList ReadVariableList(shell::Session& session, std::string_view answer) 
     }
     return list;
 }
+
+}  // namespace
 
 std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
                                             std::string_view tail) {

@@ -34,13 +34,10 @@ struct VariableList {
 // item makes the whole answer invalid. So "1,,3" gives 1, 3; "1,3," is invalid; "3,3" gives 3, 3.
 VariableList ParseVariableList(std::string_view answer, const database::DatabaseState& database);
 
-// ParseVariableList on the screen: when the maximum was reached, beeps and prints an empty line,
-// "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
-VariableList ReadVariableList(shell::Session& session, std::string_view answer);
-
 // The question for a list of fields, after an empty line: "Enter ", `highlighted` in the bar
-// colours, `tail` with a line break, and "ENTER:"; the answer through ReadVariableList, or
-// nothing when it is empty (the question cancelled).
+// colours, `tail` with a line break, and "ENTER:"; the answer through ParseVariableList, or
+// nothing when it is empty (the question cancelled). When the maximum was reached it beeps and
+// prints an empty line, "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
 std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
                                             std::string_view tail);
 

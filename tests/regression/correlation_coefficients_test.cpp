@@ -111,7 +111,6 @@ TEST(PearsonPair, GapsWhereRorTCannotBeFormed) {
         const PearsonResult result = PearsonPair(Pairs(c.x, c.y), static_cast<float>(c.x.size()));
         EXPECT_EQ(result.gap, c.gap) << c.what;
         EXPECT_NEAR(result.r, c.r, 1e-15) << c.what;
-        EXPECT_FALSE(result.tTestDefined()) << c.what;
     }
 }
 
