@@ -167,7 +167,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-void Correlations(shell::Session& session, ProgramState& state) {
+void RunCorrelations(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::CorrelationChoice);
     shell::ScreenReset(session);

@@ -335,7 +335,7 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-void MultipleRegression(shell::Session& session, ProgramState& state) {
+void RunMultipleRegression(shell::Session& session, ProgramState& state) {
     while (RunOneAnalysis(session, state)) {
     }
 }

@@ -8,6 +8,6 @@
 
 namespace qv::regression {
 
-void MultipleRegression(shell::Session& session, ProgramState& state);
+void RunMultipleRegression(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::regression

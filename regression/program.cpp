@@ -15,9 +15,9 @@ namespace {
 void RunItem(shell::Session& session, ProgramState& state, int item) {
     switch (item) {
     case 1: database::SelectDatabase(session); break;
-    case 2: SimpleRegression(session, state); break;
-    case 3: MultipleRegression(session, state); break;
-    case 4: Correlations(session, state); break;
+    case 2: RunSimpleRegression(session, state); break;
+    case 3: RunMultipleRegression(session, state); break;
+    case 4: RunCorrelations(session, state); break;
     default: break;
     }
 }

@@ -104,8 +104,8 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         AskRange(session, "y", y);
 
         console.clear();
-        std::optional<ScatterLineSpec> line;
-        if (plot.lineFlag != 0) line = ScatterLineSpec{plot.intercept, plot.slope};
+        std::optional<LineEquation> line;
+        if (plot.lineFlag != 0) line = LineEquation{plot.intercept, plot.slope};
         const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, line);
         graphics.switchMode(session.settings.graphicsMode);
 

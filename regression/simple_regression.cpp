@@ -163,7 +163,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-void SimpleRegression(shell::Session& session, ProgramState& state) {
+void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::RegressionChoice);
     shell::ScreenReset(session);

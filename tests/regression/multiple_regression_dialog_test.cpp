@@ -19,7 +19,7 @@ protected:
                                                {"8.8", "4", "3", "d"}, {"14.1", "5", "6", "e"}, {"13.7", "6", "5", "f"},
                                                {"17.9", "7", "8", "g"}, {"21.3", "8", "9", "h"}});
     }
-    ReplayResult run(const std::string& script) { return runRegression(script, regression::MultipleRegression); }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::RunMultipleRegression); }
 };
 
 TEST_F(MultipleRegressionDialog, TablesOfTheEightCases) {

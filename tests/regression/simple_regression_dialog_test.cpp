@@ -17,7 +17,7 @@ protected:
         useNumbers({"X", "NAME", "W", "Y"}, {{"1", "a", "7", "2"}, {"2", "b", "7", "4"}, {"3", "c", "7", "5"},
                                               {"4", "d", "7", "4"}, {"5", "e", "7", "5"}});
     }
-    ReplayResult run(const std::string& script) { return runRegression(script, regression::SimpleRegression); }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::RunSimpleRegression); }
 };
 
 TEST_F(SimpleRegressionDialog, ResultsOfTheHandExample) {
