@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "core/number_format.h"
-#include "core/numbers.h"
 #include "shell/services/case_limit.h"
 #include "database/table/case_reader.h"
 
 namespace qv::regression {
 
-CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, float limit,
+CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, int limit,
                     const std::function<void(int n, const std::vector<double>& values)>& store) {
     CaseCount count;
     std::vector<double> values(fields.size());
@@ -23,7 +22,7 @@ CaseCount ReadCases(const database::DatabaseState& database, const std::vector<i
         }
         if (missing) continue;
         count.n += 1;
-        store(static_cast<int>(core::RoundToInteger(count.n)), values);
+        store(count.n, values);
         if (count.n >= limit) {
             count.limitReached = true;
             count.recordsWalked = cases.recordNumber();
@@ -33,9 +32,9 @@ CaseCount ReadCases(const database::DatabaseState& database, const std::vector<i
     return count;
 }
 
-std::string ShowLimitReached(shell::Session& session, const CaseCount& count, float limit) {
+std::string ShowLimitReached(shell::Session& session, const CaseCount& count, int limit) {
     if (!count.limitReached) return {};
-    shell::ShowCaseLimit(session, "MAXIMUM NUMBER OF CASES IS " + core::FreeNumberForm(limit));
+    shell::ShowCaseLimit(session, "MAXIMUM NUMBER OF CASES IS " + core::FreeNumberForm(static_cast<float>(limit)));
     return shell::RecordsUsedText(count.recordsWalked, session.database.recordCount());
 }
 

@@ -8,9 +8,9 @@
 
 namespace qv::regression {
 
-PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
+PearsonResult PearsonPair(const CaseMatrix& cases, int n) {
     PearsonResult result;
-    const long m = core::RoundToInteger(n);
+    const int m = n;
     if (m < 1) {
         result.gap = PearsonGap::NoCases;
         return result;
@@ -30,7 +30,7 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
         syy += y * y;
         sxy += x * y;
     }
-    const double nn = n;
+    const double nn = static_cast<double>(n);
     const double xSpread = nn * sxx - sx * sx;
     const double ySpread = nn * syy - sy * sy;
     // The same sums about the means, in a second pass: values near 10^6 with a small spread cancel
@@ -105,10 +105,10 @@ void RankColumn(CaseMatrix& cases, int m, float lastRank) {
     }
 }
 
-SpearmanResult SpearmanRho(CaseMatrix& cases, float n) {
+SpearmanResult SpearmanRho(CaseMatrix& cases, int n) {
     if (n <= 1) return {SpearmanGap::TooFewCases, 0};
-    const int m = static_cast<int>(core::RoundToInteger(n));
-    const float N = n;
+    const int m = n;
+    const float N = static_cast<float>(n);
     // A variable that does not vary has no ranks to correlate; told from the values themselves,
     // since the single-precision rank sums leave its factor only near 0.
     bool firstVaries = false, secondVaries = false;

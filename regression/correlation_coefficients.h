@@ -31,7 +31,7 @@ struct PearsonResult {
 // r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), kept when it lies within 1 part in
 // 10^4 of the same coefficient of the sums about the means (a second pass); otherwise that one.
 // Then se = sqrt((1 - r^2) / (n - 2)) and t = r / se.
-PearsonResult PearsonPair(const CaseMatrix& cases, float n);
+PearsonResult PearsonPair(const CaseMatrix& cases, int n);
 
 // Shell sort of rows 1..m by column 1, ascending, column 2 moving with its row; equal keys are
 // exchanged too.
@@ -53,6 +53,6 @@ struct SpearmanResult {
 // rho = (N C - T) / sqrt((N A - T)(N B - T)) with T = (N(N + 1))^2 / 4. There is no coefficient
 // for n of 1 or less, nor when a factor under the root is not positive (a variable that does not
 // vary).
-SpearmanResult SpearmanRho(CaseMatrix& cases, float n);
+SpearmanResult SpearmanRho(CaseMatrix& cases, int n);
 
 }  // namespace qv::regression

@@ -56,14 +56,12 @@ Outcome ChooseIndependentVariables(shell::Session& session, ProgramState& state)
         const std::optional<VariableList> asked = AskVariableList(
             session, "INDEPENDENT VARIABLE", " field(s) to use(ie 1,3,2,5,4) (Enter cancels):");
         if (!asked) return Outcome::Cancelled;
-        state.selectedCount = 0;
         const VariableList& list = *asked;
         if (!list.valid || list.fields.empty()) {
             PrintSelectionError(session, "Error in selection, try again");
             continue;
         }
         state.selectedFields = list.fields;
-        state.selectedCount = static_cast<float>(list.fields.size());
         return Outcome::Done;
     }
 }
@@ -82,18 +80,20 @@ Outcome ChooseDependentVariable(shell::Session& session, ProgramState& state) {
         const std::string answer = console.readLine();
         if (answer.empty()) return Outcome::Cancelled;
         const std::optional<float> v = AnswerValue(answer);
+        // Refused when its value is that of an independent field (whole numbers, typed as digits).
         bool chosen = false;
-        for (const float f : state.selectedFields) chosen = chosen || (v && f == *v);
+        for (const int f : state.selectedFields) chosen = chosen || (v && static_cast<float>(f) == *v);
         if (!v || !AcceptsFieldNumber(session.database, *v) || chosen) {
             PrintSelectionError(session, "ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.dependentField = *v;
+        state.dependentField = FieldNumber(*v);
         return Outcome::Done;
     }
 }
 
-void ReadMultipleCases(shell::Session& session, ProgramState& state) {
+// Y into YValues, the j-th independent variable into CaseMatrix column j + 1.
+CasesRead ReadMultipleCases(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     shell::ScreenReset(session);
     console.printLine("Multiple Linear Regression");
@@ -103,7 +103,7 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.printLine(FieldName(session.database, state.dependentField));
     console.printLine();
     console.print("Independent variables:");
-    for (const float f : state.selectedFields) {
+    for (const int f : state.selectedFields) {
         console.tab(24);
         console.printLine(FieldName(session.database, f));
     }
@@ -111,8 +111,8 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.locate(25, 1);
     console.print("Reading data...");
 
-    std::vector<int> fields = {core::RoundToInt16(state.dependentField)};
-    for (const float f : state.selectedFields) fields.push_back(core::RoundToInt16(f));
+    std::vector<int> fields = {state.dependentField};
+    fields.insert(fields.end(), state.selectedFields.begin(), state.selectedFields.end());
     const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
                                       [&](int n, const std::vector<double>& values) {
                                           state.yValues[static_cast<size_t>(n)] = values[0];
@@ -120,13 +120,13 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
                                               state.caseMatrix(n, static_cast<int>(j) + 1) = values[j];
                                           }
                                       });
-    state.caseCount = count.n;
     if (count.limitReached) console.printLine();
-    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
+    const CasesRead read{count.n, ShowLimitReached(session, count, kMaxMultipleCases)};
     if (count.limitReached) {
         console.printLine();
         console.printLine();
     }
+    return read;
 }
 
 // The p-value of a coefficient's t; "N.A." when the routine reports its error flag.
@@ -155,20 +155,20 @@ void PrintCoefficientRow(shell::Session& session, const std::string& name, doubl
 }
 
 // Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
-double AdjustedRSquare(double rSquare, int dfR, float n) {
+double AdjustedRSquare(double rSquare, int dfR, int n) {
     return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
 }
 
-void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
+void PrintCoefficientTable(shell::Session& session, ProgramState& state, const CasesRead& read) {
     auto& console = session.console;
     const LeastSquaresResult& fit = state.lastFit;
-    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    const int k = state.selectedFields.count();
     shell::ScreenReset(session);
     console.printLine("Dependent variable is " + FieldName(session.database, state.dependentField) + ",  " +
-                      FreeNumberForm(state.selectedCount) + " independent variables," +
-                      FreeNumberForm(state.caseCount) + " cases.");
+                      FreeNumberForm(static_cast<float>(k)) + " independent variables," +
+                      FreeNumberForm(static_cast<float>(read.n)) + " cases.");
     // The line is long already: the records used stand on the line below it.
-    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
+    if (!read.recordsUsed.empty()) console.printLine(read.recordsUsed);
     console.printLine(kDashes);
     console.print("Variable");
     console.tab(15);
@@ -184,14 +184,14 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     float width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12.0f : 8.0f;
     PrintCoefficientRow(session, "Intercept", fit.coefficients[1], fit.xtxInverse[1][1], width, fit);
     for (int j = 1; j <= k; ++j) {
-        PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]),
+        PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[j]),
                             fit.coefficients[static_cast<size_t>(j + 1)], fit.xtxInverse[j + 1][j + 1], width, fit);
     }
     console.printLine(kDashes);
 
     shell::UseBarColours(session);
     console.print("R-Square = " + FormatWithPicture("#.####", {fit.rSquare}));
-    const double adjusted = AdjustedRSquare(fit.rSquare, fit.dfR, state.caseCount);
+    const double adjusted = AdjustedRSquare(fit.rSquare, fit.dfR, read.n);
     if (adjusted < 0) {
         console.printLine();
     } else {
@@ -289,14 +289,15 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
     if (ChooseDependentVariable(session, state) == Outcome::Cancelled) return false;
 
     session.at(core::Ref::RegressionReading);
-    ReadMultipleCases(session, state);
+    const CasesRead read = ReadMultipleCases(session, state);
+    state.caseCount = read.n;
 
     session.at(core::Ref::RegressionFit);
-    const int16_t k = core::RoundToInt16(state.selectedCount);
+    const int16_t k = static_cast<int16_t>(state.selectedFields.count());
     console.locate(25, 1);
     console.print("Calculating...    ");
     state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
-                                    core::RoundToInt16(state.caseCount), static_cast<int16_t>(k + 1));
+                                    static_cast<int16_t>(state.caseCount), static_cast<int16_t>(k + 1));
     if (state.lastFit.failed) {
         ReportFitFailure(session);
         return false;
@@ -317,7 +318,7 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
     }
 
     session.at(core::Ref::RegressionOutput);
-    PrintCoefficientTable(session, state);
+    PrintCoefficientTable(session, state, read);
     PrintVarianceTable(session, state);
 
     session.at(core::Ref::RegressionFollowUp);

@@ -39,8 +39,8 @@ std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std
 void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::Prediction);
-    const std::string& xName = FieldName(session.database, state.selectedFields.at(0));
-    const std::string& yName = FieldName(session.database, state.selectedFields.at(1));
+    const std::string& xName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& yName = FieldName(session.database, state.selectedFields[2]);
     const float a = state.intercept;
     const float b = state.slope;
     for (;;) {
@@ -126,14 +126,14 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
 void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     session.at(core::Ref::Prediction);
-    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    const int k = state.selectedFields.count();
     std::vector<float>& values = state.scratchValues;
     for (int j = 1; j <= k; ++j) values[static_cast<size_t>(j)] = 0;
 
     console.print("Predict Y values for the equation (y/N):");
     if (!IsYes(console.readLine())) return;
     auto prompt = [&](int j) {
-        return FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]) + "(" +
+        return FieldName(session.database, state.selectedFields[j]) + "(" +
                FreeNumberForm(values[static_cast<size_t>(j)]) + "):";
     };
     for (;;) {

@@ -34,8 +34,8 @@ void RunProgram(platform::Host& host) {
         "D) Correlations",
     };
     definition.itemAvailability = "011";
-    definition.limitsText = "Max Cases:Simple:" + core::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
-                            core::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
+    definition.limitsText = "Max Cases:Simple:" + core::NumberToText(static_cast<float>(kMaxSimpleCases)) + ";, Multiple:" +
+                            core::NumberToText(static_cast<float>(kMaxMultipleCases)) + "; cases,10 variables";
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
     shell::RunModule(host, definition);

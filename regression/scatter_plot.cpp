@@ -83,10 +83,9 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
 
     for (;;) {
         shell::ScreenReset(session);
-        const long m = core::RoundToInteger(plot.pointCount);
         std::vector<double> xs, ys;
-        for (long i = 1; i <= m; ++i) {
-            xs.push_back(state.caseMatrix(static_cast<int>(i), 2));
+        for (int i = 1; i <= plot.pointCount; ++i) {
+            xs.push_back(state.caseMatrix(i, 2));
             ys.push_back(state.yValues[static_cast<size_t>(i)]);
         }
         AxisLimits x = AxisLimitsFromData(xs, plot.xLabel);
@@ -105,7 +104,7 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
 
         console.clear();
         std::optional<LineEquation> line;
-        if (plot.lineFlag != 0) line = LineEquation{plot.intercept, plot.slope};
+        if (plot.drawLine) line = LineEquation{plot.intercept, plot.slope};
         const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, line);
         graphics.switchMode(session.settings.graphicsMode);
 

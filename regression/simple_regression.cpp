@@ -62,8 +62,6 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields = {*x};
-        state.selectedCount = 1;
 
         console.print("Enter the DEPENDENT (Y) Variable:");
         answer = console.readLine();
@@ -74,39 +72,38 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields.push_back(*y);
-        state.selectedCount = 2;
+        // Y is refused when its answer has the value of X's; the typed values are compared.
+        state.selectedFields = {FieldNumber(*x), FieldNumber(*y)};
         return true;
     }
 }
 
-void ReadSimpleCases(shell::Session& session, ProgramState& state) {
-    const std::vector<int> fields = {core::RoundToInt16(state.selectedFields[0]),
-                                     core::RoundToInt16(state.selectedFields[1])};
+// X into CaseMatrix column 2, Y into YValues.
+CasesRead ReadSimpleCases(shell::Session& session, ProgramState& state) {
+    const std::vector<int> fields = {state.selectedFields[1], state.selectedFields[2]};
     const CaseCount count = ReadCases(session.database, fields, kMaxSimpleCases,
                                       [&](int n, const std::vector<double>& values) {
                                           state.caseMatrix(n, 2) = values[0];
                                           state.yValues[static_cast<size_t>(n)] = values[1];
                                       });
-    state.caseCount = count.n;
-    state.recordsUsed = ShowLimitReached(session, count, kMaxSimpleCases);
+    const CasesRead read{count.n, ShowLimitReached(session, count, kMaxSimpleCases)};
     if (count.limitReached) session.console.printLine();
+    return read;
 }
 
 // Prints the results; false when the equation is beyond the single range, so that there is
 // nothing to plot or predict with.
-bool PrintResults(shell::Session& session, ProgramState& state) {
+bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead& read) {
     auto& console = session.console;
-    const float n = state.caseCount;
-    const long m = core::RoundToInteger(n);
+    const int n = read.n;
     const LeastSquaresResult& fit = state.lastFit;
-    const std::string& xName = FieldName(session.database, state.selectedFields[0]);
-    const std::string& yName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& xName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& yName = FieldName(session.database, state.selectedFields[2]);
 
     // Y first, then X, each through the single-precision work copy.
-    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
+    for (int i = 1; i <= n; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
     const SummaryStatistics y = SummaryStats(state.scratchValues, n);
-    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(static_cast<int>(i), 2));
+    for (int i = 1; i <= n; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(i, 2));
     const SummaryStatistics x = SummaryStats(state.scratchValues, n);
 
     shell::ScreenReset(session);
@@ -114,7 +111,8 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine("Independent Variable (X):" + xName);
     console.printLine("Dependent Variable   (Y):" + yName);
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
+    console.printLine(FreeNumberForm(static_cast<float>(n)) + " data points used in the calculation." +
+                      RecordsUsedNote(read.recordsUsed));
     console.printLine();
     console.printLine(FormatWithPicture("MEAN X = #####.###    S.D. X = #####.###    CORR XSS =#########.##",
                                         {Figure(x.mean), Figure(x.sd), Figure(x.correctedSumOfSquares)}));
@@ -142,7 +140,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine();
     console.printLine("Test of hypothesis to determine significance of relationship:");
     console.printLine("H(null): Slope = 0   or  H(null): rho = 0    (two-tailed test)");
-    const int16_t df = static_cast<int16_t>(core::RoundToInt16(n) - 2);
+    const int16_t df = static_cast<int16_t>(n - 2);
     console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ",
                                     {Figure(figures.t), static_cast<int>(df)}));
     const float p = statistics::FTestP(1, df, StatisticForP(fit.f));
@@ -179,28 +177,29 @@ void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     if (!ChooseVariables(session, state)) return;
 
     session.at(core::Ref::RegressionReading);
-    ReadSimpleCases(session, state);
+    const CasesRead read = ReadSimpleCases(session, state);
+    state.caseCount = read.n;
 
     session.at(core::Ref::RegressionFit);
     state.savedXMin = state.savedXMax = 0;
     state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
-                                    core::RoundToInt16(state.caseCount), 2);
+                                    static_cast<int16_t>(state.caseCount), 2);
     if (state.lastFit.failed) {
         ReportFitFailure(session);
         return;
     }
 
     session.at(core::Ref::RegressionOutput);
-    if (!PrintResults(session, state)) return;
+    if (!PrintResults(session, state, read)) return;
 
     session.at(core::Ref::RegressionFollowUp);
     console.locate(25, 1);
     console.print("Do you want to see a plot (y/N) ");
     if (core::UpperCase(console.readLine()) == "Y") {
         state.plot.pointCount = state.caseCount;
-        state.plot.xLabel = FieldName(session.database, state.selectedFields[0]);
-        state.plot.yLabel = FieldName(session.database, state.selectedFields[1]);
-        state.plot.lineFlag = 1;
+        state.plot.xLabel = FieldName(session.database, state.selectedFields[1]);
+        state.plot.yLabel = FieldName(session.database, state.selectedFields[2]);
+        state.plot.drawLine = true;
         state.plot.intercept = state.intercept;
         state.plot.slope = state.slope;
         ShowSimpleRegressionPlots(session, state);

@@ -8,9 +8,11 @@
 
 namespace qv::regression {
 
-const std::string& FieldName(const database::DatabaseState& database, float fieldNumber) {
-    return database.field(core::RoundToInt16(fieldNumber)).fieldName;
+const std::string& FieldName(const database::DatabaseState& database, int field) {
+    return database.field(field).fieldName;
 }
+
+int FieldNumber(float v) { return core::RoundToInt16(v); }
 
 std::optional<float> AnswerValue(std::string_view answer) {
     const std::optional<double> value = core::TypedNumber(answer, core::NumberRange::Single);
@@ -33,12 +35,12 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
         const bool valid = validItem(v);
         if (comma == std::string_view::npos && !valid) return list;
         if (valid) {
-            if (list.fields.size() >= static_cast<size_t>(kMaxIndependent)) {
+            if (list.fields.count() >= kMaxIndependent) {
                 list.reachedMaximum = true;
                 list.valid = true;
                 return list;
             }
-            list.fields.push_back(*v);
+            list.fields.append(FieldNumber(*v));
         }
         if (comma == std::string_view::npos) {
             list.valid = true;
@@ -58,7 +60,7 @@ VariableList ReadVariableList(shell::Session& session, std::string_view answer) 
         auto& console = session.console;
         console.beep();
         console.printLine();
-        console.printLine("MAXIMUM NUMBER OF VARIABLES TO USE IS " + core::FreeNumberForm(kMaxIndependent));
+        console.printLine("MAXIMUM NUMBER OF VARIABLES TO USE IS " + core::FreeNumberForm(static_cast<float>(kMaxIndependent)));
         console.printLine();
         console.printLine();
     }

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "database/table/database_state.h"
+#include "regression/field_list.h"
 #include "shell/services/session.h"
 
 namespace qv::regression {
 
-// The name of the field whose number is `fieldNumber` rounded (half to even).
-const std::string& FieldName(const database::DatabaseState& database, float fieldNumber);
+// The name of field number `field` (from 1).
+const std::string& FieldName(const database::DatabaseState& database, int field);
+
+// The field number an accepted answer names: v rounded (half to even).
+int FieldNumber(float v);
 
 // The number value of an answer, held as a single-precision real; nothing when it is beyond the
 // single range, an answer out of range wherever it was typed.
@@ -25,7 +29,7 @@ bool AcceptsFieldNumber(const database::DatabaseState& database, float v);
 
 struct VariableList {
     bool valid = false;            // false: characters other than digits and commas, or an invalid last item
-    std::vector<float> fields;     // the valid items in order, at most ten
+    FieldList fields;              // the valid items in order, at most ten
     bool reachedMaximum = false;   // an eleventh valid item was met; it and the rest were not read
 };
 

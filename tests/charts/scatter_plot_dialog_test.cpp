@@ -26,8 +26,8 @@ protected:
             state_.caseMatrix(static_cast<int>(i) + 1, 2) = xs[i];
             state_.yValues[i + 1] = ys[i];
         }
-        state_.caseCount = static_cast<float>(xs.size());
-        state_.plot = {static_cast<float>(xs.size()), "X", "Y", 0, 0, 0};
+        state_.caseCount = static_cast<int>(xs.size());
+        state_.plot = {static_cast<int>(xs.size()), "X", "Y", false, 0, 0};
     }
     ReplayResult plot(const std::string& script) {
         return runDialog(shell::ModuleId::Regression, script,
@@ -170,7 +170,6 @@ protected:
             for (int j = 2; j <= 4; ++j) state_.caseMatrix(i, j) = 100.0 * j + i + 0.987654321;
         }
         state_.caseCount = 4;
-        state_.selectedCount = 3;
         state_.selectedFields = {2, 3, 4};
         state_.dependentField = 1;
     }
