@@ -36,4 +36,26 @@ constexpr std::string_view TrimTrailingBlanks(std::string_view text) {
 // `count` blanks; none for a count below 1.
 inline std::string Blanks(int count) { return std::string(count > 0 ? static_cast<size_t>(count) : 0, ' '); }
 
+// The text followed by blanks up to `width` characters; a longer text as it is.
+inline std::string PadToWidth(std::string_view text, int width) {
+    return std::string(text) + Blanks(width - static_cast<int>(text.size()));
+}
+
+// The text cut to `width` characters, or followed by blanks up to them.
+inline std::string FitToWidth(std::string_view text, int width) {
+    return PadToWidth(text.substr(0, width > 0 ? static_cast<size_t>(width) : 0), width);
+}
+
+// The text followed by blanks up to `width` characters, or by one blank when it is that long
+// already: the next column never touches it.
+inline std::string PadToWidthOrOneBlank(std::string_view text, int width) {
+    const int length = static_cast<int>(text.size());
+    return std::string(text) + Blanks(length < width ? width - length : 1);
+}
+
+// Blanks up to `width` characters, then the text; a longer text as it is.
+inline std::string AlignRight(std::string_view text, int width) {
+    return Blanks(width - static_cast<int>(text.size())) + std::string(text);
+}
+
 }  // namespace qv::core

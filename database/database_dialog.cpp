@@ -3,6 +3,7 @@
 #include "database/table/file_names.h"
 #include "database/missing_value_dialog.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "shell/services/file_listing.h"
 #include "core/number_format.h"
 #include "core/text.h"
@@ -11,7 +12,6 @@ namespace qv::database {
 
 namespace {
 
-using core::Blanks;
 using core::Ref;
 
 // Row 1 in the bar colours: the title, and the program's title text from its column (none in
@@ -22,8 +22,7 @@ void PrintHeaderLine(shell::Session& session) {
     if (profile.dialogTitle.empty()) return;
     shell::UseBarColours(session);
     const std::string title(profile.dialogTitle);
-    console.print(title + Blanks(profile.dialogTitleRightColumn - 1 - static_cast<int>(title.size())) +
-                  std::string(profile.titleText()));
+    console.print(core::PadToWidth(title, profile.dialogTitleRightColumn - 1) + std::string(profile.titleText()));
     shell::UseTextColours(session);
     if (profile.dialogTitleEndsLine) console.printLine();
 }
@@ -36,7 +35,7 @@ void PrintListing(shell::Session& session) {
     console.printLine(std::string(profile.listingWord) + path + "*.DBF");
     console.printLine();
     console.printLine();
-    session.at(Ref::DatabaseListing);
+    const shell::StepScope step(session, Ref::DatabaseListing);
     if (services::ListFiles(console, path + "*.DBF")) {
         console.printLine();
     } else {
@@ -44,7 +43,6 @@ void PrintListing(shell::Session& session) {
         console.printLine(profile.noTablesFound);
         console.printLine();
     }
-    session.at(Ref::DatabaseDialog);
 }
 
 // The not-found message with the name, and six seconds to read it.
@@ -59,10 +57,10 @@ void SelectDatabase(shell::Session& session) {
     auto& console = session.console;
     DatabaseState& database = session.database;
 
-    session.at(Ref::DatabaseDialog);
+    shell::StepScope step(session, Ref::DatabaseDialog);
     database.close();
     shell::ScreenReset(session);
-    session.errorHandlerInForce = true;
+    shell::RestoreErrorHandler(session);
 
     std::string answer;
     if (session.passFlag) {
@@ -93,15 +91,16 @@ void SelectDatabase(shell::Session& session) {
     }
 
     // From here an error ends the frequencies and regression programs without the wait, until the
-    // missing-value step (or the next step that handles errors).
-    if (session.profile.uncaughtAfterOpening) session.errorHandlerInForce = false;
+    // missing-value step (or, when the table is not read, the next step that handles errors).
+    shell::HandlerSuspension suspension(session, session.profile.uncaughtAfterOpening);
 
-    session.at(Ref::DatabaseOpen);
+    step.next(Ref::DatabaseOpen);
     // The existence test opens the file for reading: one that cannot be read is not found either.
     const std::optional<std::string> path = ResolveExisting(database.name);
     const TableOpening opening = path ? database.openTable(*path) : TableOpening{};
     if (!opening.opened) {
         ReportNotFound(session);
+        suspension.keepForCaller();
         return;
     }
 
@@ -109,13 +108,14 @@ void SelectDatabase(shell::Session& session) {
     shell::UseBarColours(session);
     console.locate(1, 1);
     const std::string reading = "Reading file..." + answer;
-    console.print(reading.substr(0, 79) + Blanks(79 - static_cast<int>(reading.size())));
+    console.print(core::FitToWidth(reading, 79));
     shell::UseTextColours(session);
 
-    session.at(Ref::DatabaseHeader);
+    step.next(Ref::DatabaseHeader);
     if (!opening.isTable) {
         console.locate(2, 1);
         ReportNotFound(session);
+        suspension.keepForCaller();
         return;
     }
     if (opening.readableRecords < opening.declaredRecords) {
@@ -127,7 +127,7 @@ void SelectDatabase(shell::Session& session) {
                           " records can be read.");
         console.play("mfp1p1p1");
     }
-    LoadMissingValues(session);
+    LoadMissingValues(session, suspension);
 }
 
 }  // namespace qv::database

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::database {
 
@@ -116,7 +117,9 @@ FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<
 
 FieldChoice ChooseGroupingField(shell::Session& session) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     for (;;) {
         PrintFieldListing(session, "Fields are:", false);
         console.print("Enter number of GROUPING variable to use (Enter cancels):");
@@ -130,7 +133,9 @@ FieldChoice ChooseGroupingField(shell::Session& session) {
 
 FieldChoice ChooseDataField(shell::Session& session) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     for (;;) {
         PrintFieldListing(session, "Fields are:", true);
         console.print("Enter number of DATA field to use (Enter cancels):");
@@ -147,7 +152,9 @@ FieldChoice ChooseDataField(shell::Session& session) {
 
 FieldListChoice ChooseFieldList(shell::Session& session) {
     auto& console = session.console;
-    session.at(core::Ref::FieldPrompt);
+    // The analysis that asked goes on under the field prompt's step until it names its own.
+    shell::StepScope step(session, core::Ref::FieldPrompt);
+    step.keepForCaller();
     for (;;) {
         PrintFieldListing(session, "Numeric variables are:", true);
         console.print("Pick from 2 to 10 fields to use");

@@ -2,21 +2,26 @@
 
 #include "database/table/file_names.h"
 #include "core/text_file.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::database {
 
-void LoadMissingValues(shell::Session& session) {
+void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension) {
     DatabaseState& database = session.database;
-    session.at(core::Ref::MissingValues);
+    const shell::StepScope step(session, core::Ref::MissingValues);
     database.missing = MissingValueDefinitions();
     const std::optional<std::string> name = MissingValueFileName(database.name);
-    if (!name || !database.table) return;
+    if (!name || !database.table) {
+        // No missing-value file to open: the stretch goes on.
+        suspension.keepForCaller();
+        return;
+    }
     database.table->TrimFieldNames();
 
     const std::optional<std::string> path = ResolveExisting(*name);
     const std::optional<std::string> text = path ? core::ReadWholeFile(*path) : std::nullopt;
     // Whether the file opened or not, errors go to the general error handler from here on.
-    session.errorHandlerInForce = true;
+    suspension.end();
     if (!text) return;
 
     std::vector<std::string> fieldNames;

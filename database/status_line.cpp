@@ -16,8 +16,7 @@ void DrawStatusLine(shell::Session& session) {
     } else {
         // A name longer than 22 characters is overwritten from column 35 on; one longer than 67
         // is cut so that the line stays on row 25.
-        const std::string name = core::UpperCase(database.name).substr(0, 67);
-        console.print("Active file:" + name + std::string(67 - name.size(), ' '));
+        console.print("Active file:" + core::FitToWidth(core::UpperCase(database.name), 67));
         console.locate(25, 35);
         console.print("RECORDS=" + core::FreeNumberForm(static_cast<double>(database.recordCount())));
         console.locate(25, 68);

@@ -7,6 +7,7 @@
 #include "shell/module_switch.h"
 #include "shell/services/cannot_compute.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "platform/run_time_error.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
-using core::Blanks;
+using core::FitToWidth;
+using core::PadToWidth;
 using core::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
@@ -30,20 +32,20 @@ void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
     UseBarColours(session);
     console.locate(1, 1);
     const std::string hint(profile.menuHint);
-    console.print(hint + Blanks(72 - static_cast<int>(hint.size())));
+    console.print(PadToWidth(hint, 72));
     console.printLine("Help:F1");
 
     const std::string identity = profile.identityText();
     console.locate(24, 1);
     const std::string& limits = definition.limitsText;
-    console.print(limits + Blanks(79 - static_cast<int>(limits.size() + identity.size())) + identity);
+    console.print(PadToWidth(limits, 79 - static_cast<int>(identity.size())) + identity);
 
     if (profile.databaseLineInMenu) {
         console.locate(25, 1);
         const std::string line = session.database.open ? "Database currently open is:" + session.database.name
                                                        : std::string("No database currently open");
         // Up to column 79: writing column 80 of row 25 would scroll the whole screen.
-        console.print(line.substr(0, 79) + Blanks(79 - static_cast<int>(line.size())));
+        console.print(FitToWidth(line, 79));
     }
 }
 
@@ -57,7 +59,7 @@ void DrawLine(Session& session, const MenuGeometry& geometry, int line, bool hig
     const std::string text = MenuText(menu, line);
     console.locate(MenuLineRow(menu, geometry, line), geometry.left + 2);
     if (highlighted) UseBarColours(session);
-    console.print(text + Blanks(geometry.width + 1 - static_cast<int>(text.size())));
+    console.print(PadToWidth(text, geometry.width + 1));
     UseTextColours(session);
 }
 
@@ -72,7 +74,7 @@ void DrawBox(Session& session, const MenuGeometry& geometry) {
     for (int line = 1; line <= lines; ++line) {
         const std::string text = MenuText(menu, line);
         console.locate(MenuLineRow(menu, geometry, line), geometry.left);
-        console.print("\xB3 " + text + Blanks(geometry.width + 1 - static_cast<int>(text.size())) + "\xB3");
+        console.print("\xB3 " + PadToWidth(text, geometry.width + 1) + "\xB3");
     }
     for (int row : {geometry.top + menu.ownItemCount + 1, geometry.top + lines + 1}) {
         console.locate(row, geometry.left);
@@ -149,16 +151,18 @@ int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
 
 void RunMainLoop(Session& session, const ModuleDefinition& definition) {
     for (;;) {
-        session.at(Ref::MainLoopScreen);
+        StepScope step(session, Ref::MainLoopScreen);
         ScreenReset(session);
         UseBarColours(session);
         session.console.locate(1, 1);
         if (session.profile.statusLineInMainLoop) {
-            session.at(Ref::StatusLine);
+            step.next(Ref::StatusLine);
             database::DrawStatusLine(session);
         }
         // The record layout of an open table was computed when its header was read.
         const int item = ShowMenu(session, definition);
+        // The item runs under the step of the menu keys until it names its own.
+        step.next(Ref::MenuKeys);
         if (definition.runItem) RunItem(session, definition, item);
     }
 }
@@ -167,10 +171,12 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
     MenuState& menu = session.menu;
     for (;;) {
-        session.at(Ref::MenuDraw);
+        StepScope step(session, Ref::MenuDraw);
         if (session.profile.menuResetsScreen) ScreenReset(session);
         DrawMenuBars(session, definition);
         RunSelection(session);
+        // The choice is carried out under the step of the menu keys.
+        step.next(Ref::MenuKeys);
         const int choice = menu.currentChoice;
         if (choice == menu.lineCount()) {
             console.clear();
@@ -178,6 +184,7 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
         }
         if (choice == kHelpChoice) {
             RunHelp(session);
+            step.next(Ref::Help);
             if (session.profile.resetAfterHelp) ScreenReset(session);
             continue;
         }
@@ -200,7 +207,7 @@ int ShowMenu(Session& session, const ModuleDefinition& definition) {
 void RunSelection(Session& session) {
     auto& console = session.console;
     MenuState& menu = session.menu;
-    session.at(Ref::MenuDraw);
+    StepScope step(session, Ref::MenuDraw);
     console.discardWaitingKeys();
     const MenuGeometry geometry = MenuGeometryOf(menu);
     console.showCursor(false);
@@ -209,7 +216,7 @@ void RunSelection(Session& session) {
     if (menu.currentChoice == 0 || menu.currentChoice > 30) menu.currentChoice = 1;
     DrawLine(session, geometry, menu.currentChoice, true);
 
-    session.at(Ref::MenuKeys);
+    step.next(Ref::MenuKeys);
     const int lines = menu.lineCount();
     for (;;) {
         const platform::Key key = console.waitForKey();
@@ -252,7 +259,7 @@ void RunSelection(Session& session) {
 }
 
 void RunHelp(Session& session) {
-    session.at(Ref::Help);
+    StepScope step(session, Ref::Help);
     session.console.clear();
     // The number after "/" is the attribute of the normal text, converted with its leading blank:
     // "hypview quorvent.hlp / 7".

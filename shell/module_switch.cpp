@@ -1,6 +1,7 @@
 #include "shell/module_switch.h"
 
 #include "platform/files.h"
+#include "shell/services/error_steps.h"
 #include "platform/run_time_error.h"
 #include "core/text.h"
 
@@ -21,11 +22,11 @@ void SwitchModule(Session& session, const std::string& moduleName) {
     // hand-off file again.
     const bool databaseOpen = session.database.open;
     for (;;) {
-        session.at(Ref::SwitchMessage);
+        StepScope step(session, Ref::SwitchMessage);
         console.clear();
         console.printLine("Swapping to " + moduleName + " module...");
         if (databaseOpen) {
-            session.at(Ref::WriteHandOff);
+            step.next(Ref::WriteHandOff);
             // Written before the table is closed: when it fails, the session goes on as it was.
             try {
                 WriteHandOffFile(session.database.name);
@@ -48,12 +49,12 @@ void SwitchModule(Session& session, const std::string& moduleName) {
             console.beep();
         }
         // Whatever stretch the program was in, the general error handler is in force again.
-        session.errorHandlerInForce = true;
+        RestoreErrorHandler(session);
         console.printLine();
         console.printLine(session.profile.programNotFound);
         console.printLine();
         console.print("Choose (C)ancel request or (T)ry again :");
-        session.at(Ref::SwitchAnswer);
+        step.next(Ref::SwitchAnswer);
         const std::string answer = console.readLine();
         if (session.profile.retry == RetryRule::ExactlyTOrEmpty) {
             const std::string upper = core::UpperCase(answer);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "shell/settings_files.h"
@@ -30,7 +31,7 @@ int CentredColumn(int length) {
 
 void StartUp(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
-    session.at(Ref::StartUpScreen);
+    StepScope step(session, Ref::StartUpScreen);
     if (session.profile.initializationLine) {
         console.clear();
         console.printLine(std::string(session.profile.moduleName) + " initialization...");
@@ -39,6 +40,8 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
     }
     ReadHandOffFile(session);
     ShowTitleScreen(session);
+    // qvent.ini is read under the title screen's step.
+    step.next(Ref::TitleScreen);
     ReadSettingsFile(session);
     ReadMenuFile(session, definition);
 }
@@ -59,7 +62,7 @@ void ReadHandOffFile(Session& session) {
 
 void ShowTitleScreen(Session& session) {
     auto& console = session.console;
-    session.at(Ref::TitleScreen);
+    StepScope step(session, Ref::TitleScreen);
     console.clear();
     console.setColours(15, 0);
     const ProgramProfile& profile = session.profile;
@@ -104,7 +107,7 @@ void ReadSettingsFile(Session& session) {
 
 void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     auto& console = session.console;
-    session.at(Ref::MenuFile);
+    StepScope step(session, Ref::MenuFile);
     const ProgramProfile& profile = session.profile;
     const auto text = core::ReadWholeFile("QVMENU.INI");
     MenuFileContents contents;

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "platform/run_time_error.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::statistics {
 
@@ -19,14 +20,14 @@ using core::Ref;
 using core::RefNumber;
 
 constexpr char kFormFeed = '\x0C';
-constexpr size_t kDateColumn = 69;
-constexpr size_t kNameEndColumn = 78;
+constexpr int kDateColumn = 69;
+constexpr int kNameEndColumn = 78;
 constexpr size_t kRuleLength = 79;
 
 // Runs `action`; a run-time error of the printer becomes a ReportError of step `ref` (keeping
 // the step the printer named, when it did), with the printer's message.
 template <class Action>
-void AtStep(Ref ref, Action&& action) {
+void AsReportError(Ref ref, Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const ReportError&) {
@@ -67,7 +68,7 @@ void ReportOutput::openFile(const std::string& name) {
 
 void ReportOutput::openPrinter(platform::Host& host, int lineWidth) {
     close();
-    AtStep(Ref::ReportPrinter, [&] { printer_ = host.openPrinter(lineWidth); });
+    AsReportError(Ref::ReportPrinter, [&] { printer_ = host.openPrinter(lineWidth); });
     destination_ = Destination::Printer;
     reportToFile_ = 0;
 }
@@ -84,7 +85,7 @@ void ReportOutput::write(std::string_view text) {
         }
         return;
     }
-    case Destination::Printer: AtStep(Ref::ReportWrite, [&] { printer_->write(text); }); return;
+    case Destination::Printer: AsReportError(Ref::ReportWrite, [&] { printer_->write(text); }); return;
     case Destination::Closed: throw ReportError(ErrorCode::BadFileNameOrNumber, RefNumber(Ref::ReportWrite));
     }
 }
@@ -107,7 +108,7 @@ void ReportOutput::close() {
         }
     } else if (was == Destination::Printer) {
         std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
-        AtStep(Ref::ReportClose, [&] { job->close(); });
+        AsReportError(Ref::ReportClose, [&] { job->close(); });
     }
 }
 
@@ -132,8 +133,10 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
     auto& console = session.console;
     const bool ownScreen = session.profile.reportDestinationOwnScreen;
     std::string told(problem);
+    // The report is written under the step of its destination until the analysis names another.
+    shell::StepScope step(session, Ref::ReportDestination);
+    step.keepForCaller();
     for (;;) {
-        session.at(Ref::ReportDestination);
         if (ownScreen) shell::ScreenReset(session);
         if (!told.empty()) {
             console.beep();
@@ -210,31 +213,24 @@ std::string ReportDate(const platform::Date& date) {
 }
 
 std::string ReportTitleLine(std::string_view title, std::string_view databaseName) {
-    std::string line(title);
-    if (title.size() + databaseName.size() <= kNameEndColumn - 1) {
-        const size_t nameStart = kNameEndColumn + 1 - databaseName.size();  // column, from 1
-        line.append(nameStart - 1 - title.size(), ' ');
-    } else {
-        line += ' ';
-    }
-    line += databaseName;
-    return line;
+    // The name ends at its column, or follows a title too long for that after one blank.
+    return core::PadToWidthOrOneBlank(title, kNameEndColumn - static_cast<int>(databaseName.size())) +
+           std::string(databaseName);
 }
 
 void ReportHeader(shell::Session& session, ReportOutput& output, std::string_view title, bool withDatabaseName) {
     output.writeLine();
     output.writeLine();
-    std::string dateLine = "QUORVENT";
-    dateLine.append(kDateColumn - 1 - dateLine.size(), ' ');
-    dateLine += ReportDate(session.host.today());
-    output.writeLine(dateLine);
+    output.writeLine(core::PadToWidth("QUORVENT", kDateColumn - 1) + ReportDate(session.host.today()));
     output.writeLine(std::string(kRuleLength, '-'));
     output.writeLine(withDatabaseName ? ReportTitleLine(title, session.database.name) : std::string(title));
     output.writeLine(std::string(kRuleLength, '-'));
 }
 
 void EndReport(shell::Session& session, ReportOutput& output) {
-    session.at(Ref::ReportClose);
+    // What follows the report goes on under the step of its closing until it names its own.
+    shell::StepScope step(session, Ref::ReportClose);
+    step.keepForCaller();
     if (output.isOpen() && output.reportToFile() == 0) output.writeFormFeed();
     output.close();
 }

@@ -65,10 +65,12 @@ struct Session {
 
     // Where run-time errors go: the step that is running (for the reference number), and whether
     // the general error handler is in force (false in the stretches where an error ends the
-    // program without the wait).
+    // program without the wait). The handler reads them; StepScope and HandlerSuspension
+    // (error_steps.h) write them for a block.
     Ref step = Ref::None;
     bool errorHandlerInForce = true;
 
+    // Sets the step with no end: the program folders' older form, until they use StepScope.
     void at(Ref ref) { step = ref; }
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/headless_host.h"
 #include "platform/screen_text.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::shell {
 namespace {
@@ -24,8 +25,12 @@ struct Fixture {
 
 TEST(GeneralErrorHandler, UsesTheStepOfTheSessionWhenTheErrorHasNoReference) {
     Fixture f(ModuleId::GroupComparison, "line\n");
-    f.session.at(Ref::WriteHandOff);
-    GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DiskFull));
+    try {
+        const StepScope step(f.session, Ref::WriteHandOff);
+        throw platform::RunTimeError(platform::ErrorCode::DiskFull);
+    } catch (const platform::RunTimeError& error) {
+        GeneralErrorHandler(f.session, error);
+    }
     const auto rows = platform::ScreenRowsText(f.host.screen());
     EXPECT_EQ(rows[2], "-->ERROR ... REF: 61         210");
     EXPECT_EQ(rows[4], "PRESS ENTER");
@@ -43,9 +48,13 @@ TEST(GeneralErrorHandler, ShowsTheDevicesMessageOnTheLineBefore) {
 TEST(GeneralErrorHandler, OutsideItsStretchesReportsWithoutWaiting) {
     // No script: a wait for Enter would run out of script.
     Fixture f(ModuleId::Regression);
-    f.session.errorHandlerInForce = false;
-    f.session.at(Ref::DatabaseOpen);
-    EXPECT_NO_THROW(GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DivisionByZero)));
+    try {
+        const HandlerSuspension suspension(f.session);
+        const StepScope step(f.session, Ref::DatabaseOpen);
+        throw platform::RunTimeError(platform::ErrorCode::DivisionByZero);
+    } catch (const platform::RunTimeError& error) {
+        EXPECT_NO_THROW(GeneralErrorHandler(f.session, error));
+    }
     const auto rows = platform::ScreenRowsText(f.host.screen());
     EXPECT_EQ(rows[2], "ERROR, REFERENCE: 11         320");
     EXPECT_EQ(rows[4], "");
