@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
+#include "core/sorting.h"
 #include "statistics/accurate_variance.h"
 
 namespace qv::regression {
@@ -71,24 +73,12 @@ PearsonResult PearsonPair(const CaseMatrix& cases, int n) {
 }
 
 void SortPairs(CaseMatrix& cases, int m) {
-    int gap = m;
-    for (;;) {
-        gap /= 2;
-        if (gap == 0) return;
-        for (int j = 1; j <= m - gap; ++j) {
-            int i = j;
-            while (i >= 1) {
-                const int l = i + gap;
-                if (cases(i, 1) >= cases(l, 1)) {
-                    std::swap(cases(i, 1), cases(l, 1));
-                    std::swap(cases(i, 2), cases(l, 2));
-                    i -= gap;
-                } else {
-                    break;
-                }
-            }
-        }
-    }
+    core::GapHalvingSort(
+        m, [&](int i, int l) { return cases(i, 1) >= cases(l, 1); },
+        [&](int i, int l) {
+            std::swap(cases(i, 1), cases(l, 1));
+            std::swap(cases(i, 2), cases(l, 2));
+        });
 }
 
 void RankColumn(CaseMatrix& cases, int m, float lastRank) {

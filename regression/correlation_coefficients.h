@@ -33,8 +33,8 @@ struct PearsonResult {
 // Then se = sqrt((1 - r^2) / (n - 2)) and t = r / se.
 PearsonResult PearsonPair(const CaseMatrix& cases, int n);
 
-// Shell sort of rows 1..m by column 1, ascending, column 2 moving with its row; equal keys are
-// exchanged too.
+// Rows 1..m sorted by column 1, ascending, by the gap-halving sort, column 2 moving with its row;
+// equal keys are exchanged too.
 void SortPairs(CaseMatrix& cases, int m);
 
 // Column 1, sorted ascending, replaced by its ranks: a run of equal values gets the mean of its

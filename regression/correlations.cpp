@@ -10,6 +10,7 @@
 #include "regression/correlation_coefficients.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -93,7 +94,7 @@ void PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
     shell::ScreenReset(session);
     const std::string title = "Correlation Coefficient";
     shell::UseBarColours(session);
-    console.printLine(title + core::Blanks(78 - static_cast<int>(title.size())));
+    console.printLine(core::PadToWidth(title, 78));
     shell::UseTextColours(session);
     console.printLine();
     console.printLine("Database:" + session.database.name);
@@ -167,7 +168,7 @@ void PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
 
 void RunCorrelations(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::CorrelationChoice);
+    shell::StepScope step(session, shell::Ref::CorrelationChoice);
     shell::ScreenReset(session);
     console.printLine(kHorizontalLine);
     console.locate(console.row(), 29);
@@ -178,11 +179,11 @@ void RunCorrelations(shell::Session& session, ProgramState& state) {
     state.resizeForSimpleCases();
     if (!ChooseVariables(session, state)) return;
 
-    session.at(core::Ref::CorrelationReading);
+    step.next(shell::Ref::CorrelationReading);
     const CasesRead read = ReadCorrelationCases(session, state);
     state.caseCount = read.n;
 
-    session.at(core::Ref::CorrelationOutput);
+    step.next(shell::Ref::CorrelationOutput);
     PrintResults(session, state, read);
     console.locate(25, 1);
     console.print(shell::PressEnterText(session.module));

@@ -15,6 +15,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -281,18 +282,18 @@ void BlankRow25(shell::Session& session) {
 // One analysis; true when the user asks for another on the same table.
 bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RegressionChoice);
+    shell::StepScope step(session, shell::Ref::RegressionChoice);
     shell::ScreenReset(session);
     PrintHeading(session);
     state.resizeForMultipleCases();
     if (ChooseIndependentVariables(session, state) == Outcome::Cancelled) return false;
     if (ChooseDependentVariable(session, state) == Outcome::Cancelled) return false;
 
-    session.at(core::Ref::RegressionReading);
+    step.next(shell::Ref::RegressionReading);
     const CasesRead read = ReadMultipleCases(session, state);
     state.caseCount = read.n;
 
-    session.at(core::Ref::RegressionFit);
+    step.next(shell::Ref::RegressionFit);
     const int16_t k = static_cast<int16_t>(state.selectedFields.count());
     console.locate(25, 1);
     console.print("Calculating...    ");
@@ -317,17 +318,16 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
         }
     }
 
-    session.at(core::Ref::RegressionOutput);
+    step.next(shell::Ref::RegressionOutput);
     PrintCoefficientTable(session, state, read);
     PrintVarianceTable(session, state);
 
-    session.at(core::Ref::RegressionFollowUp);
+    step.next(shell::Ref::RegressionFollowUp);
     console.locate(25, 1);
     console.print("Do you want to plot residuals (y/N):");
     if (core::UpperCase(console.readLine()) == "Y") ShowMultipleResidualPlots(session, state);
     BlankRow25(session);
-    MultiplePredictionDialog(session, state);
-    session.at(core::Ref::RegressionFollowUp);
+    MultiplePredictionDialog(session, state);  // its own step ends with it
     BlankRow25(session);
     console.print("Perform another analysis on same data set (y/N):");
     const std::string again = console.readLine();

@@ -11,6 +11,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::regression {
 
@@ -38,7 +39,7 @@ std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std
 
 void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::Prediction);
+    const shell::StepScope step(session, shell::Ref::Prediction);
     const std::string& xName = FieldName(session.database, state.selectedFields[1]);
     const std::string& yName = FieldName(session.database, state.selectedFields[2]);
     const float a = state.intercept;
@@ -125,7 +126,7 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
 
 void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::Prediction);
+    const shell::StepScope step(session, shell::Ref::Prediction);
     const int k = state.selectedFields.count();
     std::vector<float>& values = state.scratchValues;
     for (int j = 1; j <= k; ++j) values[static_cast<size_t>(j)] = 0;

@@ -5,7 +5,9 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "regression/scatter_plot_geometry.h"
+#include "core/text.h"
 #include "shell/services/axis_label_image.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::regression {
@@ -49,28 +51,19 @@ void AskRange(shell::Session& session, const char* axis, AxisLimits& limits) {
 
 enum class PlotKey { Exit, Replot };
 
+// Esc or R under the plot; any other key shows the prompt again. The prompt is erased at the poll
+// after the 50th since it was shown, and the key of that poll is not looked at.
 PlotKey WaitForExitOrReplot(services::Console& console) {
-    for (;;) {
+    services::ChartKeyWait wait{.letters = "R", .erasePoll = kPollsBeforeErase + 1, .keyLostAtErase = true};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print("Choose    Esc:Exit    R:replot");
-        int polls = 0;
-        bool shown = true;
-        for (;;) {
-            const auto key = console.pollKey();
-            ++polls;
-            console.tone(32767, 2);
-            if (polls > kPollsBeforeErase && shown) {
-                console.locate(25, 1);
-                console.print(std::string(79, ' '));
-                shown = false;
-                continue;
-            }
-            if (!key) continue;
-            if (!key->extended && key->code == 27) return PlotKey::Exit;
-            if (!key->extended && (key->code == 'R' || key->code == 'r')) return PlotKey::Replot;
-            break;
-        }
-    }
+    };
+    wait.erasePrompt = [&] {
+        console.locate(25, 1);
+        console.print(core::Blanks(79));
+    };
+    return services::WaitForChartKey(console, wait) == services::kEscCharacter ? PlotKey::Exit : PlotKey::Replot;
 }
 
 }  // namespace

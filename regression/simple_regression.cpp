@@ -13,6 +13,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -28,7 +29,7 @@ enum class TitleEnd { AtColumn80, LineBreak };
 // row; the choice screen's title then has a line break of its own. Then an empty line.
 void PrintTitleBar(shell::Session& session, const std::string& title, TitleEnd end) {
     shell::UseBarColours(session);
-    session.console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    session.console.print(core::PadToWidth(title, 80));
     if (end == TitleEnd::LineBreak) session.console.printLine();
     shell::UseTextColours(session);
     session.console.printLine();
@@ -163,7 +164,7 @@ bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
 
 void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RegressionChoice);
+    shell::StepScope step(session, shell::Ref::RegressionChoice);
     shell::ScreenReset(session);
     PrintTitleBar(session, "Simple Linear Regression and Correlation ", TitleEnd::LineBreak);
     state.resizeForSimpleCases();
@@ -176,11 +177,11 @@ void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     console.printLine("and   Y is the DEPENDENT Variable");
     if (!ChooseVariables(session, state)) return;
 
-    session.at(core::Ref::RegressionReading);
+    step.next(shell::Ref::RegressionReading);
     const CasesRead read = ReadSimpleCases(session, state);
     state.caseCount = read.n;
 
-    session.at(core::Ref::RegressionFit);
+    step.next(shell::Ref::RegressionFit);
     state.savedXMin = state.savedXMax = 0;
     state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
                                     static_cast<int16_t>(state.caseCount), 2);
@@ -189,10 +190,10 @@ void RunSimpleRegression(shell::Session& session, ProgramState& state) {
         return;
     }
 
-    session.at(core::Ref::RegressionOutput);
+    step.next(shell::Ref::RegressionOutput);
     if (!PrintResults(session, state, read)) return;
 
-    session.at(core::Ref::RegressionFollowUp);
+    step.next(shell::Ref::RegressionFollowUp);
     console.locate(25, 1);
     console.print("Do you want to see a plot (y/N) ");
     if (core::UpperCase(console.readLine()) == "Y") {
