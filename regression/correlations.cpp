@@ -186,7 +186,7 @@ void RunCorrelations(shell::Session& session, ProgramState& state) {
     step.next(shell::Ref::CorrelationOutput);
     PrintResults(session, state, read);
     console.locate(25, 1);
-    console.print(shell::PressEnterText(session.module));
+    console.print(session.profile.pressEnterText);
     console.readLine();
 }
 

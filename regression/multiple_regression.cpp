@@ -205,7 +205,7 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state, const C
         // A pause before the second table; the row of the pause is blanked again and the
         // variance table then stands where it would without it.
         console.printLine();
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         int pauseRow = console.row();
         console.readLine();
         if (console.row() == pauseRow) --pauseRow;  // the Enter scrolled the screen

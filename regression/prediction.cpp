@@ -119,7 +119,7 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             console.printLine(FreeNumberForm(a + b * x));
         }
         console.locate(25, 1);
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         console.readLine();
     }
 }

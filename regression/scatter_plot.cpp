@@ -86,7 +86,7 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         state.savedXMin = x.minimum;
         state.savedXMax = x.maximum;
 
-        console.printLine(std::string("Specifications for plot (") + shell::PressEnterText(session.module) +
+        console.printLine("Specifications for plot (" + std::string(session.profile.pressEnterText) +
                           " to accept default values)");
         console.print("Label for X-Axis (" + plot.xLabel + "):");
         if (const std::string answer = console.readLine(); !answer.empty()) plot.xLabel = answer;

@@ -154,7 +154,7 @@ bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
     if (!figures.equationInRange) {
         console.printLine("No plot or predicted values: the equation is beyond the single-precision range.");
         console.locate(25, 1);
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         console.readLine();
     }
     return figures.equationInRange;
