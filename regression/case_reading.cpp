@@ -8,17 +8,17 @@
 
 namespace qv::regression {
 
-CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, int limit,
+CaseCount ReadCases(const database::DatabaseState& database, const FieldList& fields, int limit,
                     const std::function<void(int n, const std::vector<double>& values)>& store) {
     CaseCount count;
-    std::vector<double> values(fields.size());
+    std::vector<double> values(static_cast<size_t>(fields.count()) + 1);
     database::CaseReader cases(database);
     while (cases.next()) {
         bool missing = false;
-        for (size_t k = 0; k < fields.size() && !missing; ++k) {
+        for (int k = 1; k <= fields.count() && !missing; ++k) {
             const std::optional<double> v = cases.value(fields[k]);
             missing = !v || cases.missing(fields[k], *v);
-            if (v) values[k] = *v;
+            if (v) values[static_cast<size_t>(k)] = *v;
         }
         if (missing) continue;
         count.n += 1;

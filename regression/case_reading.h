@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/table/database_state.h"
+#include "regression/field_list.h"
 #include "shell/services/session.h"
 
 namespace qv::regression {
@@ -36,9 +37,10 @@ inline std::string RecordsUsedNote(const std::string& recordsUsed) {
     return recordsUsed.empty() ? std::string() : " (" + recordsUsed + ")";
 }
 
-// Reads `fields` (field numbers from 1) of each record and hands the values of a kept record, in
-// the order of `fields`, to `store` with its case number n (from 1). Stops when n reaches `limit`.
-CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, int limit,
+// Reads `fields` of each record and hands the values of a kept record to `store` with its case
+// number n (from 1): values[k] (indexed from 1, element 0 unused) is the value of fields[k]. Stops
+// when n reaches `limit`.
+CaseCount ReadCases(const database::DatabaseState& database, const FieldList& fields, int limit,
                     const std::function<void(int n, const std::vector<double>& values)>& store);
 
 }  // namespace qv::regression

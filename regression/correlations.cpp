@@ -62,11 +62,10 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
 // Every selected field is read, so that a missing value in any of them drops the case; the first
 // two go into the case matrix.
 CasesRead ReadCorrelationCases(shell::Session& session, ProgramState& state) {
-    const std::vector<int> fields(state.selectedFields.begin(), state.selectedFields.end());
-    const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
+    const CaseCount count = ReadCases(session.database, state.selectedFields, kMaxMultipleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.caseMatrix(n, 1) = values[0];
-                                          state.caseMatrix(n, 2) = values[1];
+                                          state.caseMatrix(n, 1) = values[1];
+                                          state.caseMatrix(n, 2) = values[2];
                                       });
     if (count.limitReached) session.console.printLine();
     const CasesRead read{count.n, ShowLimitReached(session, count, kMaxMultipleCases)};

@@ -112,13 +112,14 @@ CasesRead ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.locate(25, 1);
     console.print("Reading data...");
 
-    std::vector<int> fields = {state.dependentField};
-    fields.insert(fields.end(), state.selectedFields.begin(), state.selectedFields.end());
+    // Y first, so that the j-th independent variable is read as field j + 1, into column j + 1.
+    FieldList fields{state.dependentField};
+    for (const int f : state.selectedFields) fields.append(f);
     const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.yValues[static_cast<size_t>(n)] = values[0];
-                                          for (size_t j = 1; j < values.size(); ++j) {
-                                              state.caseMatrix(n, static_cast<int>(j) + 1) = values[j];
+                                          state.yValues[static_cast<size_t>(n)] = values[1];
+                                          for (int c = 2; c <= fields.count(); ++c) {
+                                              state.caseMatrix(n, c) = values[static_cast<size_t>(c)];
                                           }
                                       });
     if (count.limitReached) console.printLine();

@@ -81,11 +81,10 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
 
 // X into CaseMatrix column 2, Y into YValues.
 CasesRead ReadSimpleCases(shell::Session& session, ProgramState& state) {
-    const std::vector<int> fields = {state.selectedFields[1], state.selectedFields[2]};
-    const CaseCount count = ReadCases(session.database, fields, kMaxSimpleCases,
+    const CaseCount count = ReadCases(session.database, state.selectedFields, kMaxSimpleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.caseMatrix(n, 2) = values[0];
-                                          state.yValues[static_cast<size_t>(n)] = values[1];
+                                          state.caseMatrix(n, 2) = values[1];
+                                          state.yValues[static_cast<size_t>(n)] = values[2];
                                       });
     const CasesRead read{count.n, ShowLimitReached(session, count, kMaxSimpleCases)};
     if (count.limitReached) session.console.printLine();

@@ -104,7 +104,7 @@ TEST(ReadCases, DeletedAndMissingRecordsCountNowhere) {
     });
     EXPECT_EQ(count.n, 3);
     EXPECT_FALSE(count.limitReached);
-    const std::vector<std::vector<double>> expected = {{1, 10, 5}, {0, 30, 99}, {6, 40, 5}};
+    const std::vector<std::vector<double>> expected = {{0, 1, 10, 5}, {0, 0, 30, 99}, {0, 6, 40, 5}};
     EXPECT_EQ(stored, expected);
 }
 
