@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -128,8 +129,9 @@ void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     const shell::StepScope step(session, shell::Ref::Prediction);
     const int k = state.selectedFields.count();
-    std::vector<float>& values = state.scratchValues;
-    for (int j = 1; j <= k; ++j) values[static_cast<size_t>(j)] = 0;
+    // `ScratchValues`: the value typed for each independent variable, indexed from 1 like the
+    // fields; 0 until typed, then kept as the default.
+    std::vector<float> values(static_cast<size_t>(k) + 1, 0.0f);
 
     console.print("Predict Y values for the equation (y/N):");
     if (!IsYes(console.readLine())) return;

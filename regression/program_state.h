@@ -30,13 +30,12 @@ struct PlotInputs {
 // What the items leave for the dialogs that follow them (plots, residuals, predictions).
 struct ProgramState {
     // The case arrays, each indexed from 1 by case number (index 0 is never used, so case i is
-    // element i). `YValues` (yValues) and `ScratchValues` (scratchValues) keep these sizes for the
-    // whole run; `CaseMatrix` (caseMatrix, rows from 1, columns from 1) and `FittedValues`
-    // (fittedValues) are re-sized by each analysis.
+    // element i). `YValues` (yValues) keeps its size for the whole run; `CaseMatrix` (caseMatrix,
+    // rows from 1, columns from 1) and `FittedValues` (fittedValues) are re-sized by each analysis.
+    // The single-precision work copies (`ScratchValues`) are local to the dialogs that use them.
     std::vector<double> yValues = std::vector<double>(kMaxSimpleCases + 1);
     std::vector<double> fittedValues = std::vector<double>(kMaxMultipleCases + 1);
     CaseMatrix caseMatrix{kMaxMultipleCases, kMostFitColumns};
-    std::vector<float> scratchValues = std::vector<float>(kMaxSimpleCases + 1);
 
     // `SelectedFields`: the field numbers of the last choice, entries from 1, each the answer
     // rounded (regression: the independent fields; simple regression: X then Y; correlation: the

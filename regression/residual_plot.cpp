@@ -1,6 +1,7 @@
 #include "regression/residual_plot.h"
 
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -10,9 +11,6 @@
 namespace qv::regression {
 
 namespace {
-
-// Where the multiple dialog keeps CaseMatrix column 2 in ScratchValues.
-constexpr size_t kSavedColumnOffset = 400;
 
 void PlotResiduals(shell::Session& session, ProgramState& state, const std::string& xLabel, int n) {
     state.plot.xLabel = xLabel;
@@ -33,16 +31,19 @@ void SimpleResidualDialog(shell::Session& session, ProgramState& state) {
     if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return;
 
     const int n = state.caseCount;
+    // `ScratchValues`: YValues saved as single-precision reals while the residuals stand in it,
+    // indexed from 1 by case.
+    std::vector<float> savedY(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         const size_t c = static_cast<size_t>(i);
         const float fitted = core::ToSingle(static_cast<double>(state.intercept) +
                                             static_cast<double>(state.slope) * state.caseMatrix(i, 2));
-        state.scratchValues[c] = core::ToSingle(state.yValues[c]);
+        savedY[c] = core::ToSingle(state.yValues[c]);
         state.yValues[c] = state.yValues[c] - static_cast<double>(fitted);
     }
     PlotResiduals(session, state, FieldName(session.database, state.selectedFields[1]), state.caseCount);
     const int m = state.plot.pointCount;
-    for (int i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = state.scratchValues[static_cast<size_t>(i)];
+    for (int i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = savedY[static_cast<size_t>(i)];
 }
 
 std::optional<int> ResidualMenuChoice(const std::string& answer, int independentCount) {
@@ -85,14 +86,18 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         const int v = *choice;
         if (v == k + 3) return;
 
+        // `ScratchValues`: YValues and CaseMatrix column 2 saved as single-precision reals while
+        // the residuals and the chosen x values stand in them, indexed from 1 by case.
+        std::vector<float> savedY(static_cast<size_t>(n) + 1);
+        std::vector<float> savedX(static_cast<size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) {
             const size_t c = static_cast<size_t>(i);
             const int row = i;
-            state.scratchValues[c] = core::ToSingle(state.yValues[c]);
-            state.scratchValues[c + kSavedColumnOffset] = core::ToSingle(state.caseMatrix(row, 2));
+            savedY[c] = core::ToSingle(state.yValues[c]);
+            savedX[c] = core::ToSingle(state.caseMatrix(row, 2));
             state.yValues[c] = state.yValues[c] - state.fittedValues[c];
             if (v == 1) {
-                state.caseMatrix(row, 2) = state.scratchValues[c];
+                state.caseMatrix(row, 2) = savedY[c];
             } else if (v == k + 2) {
                 state.caseMatrix(row, 2) = static_cast<double>(i);
             } else {
@@ -106,8 +111,8 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         const int m = state.plot.pointCount;
         for (int i = 1; i <= m; ++i) {
             const size_t c = static_cast<size_t>(i);
-            state.yValues[c] = state.scratchValues[c];
-            state.caseMatrix(i, 2) = state.scratchValues[c + kSavedColumnOffset];
+            state.yValues[c] = savedY[c];
+            state.caseMatrix(i, 2) = savedX[c];
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "regression/simple_regression.h"
 
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -100,11 +101,13 @@ bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
     const std::string& xName = FieldName(session.database, state.selectedFields[1]);
     const std::string& yName = FieldName(session.database, state.selectedFields[2]);
 
-    // Y first, then X, each through the single-precision work copy.
-    for (int i = 1; i <= n; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
-    const SummaryStatistics y = SummaryStats(state.scratchValues, n);
-    for (int i = 1; i <= n; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(i, 2));
-    const SummaryStatistics x = SummaryStats(state.scratchValues, n);
+    // Y first, then X, each through the single-precision work copy `ScratchValues`, indexed from 1
+    // by case.
+    std::vector<float> singles(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
+    const SummaryStatistics y = SummaryStats(singles, n);
+    for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(i, 2));
+    const SummaryStatistics x = SummaryStats(singles, n);
 
     shell::ScreenReset(session);
     PrintTitleBar(session, "Simple Linear Regression Procedure", TitleEnd::AtColumn80);
