@@ -112,7 +112,8 @@ CasesRead ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.locate(25, 1);
     console.print("Reading data...");
 
-    // Y first, so that the j-th independent variable is read as field j + 1, into column j + 1.
+    // Y is entry 1 of the fields read, so that the j-th independent variable is entry j + 1 and goes
+    // into column j + 1.
     FieldList fields{state.dependentField};
     for (const int f : state.selectedFields) fields.append(f);
     const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
