@@ -50,7 +50,8 @@ struct ProgramState {
     float slope = 0;
 
     PlotInputs plot;
-    // The default x-axis limits of the last scatter plot; 0 until a plot of this fit sets them.
+    // `SavedXMin` and `SavedXMax`: the default x-axis limits of the last scatter plot; 0 until a
+    // plot of this fit sets them.
     float savedXMin = 0;
     float savedXMax = 0;
 
