@@ -141,9 +141,9 @@ std::string CoefficientPValue(double t, int16_t dfE) {
 }
 
 void PrintCoefficientRow(shell::Session& session, const std::string& name, double coefficient, double inverseDiagonal,
-                         float& coefficientWidth, const LeastSquaresResult& fit) {
+                         int& coefficientWidth, const LeastSquaresResult& fit) {
     auto& console = session.console;
-    float width = 8;
+    int width = 8;
     console.print(name);
     console.tab(15);
     console.print(FitPicture(coefficient, coefficientWidth));
@@ -184,7 +184,7 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state, const C
     console.printLine("p(2 tail)");
     console.printLine(kDashes);
 
-    float width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12.0f : 8.0f;
+    int width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12 : 8;
     PrintCoefficientRow(session, "Intercept", fit.coefficients[1], fit.xtxInverse[1][1], width, fit);
     for (int j = 1; j <= k; ++j) {
         PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[j]),
@@ -236,8 +236,8 @@ void PrintVarianceTable(shell::Session& session, ProgramState& state) {
     console.printLine("p-value");
     console.printLine(kDashes);
 
-    float width = fit.ssr > 1000000.0 ? 12.0f : 8.0f;
-    float fWidth = 8;
+    int width = fit.ssr > 1000000.0 ? 12 : 8;
+    int fWidth = 8;
     console.print("Regression");
     console.tab(15);
     console.print(FitPicture(fit.ssr, width));
