@@ -16,7 +16,7 @@ enum class Ref : int {
     MenuDraw = 150,
     MenuKeys = 160,
     Help = 170,
-    // Module switching.
+    // Switching program.
     SwitchMessage = 200,
     WriteHandOff = 210,
     SwitchAnswer = 220,

@@ -96,8 +96,9 @@ void SelectDatabase(shell::Session& session) {
 
     step.next(Ref::DatabaseOpen);
     // The existence test opens the file for reading: one that cannot be read is not found either.
-    const std::optional<std::string> path = ResolveExisting(database.name);
-    const TableOpening opening = path ? database.openTable(*path) : TableOpening{};
+    const platform::FileService& files = session.host.files();
+    const std::optional<std::string> path = ResolveExisting(files, database.name);
+    const TableOpening opening = path ? database.openTable(*path, files) : TableOpening{};
     if (!opening.opened) {
         ReportNotFound(session);
         suspension.keepForCaller();

@@ -2,9 +2,18 @@
 
 #include "database/table/file_names.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
 #include "shell/services/error_steps.h"
 
 namespace qv::database {
+
+namespace {
+
+// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
+// columns; the program's prompt on row 25.
+void ShowMissingValues(shell::Session& session);
+
+}  // namespace
 
 void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension) {
     DatabaseState& database = session.database;
@@ -18,8 +27,9 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
     }
     database.table->TrimFieldNames();
 
-    const std::optional<std::string> path = ResolveExisting(*name);
-    const std::optional<std::string> text = path ? core::ReadWholeFile(*path) : std::nullopt;
+    const platform::FileService& files = session.host.files();
+    const std::optional<std::string> path = ResolveExisting(files, *name);
+    const std::optional<std::string> text = path ? core::ReadWholeFile(files, *path) : std::nullopt;
     // Whether the file opened or not, errors go to the general error handler from here on.
     suspension.end();
     if (!text) return;
@@ -30,10 +40,12 @@ void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspen
     ShowMissingValues(session);
 }
 
+namespace {
+
 void ShowMissingValues(shell::Session& session) {
     auto& console = session.console;
     const DatabaseState& database = session.database;
-    const std::string rule(79, '\xC4');
+    const std::string rule(79, platform::cp437::kHorizontal);
     console.printLine();
     console.printLine(rule);
     console.printLine("Missing Values Defined for database:" + database.name);
@@ -62,5 +74,7 @@ void ShowMissingValues(shell::Session& session) {
     console.print(session.profile.missingValuesPrompt);
     console.readLine();
 }
+
+}  // namespace
 
 }  // namespace qv::database

@@ -12,8 +12,4 @@ namespace qv::database {
 // table began: it ends once the file has been tried, and goes on when there is no file to try.
 void LoadMissingValues(shell::Session& session, shell::HandlerSuspension& suspension);
 
-// The display: a ruled title, then each field's name, "#" (numeric) or ":", and its code, in
-// columns; the program's prompt on row 25.
-void ShowMissingValues(shell::Session& session);
-
 }  // namespace qv::database

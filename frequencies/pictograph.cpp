@@ -45,11 +45,12 @@ std::optional<ChosenPicture> ChoosePicture(shell::Session& session) {
     if (name.empty()) name = "BAR1";
     if (name.find('.') == std::string::npos) name += ".IMG";
 
-    const std::vector<std::string> found = services::MatchingFiles(name);
+    const platform::FileService& files = session.host.files();
+    const std::vector<std::string> found = services::MatchingFiles(files, name);
     const size_t slash = name.find_last_of("/\\");
     const std::string directory = slash == std::string::npos ? "" : name.substr(0, slash + 1);
     const std::optional<std::string> text =
-        found.size() == 1 ? core::ReadWholeFile(directory + found.front()) : std::nullopt;
+        found.size() == 1 ? core::ReadWholeFile(files, directory + found.front()) : std::nullopt;
     if (!text) {
         ReportPictureProblem(session, "Image file " + name + " not found");
         return std::nullopt;

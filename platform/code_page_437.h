@@ -8,6 +8,21 @@
 
 namespace qv::platform {
 
+// The characters of code page 437 the programs draw with, by name.
+namespace cp437 {
+inline constexpr char kHorizontal = '\xC4';        // ─
+inline constexpr char kVertical = '\xB3';          // │
+inline constexpr char kCross = '\xC5';             // ┼
+inline constexpr char kTopLeft = '\xDA';           // ┌
+inline constexpr char kTopRight = '\xBF';          // ┐
+inline constexpr char kBottomLeft = '\xC0';        // └
+inline constexpr char kBottomRight = '\xD9';       // ┘
+inline constexpr char kDoubleHorizontal = '\xCD';  // ═
+inline constexpr char kBlackSquare = '\xFE';       // ■
+inline constexpr char kAlpha = '\xE0';             // α
+inline constexpr char kBeta = '\xE1';              // ß, the beta of the character set
+}  // namespace cp437
+
 char32_t UnicodeOf(uint8_t character);
 
 // The code page 437 character of a Unicode code point, if it has one (é -> 130, │ -> 179).

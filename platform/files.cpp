@@ -13,6 +13,9 @@ namespace qv::platform {
 
 namespace {
 
+// Creates `path` only when nothing is at that name, a link included: never follows one.
+FileStatus CreateExclusive(const std::string& path, WritableFile& file);
+
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -193,12 +196,16 @@ FileStatus WritableFile::close() {
     return {};
 }
 
+namespace {
+
 FileStatus CreateExclusive(const std::string& path, WritableFile& file) {
     const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return FileStatus{errno};
     file = WritableFile(fd);
     return {};
 }
+
+}  // namespace
 
 FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
                           std::string& name) {
@@ -252,5 +259,20 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 }
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
+
+std::string FileService::path(const std::string& name) const {
+    if (folder_.empty() || name.empty() || name.front() == '/') return name;
+    return (folder_ / name).string();
+}
+
+FileStatus FileService::createNumbered(const std::string& prefix, const std::string& suffix, int last,
+                                       WritableFile& file, std::string& name) const {
+    const std::string start =
+        folder_.empty() || (!prefix.empty() && prefix.front() == '/') ? prefix : (folder_ / prefix).string();
+    std::string taken;
+    const FileStatus status = CreateNumbered(start, suffix, last, file, taken);
+    if (status) name = prefix + taken.substr(start.size());
+    return status;
+}
 
 }  // namespace qv::platform

@@ -14,10 +14,14 @@
 //
 // Failures carry the operating system's error (errno); FileErrorCode maps it to the error
 // number of the emulated machine, FileErrorText to the system's own words.
+//
+// The programs name their files through a FileService (the host's), which takes every name in
+// the working folder; the functions below it take paths as the process sees them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -94,9 +98,6 @@ private:
     int fd_ = -1;
 };
 
-// Creates `path` only when nothing is at that name, a link included: never follows one.
-FileStatus CreateExclusive(const std::string& path, WritableFile& file);
-
 // Creates prefix + NN + suffix (NN from 01, two digits or more) under the first free number up to
 // `last`, exclusively; the name taken is put in `name`. EEXIST when every number is taken.
 FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
@@ -113,5 +114,36 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 
 // Removes `path` (a report this run created and could not write).
 void RemoveFile(const std::string& path);
+
+// The files of one working folder: a relative name is taken in the folder, an absolute one as it
+// is. No folder (the default): the process's current folder. The names given and returned are
+// the programs' own, as they show them; only the operations see the folder.
+class FileService {
+public:
+    FileService() = default;
+    explicit FileService(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // The path of `name` for the operating system; an empty name stays empty.
+    std::string path(const std::string& name) const;
+
+    TextFileRead readText(const std::string& name, std::size_t limit = kTextFileLimit) const {
+        return ReadTextFile(path(name), limit);
+    }
+    FileStatus openForReading(const std::string& name, ReadOnlyFile& file) const {
+        return ReadOnlyFile::Open(path(name), file);
+    }
+    FileStatus replace(const std::string& name, std::string_view bytes) const { return ReplaceFile(path(name), bytes); }
+    FileStatus openReport(const std::string& name, WritableFile& file, bool& created) const {
+        return OpenReportFile(path(name), file, created);
+    }
+    void remove(const std::string& name) const { RemoveFile(path(name)); }
+    // As CreateNumbered; `name` is the name taken, without the folder.
+    FileStatus createNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
+                              std::string& name) const;
+
+private:
+    std::filesystem::path folder_;
+};
 
 }  // namespace qv::platform

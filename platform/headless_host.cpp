@@ -25,11 +25,12 @@ std::string EventNumber(double value) {
     return s;
 }
 
+// The printer as a file of the working folder; its messages name it as the options do.
 class FilePrinterJob : public PrinterJob {
 public:
-    FilePrinterJob(const std::string& path, bool truncate)
-        : file_(path, std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)), path_(path) {
-        if (!file_) throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + path);
+    FilePrinterJob(const FileService& files, const std::string& name, bool truncate)
+        : file_(files.path(name), std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)), path_(name) {
+        if (!file_) throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + name);
     }
     void write(std::string_view bytes) override {
         file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -48,7 +49,9 @@ private:
 }  // namespace
 
 HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, std::ostream& out, HeadlessOptions options)
-    : script_(std::move(script)), out_(out), options_(std::move(options)) {}
+    : script_(std::move(script)), out_(out), options_(std::move(options)) {
+    setWorkingFolder(options_.workingFolder);
+}
 
 std::optional<Key> HeadlessHost::takeKey() {
     std::deque<Key>& queue = !typeahead_.empty() ? typeahead_ : pending_;
@@ -119,7 +122,7 @@ void HeadlessHost::runCommandOfScript(const ScriptCommand& command) {
         const std::string where = "script line " + std::to_string(command.lineNumber) + ": ";
         if (!options_.savePicture) throw ScriptError(where + "snapshot: no picture writer in this build");
         try {
-            options_.savePicture(display_, command.text);
+            options_.savePicture(display_, files().path(command.text));
         } catch (const std::exception& error) {
             throw ScriptError(where + "cannot save the snapshot " + command.text + " (" + error.what() + ")");
         }
@@ -147,7 +150,7 @@ void HeadlessHost::silence(double seconds) {
 std::unique_ptr<PrinterJob> HeadlessHost::openPrinter(int /*lineWidth*/) {
     const bool first = !printerStarted_;
     printerStarted_ = true;
-    return std::make_unique<FilePrinterJob>(options_.printerFile, first);
+    return std::make_unique<FilePrinterJob>(files(), options_.printerFile, first);
 }
 
 bool HeadlessHost::startProgram(const std::string& name) {

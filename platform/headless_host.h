@@ -37,6 +37,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -75,6 +76,9 @@ struct HeadlessOptions {
     // Saves a PNG picture of the screen (the snapshot command).
     std::function<void(const Display&, const std::string&)> savePicture;
     Date today{};  // the date the clock reports
+    // The working folder the program's files (the printer file and snapshots among them) are
+    // taken in; none: the process's current folder.
+    std::filesystem::path workingFolder;
 };
 
 class HeadlessHost : public Host {

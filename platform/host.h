@@ -1,5 +1,5 @@
-// The machine a program runs on: screen, keyboard, speaker, clock, printer and the starting
-// of other programs. Two hosts implement it: the real terminal and the headless host driven by
+// The machine a program runs on: screen, keyboard, speaker, clock, printer, the files of the
+// working folder and the starting of other programs. Two hosts implement it: the real terminal and the headless host driven by
 // a script (headless_host.h documents the contract in full).
 //
 // Every wait of the program (a key, a line, a silence) goes through the host, so that is where
@@ -14,6 +14,7 @@
 
 #include "platform/keys.h"
 #include "platform/display.h"
+#include "platform/files.h"
 
 namespace qv::platform {
 
@@ -43,6 +44,11 @@ public:
 class Host {
 public:
     virtual ~Host() = default;
+
+    // The files the program names, taken in the working folder (by default the process's
+    // current folder).
+    const FileService& files() const { return files_; }
+    void setWorkingFolder(std::filesystem::path folder) { files_ = FileService(std::move(folder)); }
 
     // The display the program draws into; the host shows it.
     Display& display() { return display_; }
@@ -85,6 +91,7 @@ protected:
     Display display_;
 
 private:
+    FileService files_;
     int exitStatus_ = 0;
 };
 

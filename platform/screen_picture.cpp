@@ -9,6 +9,13 @@ namespace qv::platform {
 
 namespace {
 
+// The size of the 4:3 picture of graphics mode `mode`.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+PictureSize GraphicsPictureSize(int mode);
+
 // The colours of the PC's colour display: two thirds intensity for the normal colours, a third
 // added for the bright ones, and brown in place of dark yellow.
 constexpr std::array<RgbColour, 16> kPcPalette{{
@@ -62,10 +69,14 @@ RgbColour GraphicsPalette(int mode, int colour) {
     return colour == 0 ? kFourColours[0] : kFourColours[3];
 }
 
+namespace {
+
 PictureSize GraphicsPictureSize(int mode) {
     const int width = mode == 3 ? 720 : 640;
     return {width, width * 3 / 4};
 }
+
+}  // namespace
 
 RgbImage RenderGraphicsScreen(const GraphicsScreen& screen, int width, int height) {
     RgbImage image(width, height);

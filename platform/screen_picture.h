@@ -34,13 +34,6 @@ RgbImage RenderTextScreen(const TextScreen& screen);
 // white; in modes 2 and 3 black and white.
 RgbColour GraphicsPalette(int mode, int colour);
 
-// The size of the 4:3 picture of graphics mode `mode`.
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-};
-PictureSize GraphicsPictureSize(int mode);
-
 // The graphics screen scaled to `width` x `height`, nearest neighbour.
 RgbImage RenderGraphicsScreen(const GraphicsScreen& screen, int width, int height);
 

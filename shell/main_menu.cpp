@@ -8,6 +8,7 @@
 #include "shell/services/cannot_compute.h"
 #include "shell/services/colours.h"
 #include "shell/services/error_steps.h"
+#include "platform/code_page_437.h"
 #include "platform/run_time_error.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -17,16 +18,37 @@ namespace qv::shell {
 
 namespace {
 
+// Shows the menu until an own item is chosen that may run; returns its number. Help, quitting,
+// switching and refusals are handled inside.
+int ShowMenu(Session& session, const ProgramDefinition& definition);
+
+// The box and the highlight, then the keys: returns with CurrentChoice set (90 for help).
+void RunSelection(Session& session);
+
+// Clears the screen and runs the help viewer, waiting for it.
+void RunHelp(Session& session);
+
+// Box geometry of one menu display.
+struct MenuGeometry {
+    int width = 1;  // longest line, at least 1
+    int top = 1;    // row of the top border
+    int left = 1;   // column of the left border
+};
+MenuGeometry MenuGeometryOf(const MenuState& menu);
+// The row of menu line i (1-based).
+int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line);
+
 constexpr int kHelpChoice = 90;
 constexpr int kLongestMenuLine = 76;  // the widest box that fits the screen
 
+namespace cp437 = platform::cp437;
 using core::FitToWidth;
 using core::PadToWidth;
 using core::UpperCase;
 
 // The row-1 hint, the row-24 limits and identity, and (frequencies, regression) the row-25
 // database line, all in the bar colours.
-void DrawMenuBars(Session& session, const ModuleDefinition& definition) {
+void DrawMenuBars(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     const ProgramProfile& profile = session.profile;
     UseBarColours(session);
@@ -67,25 +89,26 @@ void DrawBox(Session& session, const MenuGeometry& geometry) {
     auto& console = session.console;
     const MenuState& menu = session.menu;
     const int lines = menu.lineCount();
-    const std::string horizontal(geometry.width + 2, '\xC4');
-    const std::string doubleLine(geometry.width + 2, '\xCD');
+    const std::string horizontal(geometry.width + 2, cp437::kHorizontal);
+    const std::string doubleLine(geometry.width + 2, cp437::kDoubleHorizontal);
+    const std::string vertical(1, cp437::kVertical);
     console.locate(geometry.top, geometry.left);
-    console.print("\xDA" + horizontal + "\xBF");
+    console.print(cp437::kTopLeft + horizontal + cp437::kTopRight);
     for (int line = 1; line <= lines; ++line) {
         const std::string text = MenuText(menu, line);
         console.locate(MenuLineRow(menu, geometry, line), geometry.left);
-        console.print("\xB3 " + PadToWidth(text, geometry.width + 1) + "\xB3");
+        console.print(vertical + " " + PadToWidth(text, geometry.width + 1) + vertical);
     }
     for (int row : {geometry.top + menu.ownItemCount + 1, geometry.top + lines + 1}) {
         console.locate(row, geometry.left);
-        console.print("\xB3" + doubleLine + "\xB3");
+        console.print(vertical + doubleLine + vertical);
     }
     console.locate(geometry.top + lines + 3, geometry.left);
-    console.print("\xC0" + horizontal + "\xD9");
+    console.print(cp437::kBottomLeft + horizontal + cp437::kBottomRight);
 }
 
 // Refuses an own item that needs a database while none is open; true when it was refused.
-bool RefuseWithoutDatabase(Session& session, const ModuleDefinition& definition, int item) {
+bool RefuseWithoutDatabase(Session& session, const ProgramDefinition& definition, int item) {
     if (session.database.open) return false;
     const std::string& availability = definition.itemAvailability;
     const bool beyond = item > static_cast<int>(availability.size());
@@ -119,7 +142,7 @@ std::string ArithmeticFaultText(const platform::RunTimeError& error) {
 // Runs a built-in item. An arithmetic fault ends the analysis, not the program: what it printed stays, one
 // line says why the rest cannot be computed, Enter, and the main loop starts again. Every other error, and an
 // arithmetic fault in a stretch where the general error handler is not in force, goes on to the handler.
-void RunItem(Session& session, const ModuleDefinition& definition, int item) {
+void RunItem(Session& session, const ProgramDefinition& definition, int item) {
     try {
         definition.runItem(session, item);
     } catch (const platform::RunTimeError& error) {
@@ -129,8 +152,6 @@ void RunItem(Session& session, const ModuleDefinition& definition, int item) {
         CannotCompute(session, text);
     }
 }
-
-}  // namespace
 
 MenuGeometry MenuGeometryOf(const MenuState& menu) {
     MenuGeometry geometry;
@@ -149,7 +170,9 @@ int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line) {
     return row;
 }
 
-void RunMainLoop(Session& session, const ModuleDefinition& definition) {
+}  // namespace
+
+void RunMainLoop(Session& session, const ProgramDefinition& definition) {
     for (;;) {
         StepScope step(session, Ref::MainLoopScreen);
         ScreenReset(session);
@@ -167,7 +190,9 @@ void RunMainLoop(Session& session, const ModuleDefinition& definition) {
     }
 }
 
-int ShowMenu(Session& session, const ModuleDefinition& definition) {
+namespace {
+
+int ShowMenu(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     MenuState& menu = session.menu;
     for (;;) {
@@ -273,5 +298,7 @@ void RunHelp(Session& session) {
     }
     session.host.runCommand(argv);
 }
+
+}  // namespace
 
 }  // namespace qv::shell

@@ -7,14 +7,23 @@
 
 namespace qv::shell {
 
-void WriteHandOffFile(const std::string& databaseName) {
-    const platform::FileStatus status = platform::ReplaceFile("pass.qvx", databaseName + "\n");
+namespace {
+
+// Replaces pass.qvx of the working folder of `files` with the one line `databaseName`: a new
+// file renamed over the old one, so a link at the name is replaced and never written through.
+// Throws RunTimeError (with the system's words as its message) when it cannot be written.
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName);
+
+void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName) {
+    const platform::FileStatus status = files.replace("pass.qvx", databaseName + "\n");
     if (!status) {
         throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"),
                                      RefNumber(Ref::WriteHandOff),
                                      "pass.qvx: " + platform::FileErrorText(status));
     }
 }
+
+}  // namespace
 
 void SwitchModule(Session& session, const std::string& moduleName) {
     auto& console = session.console;
@@ -29,7 +38,7 @@ void SwitchModule(Session& session, const std::string& moduleName) {
             step.next(Ref::WriteHandOff);
             // Written before the table is closed: when it fails, the session goes on as it was.
             try {
-                WriteHandOffFile(session.database.name);
+                WriteHandOffFile(session.host.files(), session.database.name);
             } catch (const platform::RunTimeError& error) {
                 console.beep();
                 console.printLine();

@@ -12,9 +12,4 @@ namespace qv::shell {
 // not be written: the user was told so, the database stays open and the menu is shown again.
 void SwitchModule(Session& session, const std::string& moduleName);
 
-// Replaces pass.qvx with the one line `databaseName`: a new file renamed over the old one, so a
-// link at the name is replaced and never written through. Throws RunTimeError (with the
-// system's words as its message) when it cannot be written.
-void WriteHandOffFile(const std::string& databaseName);
-
 }  // namespace qv::shell

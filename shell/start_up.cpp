@@ -1,7 +1,5 @@
 #include "shell/start_up.h"
 
-#include <filesystem>
-
 #include "shell/services/colours.h"
 #include "shell/services/error_steps.h"
 #include "core/number_format.h"
@@ -13,6 +11,17 @@ namespace qv::shell {
 
 namespace {
 
+// The steps on their own, in the order start-up runs them.
+void ReadHandOffFile(Session& session);
+void ShowTitleScreen(Session& session);
+void ReadSettingsFile(Session& session);
+void ReadMenuFile(Session& session, const ProgramDefinition& definition);
+void BuildMenuLines(Session& session, const ProgramDefinition& definition);
+
+// The column where `length` characters start when centred on 80: (80 - length) / 2, a half
+// to the even neighbour, at least 1.
+int CentredColumn(int length);
+
 // The two notice lines of the title screen.
 constexpr const char* kNoticeLine1 = "Statistics for dBASE III tables";
 constexpr const char* kNoticeLine2 = "(C) The QUORVENT developers";
@@ -22,14 +31,14 @@ void PrintCentred(services::Console& console, int row, std::string_view text) {
     console.printLine(text);
 }
 
-}  // namespace
-
 int CentredColumn(int length) {
     const long column = core::RoundToInteger((80 - length) / 2.0);
     return column < 1 ? 1 : static_cast<int>(column);
 }
 
-void StartUp(Session& session, const ModuleDefinition& definition) {
+}  // namespace
+
+void StartUp(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::StartUpScreen);
     if (session.profile.initializationLine) {
@@ -46,18 +55,17 @@ void StartUp(Session& session, const ModuleDefinition& definition) {
     ReadMenuFile(session, definition);
 }
 
+namespace {
+
 void ReadHandOffFile(Session& session) {
     session.passFlag = false;
-    const auto text = core::ReadWholeFile("pass.qvx");
+    const auto text = core::ReadWholeFile(session.host.files(), "pass.qvx");
     if (!text) return;
     const auto name = ParseHandOffFile(*text);
     if (!name) return;
     session.database.name = *name;
     session.passFlag = true;
-    if (session.profile.deletesHandOffFile) {
-        std::error_code ignored;
-        std::filesystem::remove("pass.qvx", ignored);
-    }
+    if (session.profile.deletesHandOffFile) session.host.files().remove("pass.qvx");
 }
 
 void ShowTitleScreen(Session& session) {
@@ -82,7 +90,7 @@ void ReadSettingsFile(Session& session) {
     Settings& settings = session.settings;
     settings = Settings{};
     settings.graphicsMode = 0;
-    const auto text = core::ReadWholeFile("qvent.ini");
+    const auto text = core::ReadWholeFile(session.host.files(), "qvent.ini");
     if (text) {
         const SettingsFileContents contents = ParseSettingsFile(*text, session.profile.sixteenBitColours);
         settings.defaultPath = contents.defaultPath;
@@ -105,11 +113,11 @@ void ReadSettingsFile(Session& session) {
     if (settings.graphicsMode <= 0) settings.graphicsMode = 2;
 }
 
-void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
+void ReadMenuFile(Session& session, const ProgramDefinition& definition) {
     auto& console = session.console;
     StepScope step(session, Ref::MenuFile);
     const ProgramProfile& profile = session.profile;
-    const auto text = core::ReadWholeFile("QVMENU.INI");
+    const auto text = core::ReadWholeFile(session.host.files(), "QVMENU.INI");
     MenuFileContents contents;
     if (text) contents = ParseMenuFile(*text);
     session.menu.entries = contents.entries;
@@ -130,7 +138,7 @@ void ReadMenuFile(Session& session, const ModuleDefinition& definition) {
     BuildMenuLines(session, definition);
 }
 
-void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
+void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     MenuState& menu = session.menu;
     menu.lines = definition.items;
     menu.ownItemCount = static_cast<int>(definition.items.size());
@@ -146,5 +154,7 @@ void BuildMenuLines(Session& session, const ModuleDefinition& definition) {
     }
     menu.lines.push_back("Esc) QUIT:End the program");
 }
+
+}  // namespace
 
 }  // namespace qv::shell

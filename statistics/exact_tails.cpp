@@ -10,7 +10,12 @@
 #include <limits>
 
 namespace qv::statistics {
+
 namespace {
+
+// Q(a, x) = Γ(a, x) / Γ(a), the regularized upper incomplete gamma function, for a > 0 and x >= 0.
+double RegularizedUpperGamma(double a, double x);
+
 
 constexpr double kEpsilon = 1e-15;
 constexpr double kTiny = 1e-300;  // keeps a Lentz denominator away from 0
@@ -95,13 +100,6 @@ double UpperGammaFraction(double a, double x) {
     return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
 }
 
-}  // namespace
-
-double RegularizedIncompleteBeta(double a, double b, double x) {
-    if (!(a > 0.0) || !(b > 0.0) || !(x >= 0.0 && x <= 1.0)) return kNaN;
-    return IncompleteBeta(a, b, x, 1.0 - x);
-}
-
 double RegularizedUpperGamma(double a, double x) {
     if (!(a > 0.0) || std::isnan(x)) return kNaN;
     if (x <= 0.0) return 1.0;
@@ -109,6 +107,8 @@ double RegularizedUpperGamma(double a, double x) {
     if (x < a + 1.0) return 1.0 - LowerGammaSeries(a, x);
     return UpperGammaFraction(a, x);
 }
+
+}  // namespace
 
 double FUpperTailExact(double df1, double df2, double f) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || std::isnan(f)) return kNaN;

@@ -7,12 +7,6 @@
 
 namespace qv::statistics {
 
-// I_x(a, b), the regularized incomplete beta function, for a, b > 0 and 0 <= x <= 1.
-double RegularizedIncompleteBeta(double a, double b, double x);
-
-// Q(a, x) = Γ(a, x) / Γ(a), the regularized upper incomplete gamma function, for a > 0 and x >= 0.
-double RegularizedUpperGamma(double a, double x);
-
 // P(F(df1, df2) > f). 1 for f <= 0; NaN for degrees of freedom that are not positive or a NaN argument.
 double FUpperTailExact(double df1, double df2, double f);
 

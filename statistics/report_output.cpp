@@ -55,11 +55,12 @@ std::string ProblemText(const ReportError& error) {
 
 ReportOutput::~ReportOutput() = default;
 
-void ReportOutput::openFile(const std::string& name) {
+void ReportOutput::openFile(const platform::FileService& files, const std::string& name) {
     close();
     bool created = false;
-    const platform::FileStatus status = platform::OpenReportFile(name, file_, created);
+    const platform::FileStatus status = files.openReport(name, file_, created);
     if (!status) ThrowFileError(status, platform::FileOperation::Create, name, Ref::ReportFile);
+    files_ = files;
     fileName_ = name;
     removeOnFailure_ = created;
     destination_ = Destination::File;
@@ -103,7 +104,7 @@ void ReportOutput::close() {
     if (was == Destination::File) {
         const platform::FileStatus status = file_.close();
         if (!status) {
-            if (removeOnFailure_) platform::RemoveFile(fileName_);
+            if (removeOnFailure_) files_.remove(fileName_);
             ThrowFileError(status, platform::FileOperation::Write, fileName_, Ref::ReportClose);
         }
     } else if (was == Destination::Printer) {
@@ -116,7 +117,7 @@ void ReportOutput::abandon() {
     const Destination was = std::exchange(destination_, Destination::Closed);
     if (was == Destination::File) {
         file_.close();
-        if (removeOnFailure_) platform::RemoveFile(fileName_);
+        if (removeOnFailure_) files_.remove(fileName_);
         removeOnFailure_ = false;
     } else if (was == Destination::Printer) {
         std::unique_ptr<platform::PrinterJob> job = std::move(printer_);
@@ -151,7 +152,8 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
                 if (ownScreen) console.printLine();
                 console.print(session.profile.reportFilePrompt);
                 std::string name = console.readLine();
-                while (IsProtectedInputFile(name, session.database.open ? session.database.name : std::string())) {
+                while (IsProtectedInputFile(session.host.files(), name,
+                                            session.database.open ? session.database.name : std::string())) {
                     console.printLine();
                     console.printLine("That file holds a table; a report is never written over it.");
                     console.print(session.profile.reportFilePrompt);
@@ -161,7 +163,7 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
                     output.abandon();
                     return false;
                 }
-                output.openFile(name);
+                output.openFile(session.host.files(), name);
             } else {
                 output.openPrinter(session.host, printerWidth);
             }
@@ -197,13 +199,13 @@ bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth
     }
 }
 
-bool IsProtectedInputFile(const std::string& name, const std::string& database) {
+bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database) {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (name.empty() || !fs::exists(name, error)) return false;
+    if (name.empty() || !fs::exists(files.path(name), error)) return false;
     const std::string extension = core::UpperCase(fs::path(name).extension().string());
     if (extension == ".DBF" || extension == ".MV") return true;
-    return !database.empty() && fs::equivalent(name, database, error);
+    return !database.empty() && fs::equivalent(files.path(name), files.path(database), error);
 }
 
 std::string ReportDate(const platform::Date& date) {

@@ -41,10 +41,11 @@ public:
     ReportOutput& operator=(const ReportOutput&) = delete;
 
     // Each first closes the output if it is open. The file is created, or replaced when it
-    // exists, under `name` exactly as given: no directory and no extension are added (a link
-    // at the name is followed: the user named it). A file that this opening created is removed
-    // again when a write to it fails, unless keepOnFailure() was called since.
-    void openFile(const std::string& name);
+    // exists, under `name` exactly as given, in the working folder of `files`: no directory and
+    // no extension are added (a link at the name is followed: the user named it). A file that
+    // this opening created is removed again when a write to it fails, unless keepOnFailure() was
+    // called since.
+    void openFile(const platform::FileService& files, const std::string& name);
     void openPrinter(platform::Host& host, int lineWidth = kNormalPrinterWidth);
 
     bool isOpen() const { return destination_ != Destination::Closed; }
@@ -73,6 +74,7 @@ private:
     Destination destination_ = Destination::Closed;
     int16_t reportToFile_ = 0;
     platform::WritableFile file_;
+    platform::FileService files_;  // where the file is
     std::string fileName_;
     bool removeOnFailure_ = false;
     std::unique_ptr<platform::PrinterJob> printer_;
@@ -114,8 +116,9 @@ void ReportHeader(shell::Session& session, ReportOutput& output, std::string_vie
 std::string ReportTitleLine(std::string_view title, std::string_view databaseName);
 
 // Whether a report file of that name would replace a table or a missing-value file: the file
-// exists and ends in .dbf or .mv in any case of letters, or it is the open database `database`.
-bool IsProtectedInputFile(const std::string& name, const std::string& database);
+// exists in the working folder of `files` and ends in .dbf or .mv in any case of letters, or it
+// is the open database `database`.
+bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database);
 
 // The date as month-day-year, 10 characters with hyphens.
 std::string ReportDate(const platform::Date& date);

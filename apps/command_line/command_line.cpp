@@ -24,12 +24,12 @@ std::string Offending(const std::vector<std::string>& arguments) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-struct ModuleDescription {
+struct ProgramDescription {
     const char* name;
     const char* what;
 };
 
-constexpr ModuleDescription kModules[] = {
+constexpr ProgramDescription kPrograms[] = {
     {"QV21AOV1",
      "It compares groups: the single-sample, independent-groups and paired t-tests, one-way\n"
      "and repeated-measures analysis of variance, the Kruskal-Wallis and Mann-Whitney tests,\n"
@@ -82,10 +82,10 @@ std::optional<int> AnswerRequest(CommandLineRequest request, const std::string& 
     return kUsageError;
 }
 
-std::string ModuleProgramUsage(const std::string& programName) {
+std::string ProgramUsage(const std::string& programName) {
     std::string what = "It is a program of the suite.";  // a name outside the suite
-    for (const ModuleDescription& module : kModules) {
-        if (programName == module.name) what = module.what;
+    for (const ProgramDescription& program : kPrograms) {
+        if (programName == program.name) what = program.what;
     }
     return "Usage: " + programName + " [--help | --version]\n"
            "\n" +

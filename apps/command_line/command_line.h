@@ -1,5 +1,5 @@
 // The command-line conventions every command of the suite shares: --help and --version print and
-// exit 0 without touching the terminal; the module programs take no other argument.
+// exit 0 without touching the terminal; the programs of the suite take no other argument.
 #pragma once
 
 #include <optional>
@@ -32,8 +32,8 @@ CommandLineRequest ReadInformationOption(const std::vector<std::string>& argumen
 std::optional<int> AnswerRequest(CommandLineRequest request, const std::string& command, const std::string& usage,
                                  const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// The usage text of the module program `programName` (QV21AOV1, QV21CROS, QV21REG).
-std::string ModuleProgramUsage(const std::string& programName);
+// The usage text of the program `programName` (QV21AOV1, QV21CROS, QV21REG).
+std::string ProgramUsage(const std::string& programName);
 
 // True when the process has a controlling terminal it can open.
 bool HaveTerminal();

@@ -10,14 +10,14 @@ namespace qv::apps {
 namespace {
 
 struct SuiteProgram {
-    shell::ModuleId id;
+    shell::ProgramId id;
     void (*run)(platform::Host&);
 };
 
 constexpr SuiteProgram kPrograms[] = {
-    {shell::ModuleId::GroupComparison, group_comparison::RunProgram},
-    {shell::ModuleId::Frequencies, frequencies::RunProgram},
-    {shell::ModuleId::Regression, regression::RunProgram},
+    {shell::ProgramId::GroupComparison, group_comparison::RunProgram},
+    {shell::ProgramId::Frequencies, frequencies::RunProgram},
+    {shell::ProgramId::Regression, regression::RunProgram},
 };
 
 }  // namespace

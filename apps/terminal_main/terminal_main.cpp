@@ -11,6 +11,14 @@
 
 namespace qv::apps {
 
+namespace {
+
+// Runs the suite's program `programName` in the terminal, guarded so; `argv0` is the program's own
+// path. Returns the exit status: 0 a normal end, 1 an end through the error handler, kFaultEnd.
+int RunInTerminal(const std::string& programName, const char* argv0);
+
+}  // namespace
+
 int RunGuarded(const std::string& programName, std::ostream& err, const std::function<int()>& run) {
     try {
         return run();
@@ -22,6 +30,8 @@ int RunGuarded(const std::string& programName, std::ostream& err, const std::fun
     return kFaultEnd;
 }
 
+namespace {
+
 int RunInTerminal(const std::string& programName, const char* argv0) {
     return RunGuarded(programName, std::cerr, [&] {
         // The host gives the terminal back when it goes, so before a fault is reported.
@@ -31,10 +41,12 @@ int RunInTerminal(const std::string& programName, const char* argv0) {
     });
 }
 
+}  // namespace
+
 int ProgramMain(const std::string& programName, int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const std::optional<int> answered =
-            AnswerRequest(ReadProgramArguments(arguments), programName, ModuleProgramUsage(programName), arguments,
+            AnswerRequest(ReadProgramArguments(arguments), programName, ProgramUsage(programName), arguments,
                           std::cout, std::cerr)) {
         return *answered;
     }

@@ -15,12 +15,9 @@ inline constexpr int kFaultEnd = 2;
 // `err`, and the status is kFaultEnd.
 int RunGuarded(const std::string& programName, std::ostream& err, const std::function<int()>& run);
 
-// Runs the suite's program `programName` in the terminal, guarded so; `argv0` is the program's own
-// path. Returns the exit status: 0 a normal end, 1 an end through the error handler, kFaultEnd.
-int RunInTerminal(const std::string& programName, const char* argv0);
-
 // The main of the program `programName`: --help and --version answered, any other argument a
-// usage error, no terminal told in one sentence (both status 2); else RunInTerminal.
+// usage error, no terminal told in one sentence (both status 2); else the program runs in the
+// terminal, guarded as RunGuarded does.
 int ProgramMain(const std::string& programName, int argc, char** argv);
 
 }  // namespace qv::apps

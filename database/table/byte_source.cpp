@@ -6,8 +6,8 @@
 
 namespace qv::database {
 
-FileByteSource::FileByteSource(const std::string& path) {
-    const platform::FileStatus status = platform::ReadOnlyFile::Open(path, file_);
+FileByteSource::FileByteSource(const std::string& name, const platform::FileService& files) {
+    const platform::FileStatus status = files.openForReading(name, file_);
     if (!status) throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Read));
 }
 

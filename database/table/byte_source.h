@@ -25,7 +25,8 @@ public:
 // throw platform::RunTimeError with the error number of the operating-system error.
 class FileByteSource final : public ByteSource {
 public:
-    explicit FileByteSource(const std::string& path);
+    // The file `name` of the working folder of `files` (by default the process's current folder).
+    explicit FileByteSource(const std::string& name, const platform::FileService& files = platform::FileService());
 
     uint64_t size() const override { return file_.size(); }
     size_t read(uint64_t offset, char* buffer, size_t count) const override;

@@ -4,11 +4,11 @@
 
 namespace qv::database {
 
-TableOpening DatabaseState::openTable(const std::string& path) {
+TableOpening DatabaseState::openTable(const std::string& fileName, const platform::FileService& files) {
     close();
     std::unique_ptr<ByteSource> source;
     try {
-        source = std::make_unique<FileByteSource>(path);
+        source = std::make_unique<FileByteSource>(fileName, files);
     } catch (const platform::RunTimeError&) {
         return TableOpening{};  // not opened
     }

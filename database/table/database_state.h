@@ -27,10 +27,11 @@ struct DatabaseState {
     // The definitions of the table's .mv file; inactive when it has none.
     MissingValueDefinitions missing;
 
-    // Opens `path` for reading and reads its header. A file that cannot be opened for reading
-    // (no permission, gone meanwhile) leaves nothing open; a failing read of an opened file throws
+    // Opens the file `fileName` of the working folder of `files` (by default the process's current
+    // folder) for reading and reads its header. A file that cannot be opened for reading (no
+    // permission, gone meanwhile) leaves nothing open; a failing read of an opened file throws
     // RunTimeError.
-    TableOpening openTable(const std::string& path);
+    TableOpening openTable(const std::string& fileName, const platform::FileService& files = platform::FileService());
     // The same from any byte source (a table held in memory, in tests and fuzzing).
     TableOpening openTable(std::unique_ptr<ByteSource> source);
 

@@ -57,16 +57,16 @@ std::string TableFileName(const std::string& answer, const std::string& defaultP
     return NeedsDefaultPath(name) ? defaultPath + name : name;
 }
 
-std::optional<std::string> ResolveExisting(const std::string& name) {
+std::optional<std::string> ResolveExisting(const platform::FileService& files, const std::string& name) {
     const std::string path = HostPath(name);
     if (path.empty()) return std::nullopt;
-    if (IsExistingNonDirectory(path)) return path;
+    if (IsExistingNonDirectory(files.path(path))) return path;
 
     size_t slash = path.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     if (file.empty()) return std::nullopt;
-    for (const std::string& entry : FileNamesIn(directory.empty() ? "." : directory)) {
+    for (const std::string& entry : FileNamesIn(files.path(directory.empty() ? "." : directory))) {
         if (core::SameIgnoringCase(entry, file)) return directory + entry;
     }
     return std::nullopt;

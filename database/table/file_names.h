@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace qv::database {
 
 // The name with every "\" turned into "/".
@@ -24,9 +26,9 @@ bool NeedsDefaultPath(const std::string& name);
 // The full name of a table from the typed answer: the path when needed, the answer, ".dbf".
 std::string TableFileName(const std::string& answer, const std::string& defaultPath);
 
-// The host path of an existing file (not a directory) for `name`: the name itself when it exists
-// as typed, else the first entry (in name order) of its directory whose name matches without
-// regard to case. Nothing when neither exists.
-std::optional<std::string> ResolveExisting(const std::string& name);
+// The host name of an existing file (not a directory) for `name` in the working folder of
+// `files`: the name itself when it exists as typed, else the first entry (in name order) of its
+// directory whose name matches without regard to case. Nothing when neither exists.
+std::optional<std::string> ResolveExisting(const platform::FileService& files, const std::string& name);
 
 }  // namespace qv::database

@@ -7,6 +7,9 @@ namespace qv::platform {
 
 namespace {
 
+// The means QV_GRAPHICS names, if it names one.
+std::optional<GraphicsMeans> MeansOfVariable(const char* value);
+
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 // The numbers of a parameter text such as "62;4;22".
@@ -66,6 +69,8 @@ void NoteAnswer(TerminalAnswers& answers, std::string_view reply) {
     }
 }
 
+namespace {
+
 std::optional<GraphicsMeans> MeansOfVariable(const char* value) {
     if (!IsSet(value)) return std::nullopt;
     const std::string name = value;
@@ -75,6 +80,8 @@ std::optional<GraphicsMeans> MeansOfVariable(const char* value) {
     if (name == "text") return GraphicsMeans::Text;
     return std::nullopt;
 }
+
+}  // namespace
 
 bool ShouldAskTerminal(const GraphicsEnvironment& environment) {
     if (const auto chosen = MeansOfVariable(environment.qvGraphics)) {

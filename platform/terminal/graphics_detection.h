@@ -46,9 +46,6 @@ struct GraphicsEnvironment {
     const char* term = nullptr;
 };
 
-// The means QV_GRAPHICS names, if it names one.
-std::optional<GraphicsMeans> MeansOfVariable(const char* value);
-
 // Whether the terminal is to be asked at all: not when QV_GRAPHICS names blocks or text, nor
 // inside tmux or screen without QV_GRAPHICS.
 bool ShouldAskTerminal(const GraphicsEnvironment& environment);

@@ -1,4 +1,4 @@
-// Finding the programs the suite starts (another module, the help viewer): next to the running
+// Finding the programs the suite starts (another program of the suite, the help viewer): next to the running
 // program first, then on PATH; in each place the name compared exactly, then without regard to
 // case (menu files name the programs in any case).
 #pragma once

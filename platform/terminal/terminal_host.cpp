@@ -230,7 +230,7 @@ private:
     void savePicture() {
         WritableFile file;
         std::string name;
-        FileStatus status = CreateNumbered("screen", ".png", 999, file, name);
+        FileStatus status = files().createNumbered("screen", ".png", 999, file, name);
         if (status) {
             try {
                 status = file.write(EncodePng(RenderScreenPicture(display_)));
@@ -239,7 +239,7 @@ private:
             }
             const FileStatus closed = file.close();
             if (status && !closed) status = closed;
-            if (!status) RemoveFile(name);
+            if (!status) files().remove(name);
         }
         session_.write("\a");
         if (!status) {

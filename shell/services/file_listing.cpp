@@ -9,9 +9,10 @@ namespace qv::services {
 
 namespace {
 
-constexpr int kColumnWidth = 20;
+// True when `name` matches the wildcard `pattern`, without regard to case.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
 
-}  // namespace
+constexpr int kColumnWidth = 20;
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative match with backtracking to the last "*".
@@ -34,7 +35,9 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     return p == pattern.size();
 }
 
-std::vector<std::string> MatchingFiles(const std::string& pattern) {
+}  // namespace
+
+std::vector<std::string> MatchingFiles(const platform::FileService& files, const std::string& pattern) {
     std::string path = pattern;
     std::replace(path.begin(), path.end(), '\\', '/');
     const auto slash = path.rfind('/');
@@ -43,7 +46,7 @@ std::vector<std::string> MatchingFiles(const std::string& pattern) {
 
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(files.path(directory), error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         const std::string name = it->path().filename().string();
@@ -54,7 +57,7 @@ std::vector<std::string> MatchingFiles(const std::string& pattern) {
 }
 
 bool ListFiles(Console& console, const std::string& pattern) {
-    const std::vector<std::string> names = MatchingFiles(pattern);
+    const std::vector<std::string> names = MatchingFiles(console.host().files(), pattern);
     if (names.empty()) return false;
     for (const std::string& name : names) {
         const int width = static_cast<int>(name.size());

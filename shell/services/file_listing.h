@@ -11,14 +11,11 @@
 
 namespace qv::services {
 
-// The matching file names (without their directory), sorted; empty when the directory is
-// missing or nothing matches.
-std::vector<std::string> MatchingFiles(const std::string& pattern);
+// The matching file names (without their directory) in the working folder of `files`, sorted;
+// empty when the directory is missing or nothing matches.
+std::vector<std::string> MatchingFiles(const platform::FileService& files, const std::string& pattern);
 
-// True when `name` matches the wildcard `pattern`, without regard to case.
-bool WildcardMatch(const std::string& pattern, const std::string& name);
-
-// Prints the matching names in columns of 20 characters, four to a line (a longer name takes
+// Prints the matching names of the console's working folder in columns of 20 characters, four to a line (a longer name takes
 // the cells it needs). Returns false, printing nothing, when none match.
 bool ListFiles(Console& console, const std::string& pattern);
 

@@ -8,7 +8,7 @@ constexpr std::string_view kVersionText = "QUORVENT 2.12";
 constexpr std::string_view kPressEnter = "Press Enter";
 
 constexpr ProgramProfile kGroupComparison{
-    .id = ModuleId::GroupComparison,
+    .id = ProgramId::GroupComparison,
     .moduleName = "QV21AOV1",
     .versionText = "",
     .pressEnterText = "",
@@ -47,7 +47,7 @@ constexpr ProgramProfile kGroupComparison{
 };
 
 constexpr ProgramProfile kFrequencies{
-    .id = ModuleId::Frequencies,
+    .id = ProgramId::Frequencies,
     .moduleName = "QV21CROS",
     .versionText = kVersionText,
     .pressEnterText = kPressEnter,
@@ -86,7 +86,7 @@ constexpr ProgramProfile kFrequencies{
 };
 
 constexpr ProgramProfile kRegression{
-    .id = ModuleId::Regression,
+    .id = ProgramId::Regression,
     .moduleName = "QV21REG",
     .versionText = kVersionText,
     .pressEnterText = kPressEnter,
@@ -128,7 +128,7 @@ constexpr const ProgramProfile* kProfiles[] = {&kGroupComparison, &kFrequencies,
 
 }  // namespace
 
-const ProgramProfile& ProfileOf(ModuleId id) {
+const ProgramProfile& ProfileOf(ProgramId id) {
     for (const ProgramProfile* profile : kProfiles) {
         if (profile->id == id) return *profile;
     }

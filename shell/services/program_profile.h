@@ -8,7 +8,9 @@
 
 namespace qv::shell {
 
-enum class ModuleId { GroupComparison, Frequencies, Regression };
+enum class ProgramId { GroupComparison, Frequencies, Regression };
+// The older name, until the program folders and their tests say ProgramId.
+using ModuleId = ProgramId;
 
 // How the menu refuses an own item that needs a database while none is open.
 enum class RefusalRule {
@@ -23,7 +25,7 @@ enum class RetryRule {
 };
 
 struct ProgramProfile {
-    ModuleId id;
+    ProgramId id;
 
     // Identity.
     std::string_view moduleName;      // as the menu file and the hand-off compare it
@@ -84,10 +86,10 @@ struct ProgramProfile {
     }
 };
 
-const ProgramProfile& ProfileOf(ModuleId id);
+const ProgramProfile& ProfileOf(ProgramId id);
 
 // PressEnterText of the program (a literal, so null-terminated), for code written before the
 // profile; session.profile.pressEnterText otherwise.
-inline const char* PressEnterText(ModuleId id) { return ProfileOf(id).pressEnterText.data(); }
+inline const char* PressEnterText(ProgramId id) { return ProfileOf(id).pressEnterText.data(); }
 
 }  // namespace qv::shell

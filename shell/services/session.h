@@ -48,13 +48,13 @@ struct MenuState {
 struct ProgramEnd {};
 
 struct Session {
-    Session(platform::Host& runHost, ModuleId runModule)
-        : host(runHost), console(runHost), graphics(runHost), module(runModule), profile(ProfileOf(runModule)) {}
+    Session(platform::Host& runHost, ProgramId runProgram)
+        : host(runHost), console(runHost), graphics(runHost), module(runProgram), profile(ProfileOf(runProgram)) {}
 
     platform::Host& host;
     services::Console console;
     services::Graphics graphics;
-    ModuleId module;
+    ProgramId module;
     // The program's texts and rules where the three programs differ.
     const ProgramProfile& profile;
 

@@ -22,14 +22,14 @@ TEST(DemoData, TablesOpenWithTheirMissingValueFiles) {
     for (const auto& t : tables) {
         // As the dialog builds the name: the answer, ".dbf", then found without regard to case.
         const std::string name = TableFileName(t.answer, std::string(source) + "/data/");
-        std::optional<std::string> path = ResolveExisting(name);
+        std::optional<std::string> path = ResolveExisting(platform::FileService(), name);
         ASSERT_TRUE(path) << name;
         DbaseTable table(std::make_unique<FileByteSource>(*path));
         ASSERT_TRUE(table.isTable()) << name;
         EXPECT_EQ(table.recordCount(), t.records);
         EXPECT_FALSE(table.truncated());
 
-        std::optional<std::string> mvPath = ResolveExisting(*MissingValueFileName(name));
+        std::optional<std::string> mvPath = ResolveExisting(platform::FileService(), *MissingValueFileName(name));
         ASSERT_TRUE(mvPath) << name;
         std::ifstream file(*mvPath, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

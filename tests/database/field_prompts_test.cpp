@@ -42,7 +42,7 @@ protected:
         events_.str("");
         host_ = std::make_unique<platform::HeadlessHost>(platform::ParseScript(in), events_,
                                                          platform::HeadlessOptions{});
-        session_ = std::make_unique<shell::Session>(*host_, shell::ModuleId::GroupComparison);
+        session_ = std::make_unique<shell::Session>(*host_, shell::ProgramId::GroupComparison);
         if (withTable) {
             const std::string path = directory_.prefix() + "PEOPLE.DBF";
             testing::WriteDbf(path, kFields, {{false, {"42", "SMITH", "7", "80", "1.5"}}});

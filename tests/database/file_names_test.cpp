@@ -77,23 +77,27 @@ TEST(FileNames, ResolveExistingIgnoresCaseOfTheFileName) {
         {dir + "missing/sales.dbf", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ResolveExisting(c.name), c.found) << c.name;
+    const platform::FileService here;
+    for (const auto& c : cases) EXPECT_EQ(ResolveExisting(here, c.name), c.found) << c.name;
 
     // Backslashes are directory separators.
     std::string backslashed = dir + "Sub\\INNER.DBF";
-    EXPECT_EQ(ResolveExisting(backslashed), dir + "Sub/inner.dbf");
+    EXPECT_EQ(ResolveExisting(here, backslashed), dir + "Sub/inner.dbf");
 }
 
-TEST(FileNames, ResolveExistingInTheCurrentDirectory) {
+TEST(FileNames, ResolveExistingInTheWorkingFolder) {
+    // A bare name is looked up in the working folder, not the process's current one, and found
+    // under its own name without the folder.
     testing::TemporaryFolder directory{"database"};
     directory.write("SURVEY.DBF");
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory.prefix());
-    std::optional<std::string> found = ResolveExisting("survey.dbf");
-    std::optional<std::string> missing = ResolveExisting("other.dbf");
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(found, "SURVEY.DBF");
-    EXPECT_EQ(missing, std::nullopt);
+    std::filesystem::create_directory(directory.prefix() + "Sub");
+    directory.write("Sub/inner.dbf");
+    const platform::FileService files(directory.path());
+    EXPECT_EQ(ResolveExisting(files, "survey.dbf"), "SURVEY.DBF");
+    EXPECT_EQ(ResolveExisting(files, "SURVEY.DBF"), "SURVEY.DBF");
+    EXPECT_EQ(ResolveExisting(files, "Sub\\INNER.DBF"), "Sub/inner.dbf");
+    EXPECT_EQ(ResolveExisting(files, "other.dbf"), std::nullopt);
+    EXPECT_EQ(ResolveExisting(platform::FileService(), "survey.dbf"), std::nullopt);
 }
 
 // The database dialog lists DefaultPath + "*.DBF": names in any case, sorted, files only.
@@ -104,11 +108,14 @@ TEST(FileNames, TableListingMatchesAnyCaseSortedByName) {
     }
     std::filesystem::create_directory(directory.prefix() + "DIR.DBF");
     const std::vector<std::string> expected = {"A.DBF", "b.dbf", "c.Dbf"};
-    EXPECT_EQ(services::MatchingFiles(directory.prefix() + "*.DBF"), expected);
+    const platform::FileService here;
+    EXPECT_EQ(services::MatchingFiles(here, directory.prefix() + "*.DBF"), expected);
     std::string backslashed = directory.prefix();
     backslashed.back() = '\\';
-    EXPECT_EQ(services::MatchingFiles(backslashed + "*.DBF"), expected);
-    EXPECT_TRUE(services::MatchingFiles(directory.prefix() + "nothing/*.DBF").empty());
+    EXPECT_EQ(services::MatchingFiles(here, backslashed + "*.DBF"), expected);
+    EXPECT_TRUE(services::MatchingFiles(here, directory.prefix() + "nothing/*.DBF").empty());
+    // A bare pattern lists the working folder.
+    EXPECT_EQ(services::MatchingFiles(platform::FileService(directory.path()), "*.DBF"), expected);
 }
 
 }  // namespace

@@ -133,3 +133,34 @@ TEST(FileErrors, CreatingInAMissingFolderIsAPathNotFound) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// The names of a working folder that is not the current one: relative names are taken in it,
+// absolute ones as they are, and the names handed back are the program's own.
+TEST(FileService, TakesRelativeNamesInItsFolder) {
+    const TemporaryFolder folder("file-service");
+    const platform::FileService files(folder.path());
+    EXPECT_EQ(files.path("qvent.ini"), folder.prefix() + "qvent.ini");
+    EXPECT_EQ(files.path("/etc/hostname"), "/etc/hostname");
+    EXPECT_EQ(files.path(""), "");
+    EXPECT_EQ(platform::FileService().path("qvent.ini"), "qvent.ini");
+
+    ASSERT_TRUE(files.replace("pass.qvx", "PEOPLE.dbf\n"));
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "pass.qvx"));
+    EXPECT_EQ(files.readText("pass.qvx").bytes, "PEOPLE.dbf\n");
+
+    folder.write("screen01.png");
+    platform::WritableFile picture;
+    std::string name;
+    ASSERT_TRUE(files.createNumbered("screen", ".png", 99, picture, name));
+    EXPECT_EQ(name, "screen02.png");
+    EXPECT_TRUE(fs::exists(folder.path() / "screen02.png"));
+    picture.close();
+    files.remove(name);
+    EXPECT_FALSE(fs::exists(folder.path() / "screen02.png"));
+}
+
+}  // namespace
+}  // namespace qv::testing

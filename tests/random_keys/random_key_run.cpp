@@ -204,21 +204,6 @@ std::string ErrorLine(const platform::TextScreen& screen) {
     return "(no error line on the screen)";
 }
 
-// A temporary folder that is the working directory while the object lives.
-class TemporaryWorkingFolder {
-public:
-    TemporaryWorkingFolder() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
-    ~TemporaryWorkingFolder() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-    }
-    const fs::path& path() const { return folder_.path(); }
-
-private:
-    fs::path previous_;
-    qv::testing::TemporaryFolder folder_{"random-keys"};
-};
-
 // Ends the process when the program stops calling the host for this long: a loop that neither
 // waits nor draws.
 class Watchdog {
@@ -250,7 +235,7 @@ private:
 
 RunReport RunRandomKeys(const RunOptions& options) {
     RunReport report;
-    TemporaryWorkingFolder folder;
+    const qv::testing::TemporaryFolder folder("random-keys");
     fs::copy(options.dataDirectory, folder.path(), fs::copy_options::recursive);
     fs::remove(folder.path() / "pass.qvx");
     if (options.awkwardTables) WriteAwkwardTables(folder.path());
@@ -265,6 +250,7 @@ RunReport RunRandomKeys(const RunOptions& options) {
     const std::string context = options.program + " seed " + std::to_string(options.seed);
     RandomKeyHost host(options.seed, options.keys, answers, options.bounds, (folder.path() / "printer.out").string(),
                        options.trace);
+    host.setWorkingFolder(folder.path());
     auto fail = [&](const std::string& what) {
         report.passed = false;
         report.failure = context + ", after " + std::to_string(host.keysTyped()) + " keys: " + what +

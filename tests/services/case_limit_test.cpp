@@ -16,7 +16,7 @@ TEST(CaseLimit, MessageStaysThroughTheToneAndThreeSeconds) {
     platform::HeadlessOptions options;
     options.trace = true;  // a screen at every silence
     platform::HeadlessHost host({}, out, options);
-    Session session(host, ModuleId::GroupComparison);
+    Session session(host, ProgramId::GroupComparison);
     ShowCaseLimit(session, "MAX # OF CASES 4000 READ");
     const std::string events = out.str();
     const size_t tone = events.find("--- tone ");

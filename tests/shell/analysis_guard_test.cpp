@@ -8,7 +8,7 @@
 #include "platform/replay_script.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
-#include "shell/module.h"
+#include "shell/program.h"
 #include "tests/support/scenario.h"
 
 namespace qv::testing {
@@ -25,8 +25,8 @@ protected:
 
     // Runs a program whose item A prints a line and raises `code`, and whose item B counts its runs.
     int runWithFault(ErrorCode code, const std::string& script) {
-        shell::ModuleDefinition definition;
-        definition.id = shell::ModuleId::GroupComparison;
+        shell::ProgramDefinition definition;
+        definition.id = shell::ProgramId::GroupComparison;
         definition.items = {"A  Faulty analysis", "B  Counted"};
         definition.itemAvailability = "00";
         definition.runItem = [&](shell::Session& session, int item) {
@@ -38,8 +38,10 @@ protected:
             throw platform::RunTimeError(code);
         };
         std::istringstream in(script);
-        platform::HeadlessHost host(platform::ParseScript(in), out, {});
-        shell::RunModule(host, definition);
+        platform::HeadlessOptions options;
+        options.workingFolder = directory_;
+        platform::HeadlessHost host(platform::ParseScript(in), out, options);
+        shell::RunProgram(host, definition);
         screen = platform::ScreenRowsText(host.screen());
         left = host.firstCommandLeft() == nullptr;
         return host.exitStatus();

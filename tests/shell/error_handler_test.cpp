@@ -12,7 +12,7 @@ namespace qv::shell {
 namespace {
 
 struct Fixture {
-    explicit Fixture(ModuleId module, const std::string& script = "")
+    explicit Fixture(ProgramId module, const std::string& script = "")
         : host(Commands(script), out, {}), session(host, module) {}
     static std::vector<platform::ScriptCommand> Commands(const std::string& script) {
         std::istringstream in(script);
@@ -24,7 +24,7 @@ struct Fixture {
 };
 
 TEST(GeneralErrorHandler, UsesTheStepOfTheSessionWhenTheErrorHasNoReference) {
-    Fixture f(ModuleId::GroupComparison, "line\n");
+    Fixture f(ProgramId::GroupComparison, "line\n");
     try {
         const StepScope step(f.session, Ref::WriteHandOff);
         throw platform::RunTimeError(platform::ErrorCode::DiskFull);
@@ -37,7 +37,7 @@ TEST(GeneralErrorHandler, UsesTheStepOfTheSessionWhenTheErrorHasNoReference) {
 }
 
 TEST(GeneralErrorHandler, ShowsTheDevicesMessageOnTheLineBefore) {
-    Fixture f(ModuleId::Frequencies, "line\n");
+    Fixture f(ProgramId::Frequencies, "line\n");
     GeneralErrorHandler(f.session, platform::RunTimeError(platform::ErrorCode::DeviceUnavailable, 420,
                                                           "lp: Error - no default destination available."));
     const auto rows = platform::ScreenRowsText(f.host.screen());
@@ -47,7 +47,7 @@ TEST(GeneralErrorHandler, ShowsTheDevicesMessageOnTheLineBefore) {
 
 TEST(GeneralErrorHandler, OutsideItsStretchesReportsWithoutWaiting) {
     // No script: a wait for Enter would run out of script.
-    Fixture f(ModuleId::Regression);
+    Fixture f(ProgramId::Regression);
     try {
         const HandlerSuspension suspension(f.session);
         const StepScope step(f.session, Ref::DatabaseOpen);

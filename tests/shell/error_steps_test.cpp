@@ -13,7 +13,7 @@ namespace {
 struct Fixture {
     std::ostringstream out;
     platform::HeadlessHost host{{}, out, {}};
-    Session session{host, ModuleId::Frequencies};
+    Session session{host, ProgramId::Frequencies};
 };
 
 TEST(StepScope, NestedScopesPutBackTheStepFromBeforeThem) {

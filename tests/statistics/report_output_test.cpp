@@ -22,7 +22,7 @@
 namespace qv::testing {
 namespace {
 
-using shell::ModuleId;
+using shell::ProgramId;
 using statistics::ChooseReportDestination;
 using statistics::EndReport;
 using statistics::ReportHeader;
@@ -53,7 +53,7 @@ platform::HeadlessOptions Options(const std::string& printerFile = "printer.out"
 
 // One program's session over a scripted host.
 struct Program {
-    Program(ModuleId module, const std::string& script, platform::HeadlessOptions options = Options())
+    Program(ProgramId module, const std::string& script, platform::HeadlessOptions options = Options())
         : host(Script(script), events, std::move(options)), session(host, module) {}
     std::string row(int r) const { return platform::ScreenRowText(host.screen(), r); }
 
@@ -79,7 +79,7 @@ TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
     };
     for (const Case& c : {Case{"line f", true}, Case{"line F", true}, Case{"line file", false}, Case{"line P", false},
                           Case{"line", false}, Case{"line  f", false}, Case{"line x", false}}) {
-        for (ModuleId module : {ModuleId::GroupComparison, ModuleId::Frequencies}) {
+        for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
             std::filesystem::remove("out.txt");
             std::filesystem::remove("printer.out");
             Program program(module, std::string(c.answerLine) + "\nline out.txt\n");
@@ -100,7 +100,7 @@ TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
 
 TEST_F(ReportOutputTest, FileIsCreatedUnderTheExactNameAndReplacesAnOldOne) {
     writeFile("REPORT", "an older and much longer report\n");
-    Program program(ModuleId::Frequencies, "line f\nline REPORT\nline F\nline Summary\n");
+    Program program(ProgramId::Frequencies, "line f\nline REPORT\nline F\nline Summary\n");
     ChooseReportDestination(program.session, program.output);
     program.output.write("new ");
     program.output.writeLine("report");
@@ -120,7 +120,7 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     writeFile("study.mv", "AGE: 99\n");
     writeFile("PEOPLE", "the open database, without an extension");
     writeFile("OLD.TXT", "old report");
-    Program program(ModuleId::GroupComparison, "line f\nline STUDY.DBF\nline study.mv\nline PEOPLE\nline NEW.DBF\n");
+    Program program(ProgramId::GroupComparison, "line f\nline STUDY.DBF\nline study.mv\nline PEOPLE\nline NEW.DBF\n");
     program.session.database.open = true;
     program.session.database.name = "PEOPLE";
     ChooseReportDestination(program.session, program.output);
@@ -134,9 +134,9 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
     EXPECT_EQ(refusals, 3);
 
-    EXPECT_FALSE(statistics::IsProtectedInputFile("OLD.TXT", "PEOPLE"));
-    EXPECT_FALSE(statistics::IsProtectedInputFile("MISSING.DBF", ""));
-    EXPECT_TRUE(statistics::IsProtectedInputFile("./STUDY.DBF", ""));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "OLD.TXT", "PEOPLE"));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "MISSING.DBF", ""));
+    EXPECT_TRUE(statistics::IsProtectedInputFile(platform::FileService(), "./STUDY.DBF", ""));
 }
 
 // The whole heading and a body line, to the printer and to a file: the form feed ends only the
@@ -156,7 +156,7 @@ TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinter
         const char* ending;
     };
     for (const Case& c : {Case{"line P\n", "printer.out", "\x0C"}, Case{"line f\nline summary\n", "summary", ""}}) {
-        Program program(ModuleId::GroupComparison, c.script);
+        Program program(ProgramId::GroupComparison, c.script);
         program.session.database.name = "SALES.dbf";
         ChooseReportDestination(program.session, program.output);
         ReportHeader(program.session, program.output, "Independent Group Analysis Summary", true);
@@ -168,7 +168,7 @@ TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinter
 }
 
 TEST_F(ReportOutputTest, HeadingWithoutDatabaseNameEndsTheTitleLineAfterTheTitle) {
-    Program program(ModuleId::GroupComparison, "line f\nline r\n", [] {
+    Program program(ProgramId::GroupComparison, "line f\nline r\n", [] {
         platform::HeadlessOptions options = Options();
         options.today = {2003, 11, 7};
         return options;
@@ -213,7 +213,7 @@ TEST_F(ReportOutputTest, DateIsMonthDayYearWithHyphens) {
 
 TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
     {
-        Program program(ModuleId::GroupComparison, "line f\nline out.txt\n");
+        Program program(ProgramId::GroupComparison, "line f\nline out.txt\n");
         program.session.console.printLine("left over from the results screen");
         ChooseReportDestination(program.session, program.output);
         EXPECT_EQ(program.row(1), "Choose print to (P)rinter or (F)ile :f");
@@ -224,7 +224,7 @@ TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
         EXPECT_EQ(program.session.console.column(), 12);
     }
     {
-        Program program(ModuleId::Frequencies, "line F\nline out.txt\n");
+        Program program(ProgramId::Frequencies, "line F\nline out.txt\n");
         program.session.console.printLine("Frequency table");
         ChooseReportDestination(program.session, program.output);
         EXPECT_EQ(program.row(1), "Frequency table");
@@ -235,7 +235,7 @@ TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
 }
 
 TEST_F(ReportOutputTest, WideReportsOpenThePrinterWith132Columns) {
-    Program program(ModuleId::Frequencies, "line P\nline\nline f\nline t\n");
+    Program program(ProgramId::Frequencies, "line P\nline\nline f\nline t\n");
     ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);
     ChooseReportDestination(program.session, program.output);
     ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);  // a file
@@ -245,7 +245,7 @@ TEST_F(ReportOutputTest, WideReportsOpenThePrinterWith132Columns) {
 
 // A report to a file stays without a form feed even when the printer was used before it.
 TEST_F(ReportOutputTest, EndReportOfAFileAfterAPrinterReport) {
-    Program program(ModuleId::GroupComparison, "line P\nline f\nline f.txt\n");
+    Program program(ProgramId::GroupComparison, "line P\nline f\nline f.txt\n");
     ChooseReportDestination(program.session, program.output);
     program.output.writeLine("one");
     EndReport(program.session, program.output);
@@ -274,7 +274,7 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
     for (const Case& c : {Case{"missing/out.txt", "missing/out.txt: No such file or directory"},
                           Case{"plain/out.txt", "plain/out.txt: Not a directory"},
                           Case{"folder", "folder: Is a directory"}}) {
-        for (ModuleId module : {ModuleId::GroupComparison, ModuleId::Frequencies}) {
+        for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
             std::filesystem::remove("good.txt");
             Program program(module, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
             ASSERT_TRUE(ChooseReportDestination(program.session, program.output)) << c.name;
@@ -285,7 +285,7 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
             EXPECT_NE(program.events.str().find("--- beep"), std::string::npos) << c.name;
             // The group comparison's own screen starts with the message, the other's follows the
             // answers already on the screen.
-            const int row = module == ModuleId::GroupComparison ? 1 : 4;
+            const int row = module == ProgramId::GroupComparison ? 1 : 4;
             EXPECT_EQ(program.row(row), c.told) << c.name;
             EXPECT_EQ(program.row(row + 1), "Choose print to (P)rinter or (F)ile :f") << c.name;
         }
@@ -295,7 +295,7 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
 
 // An empty file name cancels the report: nothing is opened, nothing is written.
 TEST_F(ReportOutputTest, EmptyFileNameCancelsTheReport) {
-    Program program(ModuleId::GroupComparison, "line f\nline\n");
+    Program program(ProgramId::GroupComparison, "line f\nline\n");
     int written = 0;
     EXPECT_FALSE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] { ++written; }));
     EXPECT_EQ(written, 0);
@@ -308,7 +308,7 @@ TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
     writeFile("locked", "old");
     std::filesystem::permissions("locked", std::filesystem::perms::owner_read);
-    Program program(ModuleId::Frequencies, "line f\nline locked\nline f\nline\n");
+    Program program(ProgramId::Frequencies, "line f\nline locked\nline f\nline\n");
     EXPECT_FALSE(ChooseReportDestination(program.session, program.output));
     EXPECT_EQ(program.row(4), "locked: Permission denied");
     EXPECT_EQ(readFile("locked"), "old");
@@ -318,7 +318,7 @@ TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
 // then written whole to the new destination.
 TEST_F(ReportOutputTest, FailedWriteAsksForTheDestinationAgainAndWritesTheWholeReport) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
-    Program program(ModuleId::GroupComparison, "line f\nline /dev/full\nline f\nline good.txt\n");
+    Program program(ProgramId::GroupComparison, "line f\nline /dev/full\nline f\nline good.txt\n");
     int tries = 0;
     ASSERT_TRUE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] {
         ++tries;
@@ -334,7 +334,7 @@ TEST_F(ReportOutputTest, FailedWriteAsksForTheDestinationAgainAndWritesTheWholeR
 
 // The printer's own words are shown, and another destination can be chosen.
 TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
-    Program program(ModuleId::GroupComparison, "line P\nline F\nline out.txt\n", Options("missing/printer.out"));
+    Program program(ProgramId::GroupComparison, "line P\nline F\nline out.txt\n", Options("missing/printer.out"));
     ASSERT_TRUE(ChooseReportDestination(program.session, program.output));
     EXPECT_EQ(program.output.reportToFile(), 1);
     EXPECT_EQ(program.row(1), "cannot write the printer file missing/printer.out");
@@ -347,7 +347,7 @@ TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
 TEST_F(ReportOutputTest, AReportFileThatCouldNotBeWrittenIsRemovedWhenThisRunCreatedIt) {
     std::filesystem::create_symlink("/dev/full", "full-link");
     ReportOutput output;
-    output.openFile("full-link");
+    output.openFile(platform::FileService(), "full-link");
     EXPECT_THROW(output.writeLine("x"), statistics::ReportError);
     output.abandon();
     EXPECT_TRUE(std::filesystem::is_symlink("full-link"));
@@ -374,7 +374,7 @@ TEST_F(ReportOutputTest, AFullDiskLeavesNoEmptyReportBehind) {
         ReportOutput output;
         int result = 0;
         try {
-            output.openFile(disk + "/report.txt");
+            output.openFile(platform::FileService(), disk + "/report.txt");
             if (!std::filesystem::exists(disk + "/report.txt")) result = 3;  // it was created
             output.writeLine(std::string(8192, 'r'));
             result = 4;  // the write did not fail: the disk was not full

@@ -17,17 +17,18 @@ void DialogTest::useTable(const std::string& name, std::string dbfBytes, std::st
     missingValueText_ = std::move(missingValueText);
 }
 
-ReplayResult DialogTest::runDialog(shell::ModuleId module, const std::string& script,
+ReplayResult DialogTest::runDialog(shell::ProgramId program, const std::string& script,
                                    const std::function<void(shell::Session&)>& dialog) {
     std::istringstream scriptText(script);
     std::ostringstream out, err;
     platform::HeadlessOptions options;
     options.savePicture = platform::SaveScreenPicture;
     options.today = {2026, 12, 24};
+    options.workingFolder = directory_;
     ReplayStatus status = ReplayStatus::Ended;
     try {
         platform::HeadlessHost host(platform::ParseScript(scriptText), out, options);
-        shell::Session session(host, module);
+        shell::Session session(host, program);
         if (!tableName_.empty()) {
             session.database.name = tableName_;
             session.database.openTable(std::make_unique<database::MemoryByteSource>(tableBytes_));

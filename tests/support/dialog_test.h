@@ -6,7 +6,7 @@
 //     class Anova : public DialogTest {};
 //     TEST_F(Anova, TwoGroups) {
 //         useTable("STUDY.DBF", DbfBytes({{"GROUP", 'C', 4}, {"SCORE", 'N', 5}}, records));
-//         const ReplayResult r = runDialog(shell::ModuleId::GroupComparison, "line 1\nline 2\nscreen\n",
+//         const ReplayResult r = runDialog(shell::ProgramId::GroupComparison, "line 1\nline 2\nscreen\n",
 //                                          [&](shell::Session& s) { RunIndependentGroups(s, state); });
 //         ExpectGoldenScreen(r.requested(0), "group_comparison/two_groups.txt");
 //     }
@@ -28,11 +28,11 @@ protected:
     // missing-value codes of `missingValueText` (the text of a .mv file) when it is not empty.
     void useTable(const std::string& name, std::string dbfBytes, std::string missingValueText = "");
 
-    // Runs `dialog` on a fresh session of `module`. Status Ended when the dialog returned or
+    // Runs `dialog` on a fresh session of `program`. Status Ended when the dialog returned or
     // ended the program, ProgramFault when a run-time error escaped it (its message in `err`),
     // ScriptRanOut when the script ran out while the dialog waited, ExpectFailed when an expect
     // failed, Usage for a script error. The final screen comes last.
-    ReplayResult runDialog(shell::ModuleId module, const std::string& script,
+    ReplayResult runDialog(shell::ProgramId program, const std::string& script,
                            const std::function<void(shell::Session&)>& dialog);
 
 private:

@@ -104,6 +104,8 @@ ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, cons
     return result;
 }
 
+// The programs are given the folder (run, and the hosts of the dialog tests); the test bodies
+// still name their files relative to the current directory, so it changes to the folder too.
 void ScenarioTest::SetUp() {
     previous_ = std::filesystem::current_path();
     directory_ = folder_.path();
@@ -140,7 +142,7 @@ ReplayResult ScenarioTest::run(const std::string& program, const std::string& sc
     args.push_back(program);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const ReplayStatus status = apps::RunReplay(args, in, out, err);
+    const ReplayStatus status = apps::RunReplay(args, in, out, err, directory_);
     return ParseReplayOutput(status, out.str(), err.str());
 }
 

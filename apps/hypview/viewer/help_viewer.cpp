@@ -9,7 +9,14 @@
 #include "core/text_file.h"
 
 namespace qv::hypview {
+
 namespace {
+
+// Fills the screen with the message that the help file was not found (or could not be read),
+// listing the places tried.
+void DrawMissingFile(platform::TextScreen& screen, const std::string& fileName,
+                     const std::vector<std::filesystem::path>& tried, uint8_t attribute);
+
 
 constexpr int kColumns = platform::TextScreen::kColumns;
 constexpr int kTitleRow = 1;
@@ -285,6 +292,8 @@ void HelpViewer::draw(platform::TextScreen& screen) const {
     PutText(screen, kKeyHelpRow, 1, kKeyHelp, barAttribute_);
 }
 
+namespace {
+
 void DrawMissingFile(platform::TextScreen& screen, const std::string& fileName,
                      const std::vector<std::filesystem::path>& tried, uint8_t attribute) {
     const uint8_t bar = ReversedAttribute(attribute);
@@ -301,6 +310,8 @@ void DrawMissingFile(platform::TextScreen& screen, const std::string& fileName,
     FillRow(screen, kKeyHelpRow, bar);
     PutText(screen, kKeyHelpRow, 1, " Press any key to return", bar);
 }
+
+}  // namespace
 
 int RunHelpViewer(platform::Host& host, const std::vector<std::string>& argv, const HelpFilePlaces& places) {
     const ViewerArguments arguments = ParseViewerArguments(argv);

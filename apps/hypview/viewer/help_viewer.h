@@ -1,4 +1,4 @@
-// hypview: the full-screen help viewer that the module programs start with F1, as
+// hypview: the full-screen help viewer that the programs of the suite start with F1, as
 //   hypview quorvent.hlp / 7
 // the number after "/" being the colour attribute of the normal text (background x 16 +
 // foreground).
@@ -104,11 +104,6 @@ private:
     uint8_t barAttribute_;
     std::size_t top_ = 0;
 };
-
-// Fills the screen with the message that the help file was not found (or could not be read),
-// listing the places tried.
-void DrawMissingFile(platform::TextScreen& screen, const std::string& fileName,
-                     const std::vector<std::filesystem::path>& tried, uint8_t attribute);
 
 // The whole program: parses argv, finds and shows the file, returns the exit status (0 shown,
 // 1 not found or unreadable, after the key that acknowledges the message).

@@ -6,6 +6,13 @@
 
 namespace qv::quorvent {
 
+namespace {
+
+// The files every working folder gets: qvent.ini, QVMENU.INI, quorvent.hlp, BAR1.IMG.
+const std::vector<std::string>& WorkingFolderFiles();
+
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,12 +29,12 @@ bool Exists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
-}  // namespace
-
 const std::vector<std::string>& WorkingFolderFiles() {
     static const std::vector<std::string> files = {"qvent.ini", "QVMENU.INI", "quorvent.hlp", "BAR1.IMG"};
     return files;
 }
+
+}  // namespace
 
 std::vector<std::string> DemoTableFiles(const fs::path& dataFolder) {
     std::vector<std::string> names;

@@ -10,9 +10,6 @@
 
 namespace qv::quorvent {
 
-// The files every working folder gets: qvent.ini, QVMENU.INI, quorvent.hlp, BAR1.IMG.
-const std::vector<std::string>& WorkingFolderFiles();
-
 // The demonstration tables of `dataFolder`: every .dbf file (in any case) with the .mv file
 // beside it when there is one, sorted by name.
 std::vector<std::string> DemoTableFiles(const std::filesystem::path& dataFolder);

@@ -77,8 +77,10 @@ static_assert(kUsageError == static_cast<int>(ReplayStatus::Usage));
 
 }  // namespace
 
-ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err) {
+ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err,
+                       const std::filesystem::path& workingFolder) {
     platform::HeadlessOptions options;
+    options.workingFolder = workingFolder;
     options.programs = SuiteProgramNames();
     options.today = Today();
     options.savePicture = platform::SaveScreenPicture;

@@ -6,6 +6,7 @@
 // the suite continues with that program in the same run. Exit statuses: below and headless_host.h.
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -23,7 +24,10 @@ enum class ReplayStatus : int {
     ProgramFault = 6,  // an exception the program does not handle ended it
 };
 
-// `args` are the command-line arguments after the program name.
-ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err);
+// `args` are the command-line arguments after the program name. The program's files are taken in
+// `workingFolder` (none: the process's current folder); the script file is named as the command
+// line names it.
+ReplayStatus RunReplay(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& out, std::ostream& err,
+                       const std::filesystem::path& workingFolder = {});
 
 }  // namespace qv::apps

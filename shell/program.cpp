@@ -1,4 +1,4 @@
-#include "shell/module.h"
+#include "shell/program.h"
 
 #include "database/database_dialog.h"
 #include "shell/error_handler.h"
@@ -14,7 +14,7 @@ constexpr int kErrorEnd = 1;
 
 }  // namespace
 
-void RunModule(platform::Host& host, const ModuleDefinition& definition) {
+void RunProgram(platform::Host& host, const ProgramDefinition& definition) {
     Session session(host, definition.id);
     host.setExitStatus(kNormalEnd);
     try {
