@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/correlation_coefficients.h"
 #include "regression/variable_selection.h"
@@ -20,7 +21,7 @@ namespace {
 using core::FormatWithPicture;
 using core::FreeNumberForm;
 
-const std::string kHorizontalLine(79, '\xC4');
+const std::string kHorizontalLine(79, platform::cp437::kHorizontal);
 
 void PrintSelectionError(shell::Session& session) {
     session.console.printLine();

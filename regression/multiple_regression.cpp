@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/fit_failure.h"
 #include "regression/fit_picture.h"
@@ -25,7 +26,7 @@ namespace {
 using core::FormatWithPicture;
 using core::FreeNumberForm;
 
-const std::string kHorizontalLine(79, '\xC4');
+const std::string kHorizontalLine(79, platform::cp437::kHorizontal);
 const std::string kDashes(79, '-');
 
 enum class Outcome { Done, Cancelled };

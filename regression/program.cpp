@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "database/database_dialog.h"
-#include "shell/module.h"
+#include "shell/program.h"
 #include "regression/correlations.h"
 #include "regression/multiple_regression.h"
 #include "regression/program_state.h"
@@ -25,8 +25,8 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
 }  // namespace
 
 void RunProgram(platform::Host& host) {
-    shell::ModuleDefinition definition;
-    definition.id = shell::ModuleId::Regression;
+    shell::ProgramDefinition definition;
+    definition.id = shell::ProgramId::Regression;
     definition.items = {
         "A) Choose another database to use",
         "B) Simple Linear Regression analysis",
@@ -38,7 +38,7 @@ void RunProgram(platform::Host& host) {
                             core::NumberToText(static_cast<float>(kMaxMultipleCases)) + "; cases,10 variables";
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
-    shell::RunModule(host, definition);
+    shell::RunProgram(host, definition);
 }
 
 }  // namespace qv::regression

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/fit_failure.h"
 #include "regression/plot_offers.h"
@@ -172,7 +173,7 @@ void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     state.resizeForSimpleCases();
     console.printLine("This procedure fits the data to the simple linear regresson equation:");
     shell::UseBarColours(session);
-    console.print(std::string("  Y = ") + '\xE0' + " + " + '\xE1' + " * X");
+    console.print(std::string("  Y = ") + platform::cp437::kAlpha + " + " + platform::cp437::kBeta + " * X");
     console.printLine();
     shell::UseTextColours(session);
     console.printLine("Where X is the INDEPENDENT Variable");

@@ -94,8 +94,8 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
     state.plot = {3, "X", "Y", 0, 0, 0};
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     // The 51st poll erases the line and passes over the key it brought.
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot), "Choose    Esc:Exit    R:replot");
-    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot), "Choose    Esc:Exit    R:replot");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ProgramId::Regression, plot), "");
 }
 
 // In mode 1 the 79 blanks of the erase reach beyond the 40 columns: they are cut off there, and
@@ -111,8 +111,8 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptInMode1WithoutMovingThePicture) {
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     std::string before;
     std::string after;
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot, &before, 1), "Choose    Esc:Exit    R:replot");
-    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot, &after, 1), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot, &before, 1), "Choose    Esc:Exit    R:replot");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ProgramId::Regression, plot, &after, 1), "");
     EXPECT_EQ(after.size(), 320u * 192u);
     EXPECT_TRUE(after == before) << "the picture moved when the prompt was erased";
 }

@@ -30,7 +30,7 @@ protected:
         state_.plot = {static_cast<int>(xs.size()), "X", "Y", false, 0, 0};
     }
     ReplayResult plot(const std::string& script) {
-        return runDialog(shell::ModuleId::Regression, script,
+        return runDialog(shell::ProgramId::Regression, script,
                          [&](shell::Session& session) { regression::ScatterPlot(session, state_); });
     }
     regression::ProgramState state_;
@@ -135,7 +135,7 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
     state_.selectedFields = {2, 1};
     state_.intercept = 0.5f;
     state_.slope = 1.5f;
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, " \ntype y\nkey Enter\nline\nline\nline\nline\nscreen\n"
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, " \ntype y\nkey Enter\nline\nline\nline\nline\nscreen\n"
                                      "pixels 70 95 80 100\nkey Esc\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
@@ -151,7 +151,7 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
 TEST_F(ScatterPlotDialog, SimpleResidualQuestionLooksAtTheFirstCharacter) {
     setPoints({1, 2}, {1, 2});
     state_.selectedFields = {2, 1};
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, "line No thanks\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, "line No thanks\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.finalScreen().row(1), "Do you wish to examine the residuals (y/N)No thanks");
@@ -174,7 +174,7 @@ protected:
         state_.dependentField = 1;
     }
     ReplayResult menu(const std::string& script) {
-        return runDialog(shell::ModuleId::Regression, script,
+        return runDialog(shell::ProgramId::Regression, script,
                          [&](shell::Session& session) { regression::MultipleResidualMenu(session, state_); });
     }
 };
@@ -223,7 +223,7 @@ namespace {
 
 TEST_F(ScatterPlotDialog, HighResolutionModeMovesTheTitlesAndLabels) {
     setPoints({0, 100}, {0, 50});
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, "line\nline\nline\nline\nscreen\nkey Esc\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, "line\nline\nline\nline\nscreen\nkey Esc\n",
                                      [&](shell::Session& session) {
                                          session.settings.graphicsMode = 3;
                                          regression::ScatterPlot(session, state_);
