@@ -61,6 +61,7 @@ protected:
     std::string bottomRowAtPoll(int escAt, shell::ModuleId module, const std::function<void(shell::Session&)>& chart,
                                 std::string* pixels = nullptr, int graphicsMode = 2) {
         QuietKeyboardHost host(escAt);
+        host.setWorkingFolder(directory_);
         shell::Session session(host, module);
         session.settings.graphicsMode = graphicsMode;
         chart(session);

@@ -19,7 +19,7 @@ protected:
         std::vector<DbfRecord> records;
         const char* sexes[] = {"F", "M"};
         for (int k = 0; k < 20; ++k) records.push_back({false, {sexes[k % 2], k % 5 == 0 ? "Y" : "N", std::to_string(k % 3)}});
-        WriteDbf("POLL.DBF", {{"SEX", 'C', 1}, {"SMOKER", 'C', 1}, {"KIDS", 'N', 2}}, records);
+        WriteDbf(path("POLL.DBF"), {{"SEX", 'C', 1}, {"SMOKER", 'C', 1}, {"KIDS", 'N', 2}}, records);
     }
 };
 

@@ -21,16 +21,22 @@ using platform::FileStatus;
 
 constexpr auto kGenerous = std::chrono::seconds(30);
 
+// The operations through the file service of the scenario's folder, which is not the current one.
 class Files : public ScenarioTest {
 protected:
-    void link(const std::string& target, const std::string& name) { fs::create_symlink(target, name); }
-    void fifo(const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        files = platform::FileService(directory_);
+    }
+    void link(const std::string& target, const std::string& name) { fs::create_symlink(target, directory_ / name); }
+    void fifo(const std::string& name) { ASSERT_EQ(::mkfifo((directory_ / name).c_str(), 0600), 0); }
     std::vector<std::string> names() const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(".")) found.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(directory_)) found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     }
+    platform::FileService files;
 };
 
 TEST_F(Files, TextFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
@@ -38,7 +44,7 @@ TEST_F(Files, TextFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
     link("plain.ini", "linked.ini");
     link("/dev/zero", "zero.ini");
     fifo("pipe.ini");
-    fs::create_directory("folder.ini");
+    fs::create_directory(directory_ / "folder.ini");
     writeFile("big.ini", std::string(2000, 'x'));
     struct Case {
         const char* name;
@@ -47,12 +53,12 @@ TEST_F(Files, TextFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
     for (const Case& c : {Case{"plain.ini", 0}, Case{"linked.ini", 0}, Case{"zero.ini", EINVAL}, Case{"pipe.ini", EINVAL},
                           Case{"folder.ini", EISDIR}, Case{"missing.ini", ENOENT}, Case{"big.ini", EFBIG}}) {
         platform::TextFileRead read;
-        FinishesWithin(kGenerous, std::string("reading ") + c.name, [&] { read = platform::ReadTextFile(c.name, 1000); });
+        FinishesWithin(kGenerous, std::string("reading ") + c.name, [&] { read = files.readText(c.name, 1000); });
         EXPECT_EQ(read.status.error, c.error) << c.name;
         EXPECT_EQ(read.bytes, c.error == 0 ? "data/\n2\n" : "") << c.name;
     }
     EXPECT_EQ(platform::FileErrorText(FileStatus{EINVAL}), "not a regular file");
-    EXPECT_EQ(platform::ReadTextFile("big.ini", 2000).bytes.size(), 2000u);
+    EXPECT_EQ(files.readText("big.ini", 2000).bytes.size(), 2000u);
 }
 
 TEST_F(Files, TablesOpenOnlyWhenRegular) {
@@ -60,10 +66,10 @@ TEST_F(Files, TablesOpenOnlyWhenRegular) {
     fifo("PIPE.DBF");
     platform::ReadOnlyFile file;
     FileStatus status;
-    FinishesWithin(kGenerous, "opening a named pipe as a table", [&] { status = platform::ReadOnlyFile::Open("PIPE.DBF", file); });
+    FinishesWithin(kGenerous, "opening a named pipe as a table", [&] { status = files.openForReading("PIPE.DBF", file); });
     EXPECT_EQ(status.error, EINVAL);
-    EXPECT_EQ(platform::ReadOnlyFile::Open("/dev/zero", file).error, EINVAL);
-    ASSERT_TRUE(platform::ReadOnlyFile::Open("T.DBF", file));
+    EXPECT_EQ(files.openForReading("/dev/zero", file).error, EINVAL);
+    ASSERT_TRUE(files.openForReading("T.DBF", file));
     char bytes[8] = {};
     EXPECT_EQ(file.readAt(2, bytes, sizeof bytes, status), 4u);
     EXPECT_TRUE(status);
@@ -76,31 +82,31 @@ TEST_F(Files, ReplacingAFileReplacesALinkAtItsName) {
     writeFile("target.txt", "precious\n");
     link("target.txt", "pass.qvx");
     link("created-through-link.txt", "dangling.qvx");
-    ASSERT_TRUE(platform::ReplaceFile("pass.qvx", "PEOPLE.dbf\n"));
-    ASSERT_TRUE(platform::ReplaceFile("dangling.qvx", "X.dbf\n"));
+    ASSERT_TRUE(files.replace("pass.qvx", "PEOPLE.dbf\n"));
+    ASSERT_TRUE(files.replace("dangling.qvx", "X.dbf\n"));
     EXPECT_EQ(readFile("target.txt"), "precious\n");
-    EXPECT_FALSE(fs::is_symlink("pass.qvx"));
+    EXPECT_FALSE(fs::is_symlink(directory_ / "pass.qvx"));
     EXPECT_EQ(readFile("pass.qvx"), "PEOPLE.dbf\n");
     EXPECT_EQ(readFile("dangling.qvx"), "X.dbf\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"dangling.qvx", "pass.qvx", "target.txt"}));
 
-    EXPECT_EQ(platform::ReplaceFile("no-folder/pass.qvx", "x").error, ENOENT);
+    EXPECT_EQ(files.replace("no-folder/pass.qvx", "x").error, ENOENT);
 }
 
 TEST_F(Files, NumberedFilesTakeTheNextFreeNumberAndNeverFollowALink) {
     link("outside.png", "screen01.png");
     writeFile("screen02.png", "an older picture");
-    fs::create_directory("screen03.png");
+    fs::create_directory(directory_ / "screen03.png");
     platform::WritableFile file;
     std::string name;
-    ASSERT_TRUE(platform::CreateNumbered("screen", ".png", 99, file, name));
+    ASSERT_TRUE(files.createNumbered("screen", ".png", 99, file, name));
     EXPECT_EQ(name, "screen04.png");
     ASSERT_TRUE(file.write("picture"));
     ASSERT_TRUE(file.close());
-    EXPECT_FALSE(fs::exists("outside.png"));
+    EXPECT_FALSE(fs::exists(directory_ / "outside.png"));
     EXPECT_EQ(readFile("screen02.png"), "an older picture");
     EXPECT_EQ(readFile("screen04.png"), "picture");
-    EXPECT_EQ(platform::CreateNumbered("screen", ".png", 3, file, name).error, EEXIST);
+    EXPECT_EQ(files.createNumbered("screen", ".png", 3, file, name).error, EEXIST);
 }
 
 TEST_F(Files, ReportFilesSayWhetherTheyWereCreated) {
@@ -108,16 +114,16 @@ TEST_F(Files, ReportFilesSayWhetherTheyWereCreated) {
     fifo("pipe.txt");
     platform::WritableFile file;
     bool created = true;
-    ASSERT_TRUE(platform::OpenReportFile("old.txt", file, created));
+    ASSERT_TRUE(files.openReport("old.txt", file, created));
     EXPECT_FALSE(created);
     ASSERT_TRUE(file.write("new"));
     file.close();
     EXPECT_EQ(readFile("old.txt"), "new");
-    ASSERT_TRUE(platform::OpenReportFile("new.txt", file, created));
+    ASSERT_TRUE(files.openReport("new.txt", file, created));
     EXPECT_TRUE(created);
     // A named pipe with no reader is refused at once, not waited for.
     FileStatus status;
-    FinishesWithin(kGenerous, "opening a named pipe as a report", [&] { status = platform::OpenReportFile("pipe.txt", file, created); });
+    FinishesWithin(kGenerous, "opening a named pipe as a report", [&] { status = files.openReport("pipe.txt", file, created); });
     EXPECT_EQ(status.error, ENXIO);
 }
 

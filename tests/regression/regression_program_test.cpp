@@ -16,7 +16,7 @@ protected:
         std::vector<DbfRecord> records;
         const char* rows[][3] = {{"1", "2", "7"}, {"2", "4", "3"}, {"3", "5", "8"}, {"4", "4", "1"}, {"5", "5", "9"}, {"6", "7", "4"}};
         for (const auto& row : rows) records.push_back({false, {row[0], row[1], row[2]}});
-        WriteDbf("LINES.DBF", {{"X", 'N', 4}, {"Y", 'N', 4}, {"Z", 'N', 4}}, records);
+        WriteDbf(path("LINES.DBF"), {{"X", 'N', 4}, {"Y", 'N', 4}, {"Z", 'N', 4}}, records);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(RegressionProgram, AValueBeyondTheSingleRangeEndsTheItemNotTheProgram) {
     std::vector<DbfRecord> records;
     const char* rows[][2] = {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"1E39", "4"}, {"5", "5"}, {"6", "7"}};
     for (const auto& row : rows) records.push_back({false, {row[0], row[1]}});
-    WriteDbf("HUGE.DBF", {{"X", 'N', 6}, {"Y", 'N', 4}}, records);
+    WriteDbf(path("HUGE.DBF"), {{"X", 'N', 6}, {"Y", 'N', 4}}, records);
     const std::string guard = "expect The results cannot be computed: a number is beyond the range this program holds.\n";
     const ReplayResult result = run("QV21REG",
                                     "line HUGE\n"

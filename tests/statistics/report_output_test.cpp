@@ -53,8 +53,13 @@ platform::HeadlessOptions Options(const std::string& printerFile = "printer.out"
 
 // One program's session over a scripted host.
 struct Program {
-    Program(ProgramId module, const std::string& script, platform::HeadlessOptions options = Options())
-        : host(Script(script), events, std::move(options)), session(host, module) {}
+    Program(const std::filesystem::path& folder, ProgramId module, const std::string& script,
+            platform::HeadlessOptions options = Options())
+        : host(Script(script), events, InFolder(folder, std::move(options))), session(host, module) {}
+    static platform::HeadlessOptions InFolder(const std::filesystem::path& folder, platform::HeadlessOptions options) {
+        options.workingFolder = folder;
+        return options;
+    }
     std::string row(int r) const { return platform::ScreenRowText(host.screen(), r); }
 
     std::ostringstream events;
@@ -63,9 +68,9 @@ struct Program {
     ReportOutput output;
 };
 
-std::vector<std::string> FilesHere() {
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -80,9 +85,9 @@ TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
     for (const Case& c : {Case{"line f", true}, Case{"line F", true}, Case{"line file", false}, Case{"line P", false},
                           Case{"line", false}, Case{"line  f", false}, Case{"line x", false}}) {
         for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
-            std::filesystem::remove("out.txt");
-            std::filesystem::remove("printer.out");
-            Program program(module, std::string(c.answerLine) + "\nline out.txt\n");
+            std::filesystem::remove(directory_ / "out.txt");
+            std::filesystem::remove(directory_ / "printer.out");
+            Program program(directory_, module, std::string(c.answerLine) + "\nline out.txt\n");
             ChooseReportDestination(program.session, program.output);
             ASSERT_TRUE(program.output.isOpen()) << c.answerLine;
             program.output.writeLine("hello");
@@ -100,7 +105,7 @@ TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
 
 TEST_F(ReportOutputTest, FileIsCreatedUnderTheExactNameAndReplacesAnOldOne) {
     writeFile("REPORT", "an older and much longer report\n");
-    Program program(ProgramId::Frequencies, "line f\nline REPORT\nline F\nline Summary\n");
+    Program program(directory_, ProgramId::Frequencies, "line f\nline REPORT\nline F\nline Summary\n");
     ChooseReportDestination(program.session, program.output);
     program.output.write("new ");
     program.output.writeLine("report");
@@ -110,7 +115,7 @@ TEST_F(ReportOutputTest, FileIsCreatedUnderTheExactNameAndReplacesAnOldOne) {
     program.output.close();
     EXPECT_EQ(readFile("REPORT"), "new report\n");
     EXPECT_EQ(readFile("Summary"), "second\n");
-    EXPECT_EQ(FilesHere(), (std::vector<std::string>{"REPORT", "Summary"}));
+    EXPECT_EQ(FilesIn(directory_), (std::vector<std::string>{"REPORT", "Summary"}));
 }
 
 // A report never replaces a table, a missing-value file or the open database: the name is
@@ -120,7 +125,7 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     writeFile("study.mv", "AGE: 99\n");
     writeFile("PEOPLE", "the open database, without an extension");
     writeFile("OLD.TXT", "old report");
-    Program program(ProgramId::GroupComparison, "line f\nline STUDY.DBF\nline study.mv\nline PEOPLE\nline NEW.DBF\n");
+    Program program(directory_, ProgramId::GroupComparison, "line f\nline STUDY.DBF\nline study.mv\nline PEOPLE\nline NEW.DBF\n");
     program.session.database.open = true;
     program.session.database.name = "PEOPLE";
     ChooseReportDestination(program.session, program.output);
@@ -134,9 +139,9 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
     EXPECT_EQ(refusals, 3);
 
-    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "OLD.TXT", "PEOPLE"));
-    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(), "MISSING.DBF", ""));
-    EXPECT_TRUE(statistics::IsProtectedInputFile(platform::FileService(), "./STUDY.DBF", ""));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(directory_), "OLD.TXT", "PEOPLE"));
+    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(directory_), "MISSING.DBF", ""));
+    EXPECT_TRUE(statistics::IsProtectedInputFile(platform::FileService(directory_), "./STUDY.DBF", ""));
 }
 
 // The whole heading and a body line, to the printer and to a file: the form feed ends only the
@@ -156,7 +161,7 @@ TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinter
         const char* ending;
     };
     for (const Case& c : {Case{"line P\n", "printer.out", "\x0C"}, Case{"line f\nline summary\n", "summary", ""}}) {
-        Program program(ProgramId::GroupComparison, c.script);
+        Program program(directory_, ProgramId::GroupComparison, c.script);
         program.session.database.name = "SALES.dbf";
         ChooseReportDestination(program.session, program.output);
         ReportHeader(program.session, program.output, "Independent Group Analysis Summary", true);
@@ -168,7 +173,7 @@ TEST_F(ReportOutputTest, GroupComparisonReportWithHeadingAndFormFeedOnThePrinter
 }
 
 TEST_F(ReportOutputTest, HeadingWithoutDatabaseNameEndsTheTitleLineAfterTheTitle) {
-    Program program(ProgramId::GroupComparison, "line f\nline r\n", [] {
+    Program program(directory_, ProgramId::GroupComparison, "line f\nline r\n", [] {
         platform::HeadlessOptions options = Options();
         options.today = {2003, 11, 7};
         return options;
@@ -213,7 +218,7 @@ TEST_F(ReportOutputTest, DateIsMonthDayYearWithHyphens) {
 
 TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
     {
-        Program program(ProgramId::GroupComparison, "line f\nline out.txt\n");
+        Program program(directory_, ProgramId::GroupComparison, "line f\nline out.txt\n");
         program.session.console.printLine("left over from the results screen");
         ChooseReportDestination(program.session, program.output);
         EXPECT_EQ(program.row(1), "Choose print to (P)rinter or (F)ile :f");
@@ -224,7 +229,7 @@ TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
         EXPECT_EQ(program.session.console.column(), 12);
     }
     {
-        Program program(ProgramId::Frequencies, "line F\nline out.txt\n");
+        Program program(directory_, ProgramId::Frequencies, "line F\nline out.txt\n");
         program.session.console.printLine("Frequency table");
         ChooseReportDestination(program.session, program.output);
         EXPECT_EQ(program.row(1), "Frequency table");
@@ -235,7 +240,7 @@ TEST_F(ReportOutputTest, EachProgramAsksInItsOwnWords) {
 }
 
 TEST_F(ReportOutputTest, WideReportsOpenThePrinterWith132Columns) {
-    Program program(ProgramId::Frequencies, "line P\nline\nline f\nline t\n");
+    Program program(directory_, ProgramId::Frequencies, "line P\nline\nline f\nline t\n");
     ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);
     ChooseReportDestination(program.session, program.output);
     ChooseReportDestination(program.session, program.output, statistics::kWidePrinterWidth);  // a file
@@ -245,7 +250,7 @@ TEST_F(ReportOutputTest, WideReportsOpenThePrinterWith132Columns) {
 
 // A report to a file stays without a form feed even when the printer was used before it.
 TEST_F(ReportOutputTest, EndReportOfAFileAfterAPrinterReport) {
-    Program program(ProgramId::GroupComparison, "line P\nline f\nline f.txt\n");
+    Program program(directory_, ProgramId::GroupComparison, "line P\nline f\nline f.txt\n");
     ChooseReportDestination(program.session, program.output);
     program.output.writeLine("one");
     EndReport(program.session, program.output);
@@ -265,7 +270,7 @@ void ExpectError(const platform::RunTimeError& error, platform::ErrorCode code, 
 // A file that cannot be created is told in the system's words, with a beep, and the destination
 // asked again. (Before, it was a run-time error that ended the program.)
 TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgain) {
-    std::filesystem::create_directory("folder");
+    std::filesystem::create_directory(directory_ / "folder");
     writeFile("plain", "x");
     struct Case {
         const char* name;
@@ -275,8 +280,8 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
                           Case{"plain/out.txt", "plain/out.txt: Not a directory"},
                           Case{"folder", "folder: Is a directory"}}) {
         for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
-            std::filesystem::remove("good.txt");
-            Program program(module, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
+            std::filesystem::remove(directory_ / "good.txt");
+            Program program(directory_, module, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
             ASSERT_TRUE(ChooseReportDestination(program.session, program.output)) << c.name;
             EXPECT_EQ(program.output.reportToFile(), 1);
             program.output.writeLine("report");
@@ -295,20 +300,20 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
 
 // An empty file name cancels the report: nothing is opened, nothing is written.
 TEST_F(ReportOutputTest, EmptyFileNameCancelsTheReport) {
-    Program program(ProgramId::GroupComparison, "line f\nline\n");
+    Program program(directory_, ProgramId::GroupComparison, "line f\nline\n");
     int written = 0;
     EXPECT_FALSE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] { ++written; }));
     EXPECT_EQ(written, 0);
     EXPECT_FALSE(program.output.isOpen());
-    EXPECT_EQ(FilesHere(), std::vector<std::string>{});
+    EXPECT_EQ(FilesIn(directory_), std::vector<std::string>{});
     EXPECT_EQ(program.row(25), "") << "no \"Printing...\" for a cancelled report";
 }
 
 TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
     writeFile("locked", "old");
-    std::filesystem::permissions("locked", std::filesystem::perms::owner_read);
-    Program program(ProgramId::Frequencies, "line f\nline locked\nline f\nline\n");
+    std::filesystem::permissions(directory_ / "locked", std::filesystem::perms::owner_read);
+    Program program(directory_, ProgramId::Frequencies, "line f\nline locked\nline f\nline\n");
     EXPECT_FALSE(ChooseReportDestination(program.session, program.output));
     EXPECT_EQ(program.row(4), "locked: Permission denied");
     EXPECT_EQ(readFile("locked"), "old");
@@ -318,7 +323,7 @@ TEST_F(ReportOutputTest, ReadOnlyFileCannotBeReplaced) {
 // then written whole to the new destination.
 TEST_F(ReportOutputTest, FailedWriteAsksForTheDestinationAgainAndWritesTheWholeReport) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
-    Program program(ProgramId::GroupComparison, "line f\nline /dev/full\nline f\nline good.txt\n");
+    Program program(directory_, ProgramId::GroupComparison, "line f\nline /dev/full\nline f\nline good.txt\n");
     int tries = 0;
     ASSERT_TRUE(statistics::WriteReport(program.session, program.output, statistics::kNormalPrinterWidth, [&] {
         ++tries;
@@ -334,7 +339,7 @@ TEST_F(ReportOutputTest, FailedWriteAsksForTheDestinationAgainAndWritesTheWholeR
 
 // The printer's own words are shown, and another destination can be chosen.
 TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
-    Program program(ProgramId::GroupComparison, "line P\nline F\nline out.txt\n", Options("missing/printer.out"));
+    Program program(directory_, ProgramId::GroupComparison, "line P\nline F\nline out.txt\n", Options("missing/printer.out"));
     ASSERT_TRUE(ChooseReportDestination(program.session, program.output));
     EXPECT_EQ(program.output.reportToFile(), 1);
     EXPECT_EQ(program.row(1), "cannot write the printer file missing/printer.out");
@@ -345,19 +350,19 @@ TEST_F(ReportOutputTest, PrinterThatCannotBeReachedIsToldWithItsMessage) {
 // A file this run created and could not write is removed; a file that was there before (a
 // device, an older report) is left.
 TEST_F(ReportOutputTest, AReportFileThatCouldNotBeWrittenIsRemovedWhenThisRunCreatedIt) {
-    std::filesystem::create_symlink("/dev/full", "full-link");
+    std::filesystem::create_symlink("/dev/full", directory_ / "full-link");
     ReportOutput output;
-    output.openFile(platform::FileService(), "full-link");
+    output.openFile(platform::FileService(directory_), "full-link");
     EXPECT_THROW(output.writeLine("x"), statistics::ReportError);
     output.abandon();
-    EXPECT_TRUE(std::filesystem::is_symlink("full-link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "full-link"));
 }
 
 // A real full disk: a small file system of its own (a child process in a mount namespace of its
 // own, so nothing is left mounted), filled up. The report file is created, its first write fails,
 // and it is removed: no empty report is left behind. Needs the right to mount (root).
 TEST_F(ReportOutputTest, AFullDiskLeavesNoEmptyReportBehind) {
-    std::filesystem::create_directory("disk");
+    std::filesystem::create_directory(directory_ / "disk");
     const std::string disk = (directory_ / "disk").string();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

@@ -104,16 +104,8 @@ ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, cons
     return result;
 }
 
-// The programs are given the folder (run, and the hosts of the dialog tests); the test bodies
-// still name their files relative to the current directory, so it changes to the folder too.
-void ScenarioTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    directory_ = folder_.path();
-    std::filesystem::current_path(directory_);
-}
-
-// The folder itself goes with the test object, after the working directory is back.
-void ScenarioTest::TearDown() { std::filesystem::current_path(previous_); }
+// The programs are given the folder as their working folder; the current directory stays.
+void ScenarioTest::SetUp() { directory_ = folder_.path(); }
 
 void ScenarioTest::writeFile(const std::string& name, const std::string& contents) {
     std::ofstream file(directory_ / name, std::ios::binary);

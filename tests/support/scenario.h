@@ -62,13 +62,15 @@ struct ReplayResult {
 
 ReplayResult ParseReplayOutput(ReplayStatus status, const std::string& out, const std::string& err);
 
-// A fresh temporary directory that becomes the current directory for the test's lifetime.
+// A fresh temporary folder, the working folder of the programs the test runs (the current
+// directory is left as it is).
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Writes a file (bytes as given) into the working directory.
+    // The path of a file of the working folder.
+    std::string path(const std::string& name) const { return (directory_ / name).string(); }
+    // Writes a file (bytes as given) into the working folder.
     void writeFile(const std::string& name, const std::string& contents);
     std::string readFile(const std::string& name) const;
     bool exists(const std::string& name) const;
@@ -82,7 +84,6 @@ protected:
 
 private:
     TemporaryFolder folder_{"scenario"};
-    std::filesystem::path previous_;
 };
 
 }  // namespace qv::testing
