@@ -2,12 +2,14 @@
 // to every item.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "regression/case_matrix.h"
 #include "regression/field_list.h"
 #include "regression/least_squares.h"
+#include "regression/scatter_plot_geometry.h"
 
 namespace qv::regression {
 
@@ -22,9 +24,7 @@ struct PlotInputs {
     int pointCount = 0;
     std::string xLabel;
     std::string yLabel;
-    bool drawLine = false;  // draw y = intercept + slope * x
-    float intercept = 0;
-    float slope = 0;
+    std::optional<LineEquation> line;  // the straight line drawn with the points, if any
 };
 
 // What the items leave for the dialogs that follow them (plots, residuals, predictions).

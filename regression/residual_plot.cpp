@@ -16,9 +16,7 @@ void PlotResiduals(shell::Session& session, ProgramState& state, const std::stri
     state.plot.xLabel = xLabel;
     state.plot.yLabel = "RESIDUALS";
     state.plot.pointCount = n;
-    state.plot.drawLine = true;
-    state.plot.intercept = 0;
-    state.plot.slope = 0;
+    state.plot.line = LineEquation{0, 0};  // the zero line
     ScatterPlot(session, state);
 }
 

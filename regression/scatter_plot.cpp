@@ -96,9 +96,7 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         AskRange(session, "y", y);
 
         console.clear();
-        std::optional<LineEquation> line;
-        if (plot.drawLine) line = LineEquation{plot.intercept, plot.slope};
-        const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, line);
+        const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, plot.line);
         graphics.switchMode(session.settings.graphicsMode);
 
         for (size_t k = 0; k < frame.yLabels.size(); ++k) {

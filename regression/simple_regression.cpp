@@ -203,9 +203,7 @@ void RunSimpleRegression(shell::Session& session, ProgramState& state) {
         state.plot.pointCount = state.caseCount;
         state.plot.xLabel = FieldName(session.database, state.selectedFields[1]);
         state.plot.yLabel = FieldName(session.database, state.selectedFields[2]);
-        state.plot.drawLine = true;
-        state.plot.intercept = state.intercept;
-        state.plot.slope = state.slope;
+        state.plot.line = LineEquation{state.intercept, state.slope};
         ShowSimpleRegressionPlots(session, state);
     }
     SimplePredictionDialog(session, state);

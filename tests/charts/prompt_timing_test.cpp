@@ -92,7 +92,7 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
         state.caseMatrix(i, 2) = i;
         state.yValues[static_cast<size_t>(i)] = 2 * i;
     }
-    state.plot = {3, "X", "Y", 0, 0, 0};
+    state.plot = {3, "X", "Y", std::nullopt};
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     // The 51st poll erases the line and passes over the key it brought.
     EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot), "Choose    Esc:Exit    R:replot");
@@ -108,7 +108,7 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptInMode1WithoutMovingThePicture) {
         state.caseMatrix(i, 2) = i;
         state.yValues[static_cast<size_t>(i)] = 2 * i;
     }
-    state.plot = {3, "X", "Y", 0, 0, 0};
+    state.plot = {3, "X", "Y", std::nullopt};
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     std::string before;
     std::string after;

@@ -27,7 +27,7 @@ protected:
             state_.yValues[i + 1] = ys[i];
         }
         state_.caseCount = static_cast<int>(xs.size());
-        state_.plot = {static_cast<int>(xs.size()), "X", "Y", false, 0, 0};
+        state_.plot = {static_cast<int>(xs.size()), "X", "Y", std::nullopt};
     }
     ReplayResult plot(const std::string& script) {
         return runDialog(shell::ProgramId::Regression, script,
@@ -142,7 +142,9 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
     const Screen& drawn = r.requested(0);
     EXPECT_EQ(drawn.row(24).find("X1"), 38u);  // column (80 - 2) / 2 = 39
     EXPECT_EQ(drawn.row(10), "R");  // "RESIDUALS" down column 1
-    EXPECT_FLOAT_EQ(state_.plot.intercept, 0.0f);
+    ASSERT_TRUE(state_.plot.line);
+    EXPECT_FLOAT_EQ(state_.plot.line->intercept, 0.0f);
+    EXPECT_FLOAT_EQ(state_.plot.line->slope, 0.0f);
     EXPECT_EQ(state_.plot.yLabel, "RESIDUALS");
     EXPECT_EQ(state_.yValues[1], static_cast<double>(static_cast<float>(y1)));
     EXPECT_EQ(state_.yValues[2], static_cast<double>(static_cast<float>(y2)));
