@@ -13,6 +13,23 @@ namespace qv::platform {
 
 namespace {
 
+// The error number that an operating-system error (errno) becomes on this machine.
+ErrorCode ErrorCodeFromErrno(int err) {
+    switch (err) {
+    case ENOENT: return ErrorCode::FileNotFound;
+    case ENOTDIR: return ErrorCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorCode::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT: return ErrorCode::DiskFull;
+    case ENAMETOOLONG:
+    case EINVAL: return ErrorCode::BadFileName;
+    case EISDIR: return ErrorCode::PathFileAccessError;
+    default: return ErrorCode::DeviceFault;
+    }
+}
+
 // Creates `path` only when nothing is at that name, a link included: never follows one.
 FileStatus CreateExclusive(const std::string& path, WritableFile& file);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/run_time_error.h"
 
 namespace qv::platform {
@@ -85,7 +86,7 @@ std::string EncodePng(const IndexedImage& image) {
 
 void WritePng(const std::string& path, const RgbImage& image) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) throw RunTimeError(ErrorCodeFromErrno(errno));
+    if (file == nullptr) throw RunTimeError(FileErrorCode(FileStatus{errno}, FileOperation::Write));
 
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -107,7 +108,7 @@ void WritePng(const std::string& path, const RgbImage& image) {
     if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
     // A failed write (a full disk) leaves its errno behind; an encoder failure has none of its own.
     const int err = !flushed ? flushErrno : !closed ? closeErrno : encodeErrno;
-    throw RunTimeError(err != 0 ? ErrorCodeFromErrno(err) : ErrorCode::DeviceFault);
+    throw RunTimeError(err != 0 ? FileErrorCode(FileStatus{err}, FileOperation::Write) : ErrorCode::DeviceFault);
 }
 
 // Far beyond any screen picture; keeps a damaged header from asking for gigabytes.
@@ -115,7 +116,7 @@ constexpr png_uint_32 kMaxReadSide = 8192;
 
 RgbImage ReadPng(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) throw RunTimeError(ErrorCodeFromErrno(errno));
+    if (file == nullptr) throw RunTimeError(FileErrorCode(FileStatus{errno}, FileOperation::Read));
 
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

@@ -46,7 +46,4 @@ private:
     std::string deviceMessage_;
 };
 
-// The error number that an operating-system error (errno) becomes on this machine.
-ErrorCode ErrorCodeFromErrno(int err);
-
 }  // namespace qv::platform

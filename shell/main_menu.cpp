@@ -22,7 +22,8 @@ namespace {
 // switching and refusals are handled inside.
 int ShowMenu(Session& session, const ProgramDefinition& definition);
 
-// The box and the highlight, then the keys: returns with CurrentChoice set (90 for help).
+// The box and the highlight, then the keys: returns with CurrentChoice (menu.currentChoice) set
+// (90 for help).
 void RunSelection(Session& session);
 
 // Clears the screen and runs the help viewer, waiting for it.

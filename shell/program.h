@@ -14,7 +14,7 @@ namespace qv::shell {
 struct ProgramDefinition {
     ProgramId id = ProgramId::GroupComparison;
     std::vector<std::string> items;  // menu texts of the own items, in order
-    std::string itemAvailability;    // "0"/"1" per own item: which need an open database
+    std::string itemAvailability;    // ItemAvailability: "0"/"1" per own item, which need an open database
     std::string limitsText;          // row 24 of the menu, from column 1
     // Runs own item 1..items.size(); returns to the main loop. The program's own state (case
     // arrays, tables, last results) lives in an object of its folder that its RunProgram creates

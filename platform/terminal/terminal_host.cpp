@@ -158,9 +158,12 @@ public:
         session_.ignoreInterrupts(true);
         std::vector<std::string> arguments = argv;
         std::vector<char*> childArgv = ArgumentVector(arguments);
+        // The command runs in the working folder, so that the help viewer reads the folder's help file.
+        const std::string folder = files().folder().string();
         const pid_t child = ::fork();
         if (child == 0) {
             TerminalSession::defaultSignalsForChild();
+            if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
             ::execv(path->c_str(), childArgv.data());
             ::_exit(127);
         }

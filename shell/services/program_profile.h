@@ -14,7 +14,7 @@ using ModuleId = ProgramId;
 
 // How the menu refuses an own item that needs a database while none is open.
 enum class RefusalRule {
-    BeepOnOne,          // a "1" in ItemAvailability needs a database: one beep
+    BeepOnOne,          // a "1" in ItemAvailability (itemAvailability) needs a database: one beep
     MessageUnlessZero,  // all but a "0" needs one: the refusal line on row 25 and a pause
 };
 

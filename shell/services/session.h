@@ -39,7 +39,7 @@ struct MenuState {
     std::vector<MenuFileEntry> entries;  // from QVMENU.INI, at most 10
     std::vector<std::string> lines;      // own items, entries, quit line
     int ownItemCount = 0;
-    int16_t currentChoice = 0;
+    int16_t currentChoice = 0;  // CurrentChoice: the highlighted menu line, from 1 (90 for help)
     int lineCount() const { return static_cast<int>(lines.size()); }
 };
 
