@@ -1,5 +1,6 @@
-// The case matrix of the regression program: double-precision values indexed (case, column),
-// both counted from 0 (index 0 is never used; case i is row i). Re-sizing discards the contents.
+// `CaseMatrix`, the case matrix of the regression program: double-precision values indexed
+// (case, column), both from 1 (row 0 and column 0 exist and are never used; case i is row i).
+// Re-sizing discards the contents.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +25,6 @@ public:
 
     double& operator()(int i, int j) { return values_[offset(i, j)]; }
     double operator()(int i, int j) const { return values_[offset(i, j)]; }
-
-    void swapRows(int a, int b) {
-        for (int j = 0; j <= lastColumn_; ++j) std::swap((*this)(a, j), (*this)(b, j));
-    }
 
 private:
     size_t offset(int i, int j) const {

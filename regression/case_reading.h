@@ -10,28 +10,37 @@
 #include <vector>
 
 #include "database/table/database_state.h"
+#include "regression/field_list.h"
 #include "shell/services/session.h"
 
 namespace qv::regression {
 
 struct CaseCount {
-    float n = 0;                // cases stored
+    int n = 0;                  // cases stored
     bool limitReached = false;  // reading stopped at the limit
     int64_t recordsWalked = 0;  // the records read until then, deleted and missing ones included
 };
 
-// Reads `fields` (field numbers from 1) of each record and hands the values of a kept record, in
-// the order of `fields`, to `store` with its case number n (from 1). Stops when n reaches `limit`.
+// The cases an analysis read, for its report.
+struct CasesRead {
+    int n = 0;
+    // "first N of M records used" when the case limit stopped the reading, else empty.
+    std::string recordsUsed;
+};
+
 // The limit message of an analysis that stopped at its limit (seen through the error tone and a
 // silence) and the text of the records used; empty when the limit was not reached.
-std::string ShowLimitReached(shell::Session& session, const CaseCount& count, float limit);
+std::string ShowLimitReached(shell::Session& session, const CaseCount& count, int limit);
 
 // " (first N of M records used)" beside a count of cases, or nothing.
 inline std::string RecordsUsedNote(const std::string& recordsUsed) {
     return recordsUsed.empty() ? std::string() : " (" + recordsUsed + ")";
 }
 
-CaseCount ReadCases(const database::DatabaseState& database, const std::vector<int>& fields, float limit,
+// Reads `fields` of each record and hands the values of a kept record to `store` with its case
+// number n (from 1): values[k] (indexed from 1, element 0 unused) is the value of fields[k]. Stops
+// when n reaches `limit`.
+CaseCount ReadCases(const database::DatabaseState& database, const FieldList& fields, int limit,
                     const std::function<void(int n, const std::vector<double>& values)>& store);
 
 }  // namespace qv::regression

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
+#include "core/sorting.h"
 #include "statistics/accurate_variance.h"
 
 namespace qv::regression {
 
-PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
+PearsonResult PearsonPair(const CaseMatrix& cases, int n) {
     PearsonResult result;
-    const long m = core::RoundToInteger(n);
+    const int m = n;
     if (m < 1) {
         result.gap = PearsonGap::NoCases;
         return result;
@@ -30,7 +32,7 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
         syy += y * y;
         sxy += x * y;
     }
-    const double nn = n;
+    const double nn = static_cast<double>(n);
     const double xSpread = nn * sxx - sx * sx;
     const double ySpread = nn * syy - sy * sy;
     // The same sums about the means, in a second pass: values near 10^6 with a small spread cancel
@@ -71,24 +73,12 @@ PearsonResult PearsonPair(const CaseMatrix& cases, float n) {
 }
 
 void SortPairs(CaseMatrix& cases, int m) {
-    int gap = m;
-    for (;;) {
-        gap /= 2;
-        if (gap == 0) return;
-        for (int j = 1; j <= m - gap; ++j) {
-            int i = j;
-            while (i >= 1) {
-                const int l = i + gap;
-                if (cases(i, 1) >= cases(l, 1)) {
-                    std::swap(cases(i, 1), cases(l, 1));
-                    std::swap(cases(i, 2), cases(l, 2));
-                    i -= gap;
-                } else {
-                    break;
-                }
-            }
-        }
-    }
+    core::GapHalvingSort(
+        m, [&](int i, int l) { return cases(i, 1) >= cases(l, 1); },
+        [&](int i, int l) {
+            std::swap(cases(i, 1), cases(l, 1));
+            std::swap(cases(i, 2), cases(l, 2));
+        });
 }
 
 void RankColumn(CaseMatrix& cases, int m, float lastRank) {
@@ -105,10 +95,10 @@ void RankColumn(CaseMatrix& cases, int m, float lastRank) {
     }
 }
 
-SpearmanResult SpearmanRho(CaseMatrix& cases, float n) {
+SpearmanResult SpearmanRho(CaseMatrix& cases, int n) {
     if (n <= 1) return {SpearmanGap::TooFewCases, 0};
-    const int m = static_cast<int>(core::RoundToInteger(n));
-    const float N = n;
+    const int m = n;
+    const float N = static_cast<float>(n);
     // A variable that does not vary has no ranks to correlate; told from the values themselves,
     // since the single-precision rank sums leave its factor only near 0.
     bool firstVaries = false, secondVaries = false;

@@ -26,16 +26,15 @@ struct PearsonResult {
     bool coefficientDefined() const {
         return gap == PearsonGap::None || gap == PearsonGap::TwoCases || gap == PearsonGap::PerfectCorrelation;
     }
-    bool tTestDefined() const { return gap == PearsonGap::None; }
 };
 
 // r = (n Sxy - Sx Sy) / sqrt((n Sxx - Sx^2)(n Syy - Sy^2)), kept when it lies within 1 part in
 // 10^4 of the same coefficient of the sums about the means (a second pass); otherwise that one.
 // Then se = sqrt((1 - r^2) / (n - 2)) and t = r / se.
-PearsonResult PearsonPair(const CaseMatrix& cases, float n);
+PearsonResult PearsonPair(const CaseMatrix& cases, int n);
 
-// Shell sort of rows 1..m by column 1, ascending, column 2 moving with its row; equal keys are
-// exchanged too.
+// Rows 1..m sorted by column 1, ascending, by the gap-halving sort, column 2 moving with its row;
+// equal keys are exchanged too.
 void SortPairs(CaseMatrix& cases, int m);
 
 // Column 1, sorted ascending, replaced by its ranks: a run of equal values gets the mean of its
@@ -54,6 +53,6 @@ struct SpearmanResult {
 // rho = (N C - T) / sqrt((N A - T)(N B - T)) with T = (N(N + 1))^2 / 4. There is no coefficient
 // for n of 1 or less, nor when a factor under the root is not positive (a variable that does not
 // vary).
-SpearmanResult SpearmanRho(CaseMatrix& cases, float n);
+SpearmanResult SpearmanRho(CaseMatrix& cases, int n);
 
 }  // namespace qv::regression

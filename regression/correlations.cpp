@@ -6,10 +6,12 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/correlation_coefficients.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -19,7 +21,7 @@ namespace {
 using core::FormatWithPicture;
 using core::FreeNumberForm;
 
-const std::string kHorizontalLine(79, '\xC4');
+const std::string kHorizontalLine(79, platform::cp437::kHorizontal);
 
 void PrintSelectionError(shell::Session& session) {
     session.console.printLine();
@@ -39,13 +41,12 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
         const std::optional<VariableList> asked =
             AskVariableList(session, "Select variables", " fields to use (ie 1,3) (Enter cancels):");
         if (!asked) return false;
-        state.selectedCount = 0;
         const VariableList& list = *asked;
         if (!list.valid) {
             PrintSelectionError(session);
             continue;
         }
-        if (list.fields.size() < 2) {
+        if (list.fields.count() < 2) {
             console.beep();
             console.printLine();
             console.printLine("MINIMUM NUMBER OF VARIABLES TO USE IS " + FreeNumberForm(2.0f));
@@ -55,55 +56,53 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
             continue;
         }
         state.selectedFields = list.fields;
-        state.selectedCount = static_cast<float>(list.fields.size());
         return true;
     }
 }
 
 // Every selected field is read, so that a missing value in any of them drops the case; the first
 // two go into the case matrix.
-void ReadCorrelationCases(shell::Session& session, ProgramState& state) {
-    std::vector<int> fields;
-    for (const float f : state.selectedFields) fields.push_back(core::RoundToInt16(f));
-    const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
+CasesRead ReadCorrelationCases(shell::Session& session, ProgramState& state) {
+    const CaseCount count = ReadCases(session.database, state.selectedFields, kMaxMultipleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.caseMatrix(n, 1) = values[0];
-                                          state.caseMatrix(n, 2) = values[1];
+                                          state.caseMatrix(n, 1) = values[1];
+                                          state.caseMatrix(n, 2) = values[2];
                                       });
-    state.caseCount = count.n;
     if (count.limitReached) session.console.printLine();
-    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
+    const CasesRead read{count.n, ShowLimitReached(session, count, kMaxMultipleCases)};
     if (count.limitReached) {
         session.console.printLine();
         session.console.printLine();
     }
+    return read;
 }
 
 std::string UndefinedReason(shell::Session& session, const ProgramState& state, PearsonGap gap) {
     switch (gap) {
     case PearsonGap::NoCases: return "no data points were read.";
-    case PearsonGap::FirstConstant: return FieldName(session.database, state.selectedFields[0]) + " does not vary.";
-    case PearsonGap::SecondConstant: return FieldName(session.database, state.selectedFields[1]) + " does not vary.";
+    case PearsonGap::FirstConstant: return FieldName(session.database, state.selectedFields[1]) + " does not vary.";
+    case PearsonGap::SecondConstant: return FieldName(session.database, state.selectedFields[2]) + " does not vary.";
     default: return {};
     }
 }
 
-void PrintResults(shell::Session& session, ProgramState& state) {
+void PrintResults(shell::Session& session, ProgramState& state, const CasesRead& read) {
     auto& console = session.console;
-    const float n = state.caseCount;
+    const int n = read.n;
     const PearsonResult pearson = PearsonPair(state.caseMatrix, n);
 
     shell::ScreenReset(session);
     const std::string title = "Correlation Coefficient";
     shell::UseBarColours(session);
-    console.printLine(title + core::Blanks(78 - static_cast<int>(title.size())));
+    console.printLine(core::PadToWidth(title, 78));
     shell::UseTextColours(session);
     console.printLine();
     console.printLine("Database:" + session.database.name);
-    console.printLine("Variables used are:" + FieldName(session.database, state.selectedFields[0]) + " and " +
-                      FieldName(session.database, state.selectedFields[1]));
+    console.printLine("Variables used are:" + FieldName(session.database, state.selectedFields[1]) + " and " +
+                      FieldName(session.database, state.selectedFields[2]));
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
+    console.printLine(FreeNumberForm(static_cast<float>(n)) + " data points used in the calculation." +
+                      RecordsUsedNote(read.recordsUsed));
     console.printLine();
 
     if (!pearson.coefficientDefined()) {
@@ -128,7 +127,7 @@ void PrintResults(shell::Session& session, ProgramState& state) {
             console.printLine("t cannot be computed: the correlation is perfect, so there is no standard error.");
             console.printLine();
         } else {
-            const float df = n - 2;
+            const float df = static_cast<float>(n - 2);
             console.print("t = " + FreeNumberForm(pearson.t) + " with " + FreeNumberForm(df) +
                           " degrees of freedom.   ");
             const float p = statistics::FTestP(1, df, pearson.t * pearson.t);
@@ -153,11 +152,11 @@ void PrintResults(shell::Session& session, ProgramState& state) {
         break;
     case SpearmanGap::FirstConstant:
         console.print("Spearman's coefficient cannot be computed: " +
-                      FieldName(session.database, state.selectedFields[0]) + " does not vary.");
+                      FieldName(session.database, state.selectedFields[1]) + " does not vary.");
         break;
     case SpearmanGap::SecondConstant:
         console.print("Spearman's coefficient cannot be computed: " +
-                      FieldName(session.database, state.selectedFields[1]) + " does not vary.");
+                      FieldName(session.database, state.selectedFields[2]) + " does not vary.");
         break;
     }
     console.printLine();
@@ -167,9 +166,9 @@ void PrintResults(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-void Correlations(shell::Session& session, ProgramState& state) {
+void RunCorrelations(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::CorrelationChoice);
+    shell::StepScope step(session, shell::Ref::CorrelationChoice);
     shell::ScreenReset(session);
     console.printLine(kHorizontalLine);
     console.locate(console.row(), 29);
@@ -180,13 +179,14 @@ void Correlations(shell::Session& session, ProgramState& state) {
     state.resizeForSimpleCases();
     if (!ChooseVariables(session, state)) return;
 
-    session.at(core::Ref::CorrelationReading);
-    ReadCorrelationCases(session, state);
+    step.next(shell::Ref::CorrelationReading);
+    const CasesRead read = ReadCorrelationCases(session, state);
+    state.caseCount = read.n;
 
-    session.at(core::Ref::CorrelationOutput);
-    PrintResults(session, state);
+    step.next(shell::Ref::CorrelationOutput);
+    PrintResults(session, state, read);
     console.locate(25, 1);
-    console.print(shell::PressEnterText(session.module));
+    console.print(session.profile.pressEnterText);
     console.readLine();
 }
 

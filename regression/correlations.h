@@ -7,6 +7,6 @@
 
 namespace qv::regression {
 
-void Correlations(shell::Session& session, ProgramState& state);
+void RunCorrelations(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::regression

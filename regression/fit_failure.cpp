@@ -10,7 +10,7 @@ void ReportFitFailure(shell::Session& session) {
     console.printLine();
     console.printLine("ERROR- There are problems with the data, no solution is possible.");
     console.printLine("This could be due to sparseness, multicollinearity, zero variance, etc.");
-    console.print(std::string(shell::PressEnterText(session.module)) + " to continue:");
+    console.print(std::string(session.profile.pressEnterText) + " to continue:");
     console.readLine();
 }
 

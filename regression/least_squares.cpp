@@ -1,5 +1,6 @@
 #include "regression/least_squares.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -105,10 +106,12 @@ LeastSquaresResult NormalEquationsFit(CaseMatrix& cases, const std::vector<doubl
 bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, int p, LeastSquaresResult& out,
                 std::vector<double>& fitted) {
     using Real = long double;
-    constexpr int kMostSlopes = kMostFitColumns - 1;
-    const int k = p - 1;  // slopes; slope a (from 0) belongs to column a + 2
-    if (n < 1 || k < 1 || k > kMostSlopes) return false;
-    auto x = [&](int i, int a) { return static_cast<Real>(cases(i, a + 2)); };
+    // The work arrays of the slopes are indexed by the column of their variable, 2..p (0 and 1 are
+    // not used): the intercept comes from the means.
+    using ColumnVector = std::array<Real, kMostFitColumns + 1>;
+    using ColumnMatrix = std::array<ColumnVector, kMostFitColumns + 1>;
+    if (n < 1 || p < 2 || p > kMostFitColumns) return false;
+    auto x = [&](int i, int a) { return static_cast<Real>(cases(i, a)); };
     auto yv = [&](int i) { return static_cast<Real>(y[static_cast<size_t>(i)]); };
 
     // The means, each corrected by the mean of the deviations from it.
@@ -121,86 +124,91 @@ bool CentredFit(const CaseMatrix& cases, const std::vector<double>& y, int n, in
         return m + deviations / n;
     };
     const Real yMean = meanOf(yv);
-    Real mean[kMostSlopes] = {};
-    for (int a = 0; a < k; ++a) mean[a] = meanOf([&](int i) { return x(i, a); });
+    ColumnVector mean{};
+    for (int a = 2; a <= p; ++a) mean[a] = meanOf([&](int i) { return x(i, a); });
 
     // Centred cross-products of the independent columns, and with y.
-    Real c[kMostSlopes][kMostSlopes] = {};
-    Real cy[kMostSlopes] = {};
+    ColumnMatrix c{};
+    ColumnVector cy{};
     for (int i = 1; i <= n; ++i) {
         const Real dy = yv(i) - yMean;
-        for (int a = 0; a < k; ++a) {
+        for (int a = 2; a <= p; ++a) {
             const Real da = x(i, a) - mean[a];
             cy[a] += da * dy;
-            for (int b = 0; b <= a; ++b) c[a][b] += da * (x(i, b) - mean[b]);
+            for (int b = 2; b <= a; ++b) c[a][b] += da * (x(i, b) - mean[b]);
         }
     }
-    for (int a = 0; a < k; ++a) {
-        for (int b = a + 1; b < k; ++b) c[a][b] = c[b][a];
+    for (int a = 2; a <= p; ++a) {
+        for (int b = a + 1; b <= p; ++b) c[a][b] = c[b][a];
     }
 
-    // Scaled to unit diagonal and reduced beside the identity by Gauss-Jordan with row exchanges.
-    Real scale[kMostSlopes];
-    for (int a = 0; a < k; ++a) {
+    // Scaled to unit diagonal and reduced by Gauss-Jordan with row exchanges: `reduced` becomes the
+    // identity and `inverted`, which starts as the identity, the inverse.
+    ColumnVector scale{};
+    for (int a = 2; a <= p; ++a) {
         if (!(c[a][a] > 0)) return false;
         scale[a] = 1 / std::sqrt(c[a][a]);
     }
-    Real r[kMostSlopes][2 * kMostSlopes] = {};
-    for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) r[a][b] = c[a][b] * scale[a] * scale[b];
-        r[a][k + a] = 1;
+    ColumnMatrix reduced{};
+    ColumnMatrix inverted{};
+    for (int a = 2; a <= p; ++a) {
+        for (int b = 2; b <= p; ++b) reduced[a][b] = c[a][b] * scale[a] * scale[b];
+        inverted[a][a] = 1;
     }
-    for (int col = 0; col < k; ++col) {
+    for (int col = 2; col <= p; ++col) {
         int best = col;
-        for (int row = col + 1; row < k; ++row) {
-            if (std::fabs(r[row][col]) > std::fabs(r[best][col])) best = row;
+        for (int row = col + 1; row <= p; ++row) {
+            if (std::fabs(reduced[row][col]) > std::fabs(reduced[best][col])) best = row;
         }
         // Collinear variables leave a pivot that is only rounding.
-        if (!(std::fabs(r[best][col]) > 1e-13L)) return false;
-        for (int j = 0; j < 2 * k; ++j) std::swap(r[col][j], r[best][j]);
-        const Real pivot = r[col][col];
-        for (int j = 0; j < 2 * k; ++j) r[col][j] /= pivot;
-        for (int row = 0; row < k; ++row) {
-            const Real factor = r[row][col];
+        if (!(std::fabs(reduced[best][col]) > 1e-13L)) return false;
+        std::swap(reduced[col], reduced[best]);
+        std::swap(inverted[col], inverted[best]);
+        const Real pivot = reduced[col][col];
+        for (int j = 2; j <= p; ++j) reduced[col][j] /= pivot;
+        for (int j = 2; j <= p; ++j) inverted[col][j] /= pivot;
+        for (int row = 2; row <= p; ++row) {
+            const Real factor = reduced[row][col];
             if (row == col || factor == 0) continue;
-            for (int j = 0; j < 2 * k; ++j) r[row][j] -= factor * r[col][j];
+            for (int j = 2; j <= p; ++j) reduced[row][j] -= factor * reduced[col][j];
+            for (int j = 2; j <= p; ++j) inverted[row][j] -= factor * inverted[col][j];
         }
     }
     // The inverse of the centred cross-products, and the slopes.
-    auto inverse = [&](int a, int b) { return r[a][k + b] * scale[a] * scale[b]; };
-    Real slope[kMostSlopes] = {};
-    for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) slope[a] += inverse(a, b) * cy[b];
+    auto inverse = [&](int a, int b) { return inverted[a][b] * scale[a] * scale[b]; };
+    ColumnVector slope{};
+    for (int a = 2; a <= p; ++a) {
+        for (int b = 2; b <= p; ++b) slope[a] += inverse(a, b) * cy[b];
     }
     Real intercept = yMean;
-    for (int a = 0; a < k; ++a) intercept -= slope[a] * mean[a];
+    for (int a = 2; a <= p; ++a) intercept -= slope[a] * mean[a];
 
     // The inverse of the whole cross-product matrix (the intercept first) from the centred one:
     // corner 1/n + m'C⁻¹m, border -C⁻¹m, and C⁻¹ itself.
-    Real inverseMean[kMostSlopes] = {};
-    for (int a = 0; a < k; ++a) {
-        for (int b = 0; b < k; ++b) inverseMean[a] += inverse(a, b) * mean[b];
+    ColumnVector inverseMean{};
+    for (int a = 2; a <= p; ++a) {
+        for (int b = 2; b <= p; ++b) inverseMean[a] += inverse(a, b) * mean[b];
     }
     Real corner = static_cast<Real>(1) / n;
-    for (int a = 0; a < k; ++a) corner += mean[a] * inverseMean[a];
+    for (int a = 2; a <= p; ++a) corner += mean[a] * inverseMean[a];
     out.xtxInverse[1][1] = static_cast<double>(corner);
-    for (int a = 0; a < k; ++a) {
-        out.xtxInverse[1][a + 2] = out.xtxInverse[a + 2][1] = static_cast<double>(-inverseMean[a]);
-        for (int b = 0; b < k; ++b) out.xtxInverse[a + 2][b + 2] = static_cast<double>(inverse(a, b));
+    for (int a = 2; a <= p; ++a) {
+        out.xtxInverse[1][a] = out.xtxInverse[a][1] = static_cast<double>(-inverseMean[a]);
+        for (int b = 2; b <= p; ++b) out.xtxInverse[a][b] = static_cast<double>(inverse(a, b));
     }
     out.coefficients[1] = static_cast<double>(intercept);
-    for (int a = 0; a < k; ++a) out.coefficients[static_cast<size_t>(a + 2)] = static_cast<double>(slope[a]);
+    for (int a = 2; a <= p; ++a) out.coefficients[static_cast<size_t>(a)] = static_cast<double>(slope[a]);
 
     // The sums of squares about the mean and about the fitted values.
     Real sst = 0, sse = 0, ssr = 0;
     for (int i = 1; i <= n; ++i) {
         Real fit = yMean;
-        for (int a = 0; a < k; ++a) fit += slope[a] * (x(i, a) - mean[a]);
+        for (int a = 2; a <= p; ++a) fit += slope[a] * (x(i, a) - mean[a]);
         fitted[static_cast<size_t>(i)] = static_cast<double>(fit);
         sst += (yv(i) - yMean) * (yv(i) - yMean);
         sse += (yv(i) - fit) * (yv(i) - fit);
     }
-    for (int a = 0; a < k; ++a) ssr += slope[a] * cy[a];
+    for (int a = 2; a <= p; ++a) ssr += slope[a] * cy[a];
     out.yMean = static_cast<double>(yMean);
     out.sst = static_cast<double>(sst);
     out.ssr = static_cast<double>(ssr);

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/fit_failure.h"
 #include "regression/fit_picture.h"
@@ -15,6 +16,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -24,7 +26,7 @@ namespace {
 using core::FormatWithPicture;
 using core::FreeNumberForm;
 
-const std::string kHorizontalLine(79, '\xC4');
+const std::string kHorizontalLine(79, platform::cp437::kHorizontal);
 const std::string kDashes(79, '-');
 
 enum class Outcome { Done, Cancelled };
@@ -56,14 +58,12 @@ Outcome ChooseIndependentVariables(shell::Session& session, ProgramState& state)
         const std::optional<VariableList> asked = AskVariableList(
             session, "INDEPENDENT VARIABLE", " field(s) to use(ie 1,3,2,5,4) (Enter cancels):");
         if (!asked) return Outcome::Cancelled;
-        state.selectedCount = 0;
         const VariableList& list = *asked;
         if (!list.valid || list.fields.empty()) {
             PrintSelectionError(session, "Error in selection, try again");
             continue;
         }
         state.selectedFields = list.fields;
-        state.selectedCount = static_cast<float>(list.fields.size());
         return Outcome::Done;
     }
 }
@@ -82,18 +82,20 @@ Outcome ChooseDependentVariable(shell::Session& session, ProgramState& state) {
         const std::string answer = console.readLine();
         if (answer.empty()) return Outcome::Cancelled;
         const std::optional<float> v = AnswerValue(answer);
+        // Refused when its value is that of an independent field (whole numbers, typed as digits).
         bool chosen = false;
-        for (const float f : state.selectedFields) chosen = chosen || (v && f == *v);
+        for (const int f : state.selectedFields) chosen = chosen || (v && static_cast<float>(f) == *v);
         if (!v || !AcceptsFieldNumber(session.database, *v) || chosen) {
             PrintSelectionError(session, "ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.dependentField = *v;
+        state.dependentField = FieldNumber(*v);
         return Outcome::Done;
     }
 }
 
-void ReadMultipleCases(shell::Session& session, ProgramState& state) {
+// Y into YValues, the j-th independent variable into CaseMatrix column j + 1.
+CasesRead ReadMultipleCases(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
     shell::ScreenReset(session);
     console.printLine("Multiple Linear Regression");
@@ -103,7 +105,7 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.printLine(FieldName(session.database, state.dependentField));
     console.printLine();
     console.print("Independent variables:");
-    for (const float f : state.selectedFields) {
+    for (const int f : state.selectedFields) {
         console.tab(24);
         console.printLine(FieldName(session.database, f));
     }
@@ -111,22 +113,24 @@ void ReadMultipleCases(shell::Session& session, ProgramState& state) {
     console.locate(25, 1);
     console.print("Reading data...");
 
-    std::vector<int> fields = {core::RoundToInt16(state.dependentField)};
-    for (const float f : state.selectedFields) fields.push_back(core::RoundToInt16(f));
+    // Y is entry 1 of the fields read, so that the j-th independent variable is entry j + 1 and goes
+    // into column j + 1.
+    FieldList fields{state.dependentField};
+    for (const int f : state.selectedFields) fields.append(f);
     const CaseCount count = ReadCases(session.database, fields, kMaxMultipleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.yValues[static_cast<size_t>(n)] = values[0];
-                                          for (size_t j = 1; j < values.size(); ++j) {
-                                              state.caseMatrix(n, static_cast<int>(j) + 1) = values[j];
+                                          state.yValues[static_cast<size_t>(n)] = values[1];
+                                          for (int c = 2; c <= fields.count(); ++c) {
+                                              state.caseMatrix(n, c) = values[static_cast<size_t>(c)];
                                           }
                                       });
-    state.caseCount = count.n;
     if (count.limitReached) console.printLine();
-    state.recordsUsed = ShowLimitReached(session, count, kMaxMultipleCases);
+    const CasesRead read{count.n, ShowLimitReached(session, count, kMaxMultipleCases)};
     if (count.limitReached) {
         console.printLine();
         console.printLine();
     }
+    return read;
 }
 
 // The p-value of a coefficient's t; "N.A." when the routine reports its error flag.
@@ -138,9 +142,9 @@ std::string CoefficientPValue(double t, int16_t dfE) {
 }
 
 void PrintCoefficientRow(shell::Session& session, const std::string& name, double coefficient, double inverseDiagonal,
-                         float& coefficientWidth, const LeastSquaresResult& fit) {
+                         int& coefficientWidth, const LeastSquaresResult& fit) {
     auto& console = session.console;
-    float width = 8;
+    int width = 8;
     console.print(name);
     console.tab(15);
     console.print(FitPicture(coefficient, coefficientWidth));
@@ -154,16 +158,21 @@ void PrintCoefficientRow(shell::Session& session, const std::string& name, doubl
     console.printLine(CoefficientPValue(t, fit.dfE));
 }
 
-void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
+// Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
+double AdjustedRSquare(double rSquare, int dfR, int n) {
+    return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
+}
+
+void PrintCoefficientTable(shell::Session& session, ProgramState& state, const CasesRead& read) {
     auto& console = session.console;
     const LeastSquaresResult& fit = state.lastFit;
-    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
+    const int k = state.selectedFields.count();
     shell::ScreenReset(session);
     console.printLine("Dependent variable is " + FieldName(session.database, state.dependentField) + ",  " +
-                      FreeNumberForm(state.selectedCount) + " independent variables," +
-                      FreeNumberForm(state.caseCount) + " cases.");
+                      FreeNumberForm(static_cast<float>(k)) + " independent variables," +
+                      FreeNumberForm(static_cast<float>(read.n)) + " cases.");
     // The line is long already: the records used stand on the line below it.
-    if (!state.recordsUsed.empty()) console.printLine(state.recordsUsed);
+    if (!read.recordsUsed.empty()) console.printLine(read.recordsUsed);
     console.printLine(kDashes);
     console.print("Variable");
     console.tab(15);
@@ -176,17 +185,17 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
     console.printLine("p(2 tail)");
     console.printLine(kDashes);
 
-    float width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12.0f : 8.0f;
+    int width = std::fabs(fit.coefficients[1]) > 1000000.0 ? 12 : 8;
     PrintCoefficientRow(session, "Intercept", fit.coefficients[1], fit.xtxInverse[1][1], width, fit);
     for (int j = 1; j <= k; ++j) {
-        PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]),
+        PrintCoefficientRow(session, FieldName(session.database, state.selectedFields[j]),
                             fit.coefficients[static_cast<size_t>(j + 1)], fit.xtxInverse[j + 1][j + 1], width, fit);
     }
     console.printLine(kDashes);
 
     shell::UseBarColours(session);
     console.print("R-Square = " + FormatWithPicture("#.####", {fit.rSquare}));
-    const double adjusted = AdjustedRSquare(fit.rSquare, fit.dfR, state.caseCount);
+    const double adjusted = AdjustedRSquare(fit.rSquare, fit.dfR, read.n);
     if (adjusted < 0) {
         console.printLine();
     } else {
@@ -199,7 +208,7 @@ void PrintCoefficientTable(shell::Session& session, ProgramState& state) {
         // A pause before the second table; the row of the pause is blanked again and the
         // variance table then stands where it would without it.
         console.printLine();
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         int pauseRow = console.row();
         console.readLine();
         if (console.row() == pauseRow) --pauseRow;  // the Enter scrolled the screen
@@ -228,8 +237,8 @@ void PrintVarianceTable(shell::Session& session, ProgramState& state) {
     console.printLine("p-value");
     console.printLine(kDashes);
 
-    float width = fit.ssr > 1000000.0 ? 12.0f : 8.0f;
-    float fWidth = 8;
+    int width = fit.ssr > 1000000.0 ? 12 : 8;
+    int fWidth = 8;
     console.print("Regression");
     console.tab(15);
     console.print(FitPicture(fit.ssr, width));
@@ -276,22 +285,23 @@ void BlankRow25(shell::Session& session) {
 // One analysis; true when the user asks for another on the same table.
 bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RegressionChoice);
+    shell::StepScope step(session, shell::Ref::RegressionChoice);
     shell::ScreenReset(session);
     PrintHeading(session);
     state.resizeForMultipleCases();
     if (ChooseIndependentVariables(session, state) == Outcome::Cancelled) return false;
     if (ChooseDependentVariable(session, state) == Outcome::Cancelled) return false;
 
-    session.at(core::Ref::RegressionReading);
-    ReadMultipleCases(session, state);
+    step.next(shell::Ref::RegressionReading);
+    const CasesRead read = ReadMultipleCases(session, state);
+    state.caseCount = read.n;
 
-    session.at(core::Ref::RegressionFit);
-    const int16_t k = core::RoundToInt16(state.selectedCount);
+    step.next(shell::Ref::RegressionFit);
+    const int16_t k = static_cast<int16_t>(state.selectedFields.count());
     console.locate(25, 1);
     console.print("Calculating...    ");
     state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
-                                    core::RoundToInt16(state.caseCount), static_cast<int16_t>(k + 1));
+                                    static_cast<int16_t>(state.caseCount), static_cast<int16_t>(k + 1));
     if (state.lastFit.failed) {
         ReportFitFailure(session);
         return false;
@@ -311,17 +321,16 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
         }
     }
 
-    session.at(core::Ref::RegressionOutput);
-    PrintCoefficientTable(session, state);
+    step.next(shell::Ref::RegressionOutput);
+    PrintCoefficientTable(session, state, read);
     PrintVarianceTable(session, state);
 
-    session.at(core::Ref::RegressionFollowUp);
+    step.next(shell::Ref::RegressionFollowUp);
     console.locate(25, 1);
     console.print("Do you want to plot residuals (y/N):");
     if (core::UpperCase(console.readLine()) == "Y") ShowMultipleResidualPlots(session, state);
     BlankRow25(session);
-    MultiplePredictionDialog(session, state);
-    session.at(core::Ref::RegressionFollowUp);
+    MultiplePredictionDialog(session, state);  // its own step ends with it
     BlankRow25(session);
     console.print("Perform another analysis on same data set (y/N):");
     const std::string again = console.readLine();
@@ -330,11 +339,7 @@ bool RunOneAnalysis(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-double AdjustedRSquare(double rSquare, int dfR, float n) {
-    return rSquare - dfR * (1 - rSquare) / (static_cast<double>(n) - dfR - 1);
-}
-
-void MultipleRegression(shell::Session& session, ProgramState& state) {
+void RunMultipleRegression(shell::Session& session, ProgramState& state) {
     while (RunOneAnalysis(session, state)) {
     }
 }

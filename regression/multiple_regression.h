@@ -8,9 +8,6 @@
 
 namespace qv::regression {
 
-void MultipleRegression(shell::Session& session, ProgramState& state);
-
-// Adjusted R-square, R2 - dfR (1 - R2) / (n - dfR - 1), in double precision.
-double AdjustedRSquare(double rSquare, int dfR, float n);
+void RunMultipleRegression(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::regression

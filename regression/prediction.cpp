@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -11,6 +12,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::regression {
 
@@ -20,8 +22,9 @@ using core::FreeNumberForm;
 
 bool IsYes(const std::string& answer) { return core::UpperCase(answer) == "Y"; }
 
-}  // namespace
-
+// The prediction of the multiple form: the intercept rounded to single precision, then each
+// coefficient times its value added, the sum rounded to single precision after each step; nothing
+// when the intercept or a sum is beyond the single range.
 std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std::vector<float>& values, int k) {
     if (!FitsSingle(fit.coefficients[1])) return std::nullopt;
     float prediction = core::ToSingle(fit.coefficients[1]);
@@ -33,11 +36,13 @@ std::optional<float> MultiplePrediction(const LeastSquaresResult& fit, const std
     return prediction;
 }
 
+}  // namespace
+
 void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::Prediction);
-    const std::string& xName = FieldName(session.database, state.selectedFields.at(0));
-    const std::string& yName = FieldName(session.database, state.selectedFields.at(1));
+    const shell::StepScope step(session, shell::Ref::Prediction);
+    const std::string& xName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& yName = FieldName(session.database, state.selectedFields[2]);
     const float a = state.intercept;
     const float b = state.slope;
     for (;;) {
@@ -115,22 +120,23 @@ void SimplePredictionDialog(shell::Session& session, ProgramState& state) {
             console.printLine(FreeNumberForm(a + b * x));
         }
         console.locate(25, 1);
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         console.readLine();
     }
 }
 
 void MultiplePredictionDialog(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::Prediction);
-    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
-    std::vector<float>& values = state.scratchValues;
-    for (int j = 1; j <= k; ++j) values[static_cast<size_t>(j)] = 0;
+    const shell::StepScope step(session, shell::Ref::Prediction);
+    const int k = state.selectedFields.count();
+    // `ScratchValues`: the value typed for each independent variable, indexed from 1 like the
+    // fields; 0 until typed, then kept as the default.
+    std::vector<float> values(static_cast<size_t>(k) + 1, 0.0f);
 
     console.print("Predict Y values for the equation (y/N):");
     if (!IsYes(console.readLine())) return;
     auto prompt = [&](int j) {
-        return FieldName(session.database, state.selectedFields[static_cast<size_t>(j - 1)]) + "(" +
+        return FieldName(session.database, state.selectedFields[j]) + "(" +
                FreeNumberForm(values[static_cast<size_t>(j)]) + "):";
     };
     for (;;) {

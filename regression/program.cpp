@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "database/database_dialog.h"
-#include "shell/module.h"
+#include "shell/program.h"
 #include "regression/correlations.h"
 #include "regression/multiple_regression.h"
 #include "regression/program_state.h"
@@ -15,9 +15,9 @@ namespace {
 void RunItem(shell::Session& session, ProgramState& state, int item) {
     switch (item) {
     case 1: database::SelectDatabase(session); break;
-    case 2: SimpleRegression(session, state); break;
-    case 3: MultipleRegression(session, state); break;
-    case 4: Correlations(session, state); break;
+    case 2: RunSimpleRegression(session, state); break;
+    case 3: RunMultipleRegression(session, state); break;
+    case 4: RunCorrelations(session, state); break;
     default: break;
     }
 }
@@ -25,8 +25,8 @@ void RunItem(shell::Session& session, ProgramState& state, int item) {
 }  // namespace
 
 void RunProgram(platform::Host& host) {
-    shell::ModuleDefinition definition;
-    definition.id = shell::ModuleId::Regression;
+    shell::ProgramDefinition definition;
+    definition.id = shell::ProgramId::Regression;
     definition.items = {
         "A) Choose another database to use",
         "B) Simple Linear Regression analysis",
@@ -34,11 +34,11 @@ void RunProgram(platform::Host& host) {
         "D) Correlations",
     };
     definition.itemAvailability = "011";
-    definition.limitsText = "Max Cases:Simple:" + core::NumberToText(kMaxSimpleCases) + ";, Multiple:" +
-                            core::NumberToText(kMaxMultipleCases) + "; cases,10 variables";
+    definition.limitsText = "Max Cases:Simple:" + core::NumberToText(static_cast<float>(kMaxSimpleCases)) + ";, Multiple:" +
+                            core::NumberToText(static_cast<float>(kMaxMultipleCases)) + "; cases,10 variables";
     ProgramState state;
     definition.runItem = [&state](shell::Session& session, int item) { RunItem(session, state, item); };
-    shell::RunModule(host, definition);
+    shell::RunProgram(host, definition);
 }
 
 }  // namespace qv::regression

@@ -1,6 +1,7 @@
 #include "regression/residual_plot.h"
 
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
@@ -11,20 +12,11 @@ namespace qv::regression {
 
 namespace {
 
-// Where the multiple dialog keeps CaseMatrix column 2 in ScratchValues.
-constexpr size_t kSavedColumnOffset = 400;
-
-const std::string& FieldNameOf(shell::Session& session, float fieldNumber) {
-    return session.database.field(core::RoundToInt16(fieldNumber)).fieldName;
-}
-
-void PlotResiduals(shell::Session& session, ProgramState& state, const std::string& xLabel, float n) {
+void PlotResiduals(shell::Session& session, ProgramState& state, const std::string& xLabel, int n) {
     state.plot.xLabel = xLabel;
     state.plot.yLabel = "RESIDUALS";
     state.plot.pointCount = n;
-    state.plot.lineFlag = 1;
-    state.plot.intercept = 0;
-    state.plot.slope = 0;
+    state.plot.line = LineEquation{0, 0};  // the zero line
     ScatterPlot(session, state);
 }
 
@@ -36,17 +28,20 @@ void SimpleResidualDialog(shell::Session& session, ProgramState& state) {
     const std::string answer = console.readAnswer();
     if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return;
 
-    const long n = core::RoundToInteger(state.caseCount);
-    for (long i = 1; i <= n; ++i) {
+    const int n = state.caseCount;
+    // `ScratchValues`: YValues saved as single-precision reals while the residuals stand in it,
+    // indexed from 1 by case.
+    std::vector<float> savedY(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
         const size_t c = static_cast<size_t>(i);
         const float fitted = core::ToSingle(static_cast<double>(state.intercept) +
-                                            static_cast<double>(state.slope) * state.caseMatrix(static_cast<int>(i), 2));
-        state.scratchValues[c] = core::ToSingle(state.yValues[c]);
+                                            static_cast<double>(state.slope) * state.caseMatrix(i, 2));
+        savedY[c] = core::ToSingle(state.yValues[c]);
         state.yValues[c] = state.yValues[c] - static_cast<double>(fitted);
     }
-    PlotResiduals(session, state, FieldNameOf(session, state.selectedFields[0]), state.caseCount);
-    const long m = core::RoundToInteger(state.plot.pointCount);
-    for (long i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = state.scratchValues[static_cast<size_t>(i)];
+    PlotResiduals(session, state, FieldName(session.database, state.selectedFields[1]), state.caseCount);
+    const int m = state.plot.pointCount;
+    for (int i = 1; i <= m; ++i) state.yValues[static_cast<size_t>(i)] = savedY[static_cast<size_t>(i)];
 }
 
 std::optional<int> ResidualMenuChoice(const std::string& answer, int independentCount) {
@@ -62,9 +57,9 @@ std::optional<int> ResidualMenuChoice(const std::string& answer, int independent
 
 void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
     services::Console& console = session.console;
-    const int k = static_cast<int>(core::RoundToInteger(state.selectedCount));
-    const long n = core::RoundToInteger(state.caseCount);
-    const std::string& dependentName = FieldNameOf(session, state.dependentField);
+    const int k = state.selectedFields.count();
+    const int n = state.caseCount;
+    const std::string& dependentName = FieldName(session.database, state.dependentField);
 
     for (;;) {
         console.clear();
@@ -73,7 +68,7 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         console.printLine(" 1)" + dependentName + " (The dependent variable)");
         for (int j = 1; j <= k; ++j) {
             console.printLine(core::NumberToText(j + 1) + ")" +
-                              FieldNameOf(session, state.selectedFields[static_cast<size_t>(j - 1)]));
+                              FieldName(session.database, state.selectedFields[j]));
         }
         console.printLine(core::NumberToText(k + 2) + ")Residuals by run order");
         console.printLine(core::NumberToText(k + 3) + ")End this plot procedure");
@@ -89,14 +84,18 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         const int v = *choice;
         if (v == k + 3) return;
 
-        for (long i = 1; i <= n; ++i) {
+        // `ScratchValues`: YValues and CaseMatrix column 2 saved as single-precision reals while
+        // the residuals and the chosen x values stand in them, indexed from 1 by case.
+        std::vector<float> savedY(static_cast<size_t>(n) + 1);
+        std::vector<float> savedX(static_cast<size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i) {
             const size_t c = static_cast<size_t>(i);
-            const int row = static_cast<int>(i);
-            state.scratchValues[c] = core::ToSingle(state.yValues[c]);
-            state.scratchValues[c + kSavedColumnOffset] = core::ToSingle(state.caseMatrix(row, 2));
+            const int row = i;
+            savedY[c] = core::ToSingle(state.yValues[c]);
+            savedX[c] = core::ToSingle(state.caseMatrix(row, 2));
             state.yValues[c] = state.yValues[c] - state.fittedValues[c];
             if (v == 1) {
-                state.caseMatrix(row, 2) = state.scratchValues[c];
+                state.caseMatrix(row, 2) = savedY[c];
             } else if (v == k + 2) {
                 state.caseMatrix(row, 2) = static_cast<double>(i);
             } else {
@@ -105,13 +104,13 @@ void MultipleResidualMenu(shell::Session& session, ProgramState& state) {
         }
         const std::string xLabel = v == 1       ? dependentName
                                    : v == k + 2 ? std::string("RUN ORDER")
-                                                : FieldNameOf(session, state.selectedFields[static_cast<size_t>(v - 2)]);
+                                                : FieldName(session.database, state.selectedFields[v - 1]);
         PlotResiduals(session, state, xLabel, state.caseCount);
-        const long m = core::RoundToInteger(state.plot.pointCount);
-        for (long i = 1; i <= m; ++i) {
+        const int m = state.plot.pointCount;
+        for (int i = 1; i <= m; ++i) {
             const size_t c = static_cast<size_t>(i);
-            state.yValues[c] = state.scratchValues[c];
-            state.caseMatrix(static_cast<int>(i), 2) = state.scratchValues[c + kSavedColumnOffset];
+            state.yValues[c] = savedY[c];
+            state.caseMatrix(i, 2) = savedX[c];
         }
     }
 }

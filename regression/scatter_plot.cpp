@@ -5,7 +5,9 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "regression/scatter_plot_geometry.h"
+#include "core/text.h"
 #include "shell/services/axis_label_image.h"
+#include "shell/services/chart_keys.h"
 #include "shell/services/colours.h"
 
 namespace qv::regression {
@@ -49,28 +51,19 @@ void AskRange(shell::Session& session, const char* axis, AxisLimits& limits) {
 
 enum class PlotKey { Exit, Replot };
 
+// Esc or R under the plot; any other key shows the prompt again. The prompt is erased at the poll
+// after the 50th since it was shown, and the key of that poll is not looked at.
 PlotKey WaitForExitOrReplot(services::Console& console) {
-    for (;;) {
+    services::ChartKeyWait wait{.letters = "R", .erasePoll = kPollsBeforeErase + 1, .keyLostAtErase = true};
+    wait.showPrompt = [&] {
         console.locate(25, 1);
         console.print("Choose    Esc:Exit    R:replot");
-        int polls = 0;
-        bool shown = true;
-        for (;;) {
-            const auto key = console.pollKey();
-            ++polls;
-            console.tone(32767, 2);
-            if (polls > kPollsBeforeErase && shown) {
-                console.locate(25, 1);
-                console.print(std::string(79, ' '));
-                shown = false;
-                continue;
-            }
-            if (!key) continue;
-            if (!key->extended && key->code == 27) return PlotKey::Exit;
-            if (!key->extended && (key->code == 'R' || key->code == 'r')) return PlotKey::Replot;
-            break;
-        }
-    }
+    };
+    wait.erasePrompt = [&] {
+        console.locate(25, 1);
+        console.print(core::Blanks(79));
+    };
+    return services::WaitForChartKey(console, wait) == services::kEscCharacter ? PlotKey::Exit : PlotKey::Replot;
 }
 
 }  // namespace
@@ -83,10 +76,9 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
 
     for (;;) {
         shell::ScreenReset(session);
-        const long m = core::RoundToInteger(plot.pointCount);
         std::vector<double> xs, ys;
-        for (long i = 1; i <= m; ++i) {
-            xs.push_back(state.caseMatrix(static_cast<int>(i), 2));
+        for (int i = 1; i <= plot.pointCount; ++i) {
+            xs.push_back(state.caseMatrix(i, 2));
             ys.push_back(state.yValues[static_cast<size_t>(i)]);
         }
         AxisLimits x = AxisLimitsFromData(xs, plot.xLabel);
@@ -94,7 +86,7 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         state.savedXMin = x.minimum;
         state.savedXMax = x.maximum;
 
-        console.printLine(std::string("Specifications for plot (") + shell::PressEnterText(session.module) +
+        console.printLine("Specifications for plot (" + std::string(session.profile.pressEnterText) +
                           " to accept default values)");
         console.print("Label for X-Axis (" + plot.xLabel + "):");
         if (const std::string answer = console.readLine(); !answer.empty()) plot.xLabel = answer;
@@ -104,9 +96,7 @@ void ScatterPlot(shell::Session& session, ProgramState& state) {
         AskRange(session, "y", y);
 
         console.clear();
-        std::optional<ScatterLineSpec> line;
-        if (plot.lineFlag != 0) line = ScatterLineSpec{plot.intercept, plot.slope};
-        const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, line);
+        const ScatterFrame frame = LayOutScatterPlot(x, y, xs, ys, plot.line);
         graphics.switchMode(session.settings.graphicsMode);
 
         for (size_t k = 0; k < frame.yLabels.size(); ++k) {

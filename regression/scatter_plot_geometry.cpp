@@ -29,7 +29,7 @@ void WidenIfEqual(float& minimum, float& maximum) {
 }
 
 // Walks an end of the line along x by `step` until it lies within the y range: at most 201 values.
-std::optional<std::pair<float, float>> WalkIntoRange(float x, float step, const ScatterLineSpec& line, float yScale,
+std::optional<std::pair<float, float>> WalkIntoRange(float x, float step, const LineEquation& line, float yScale,
                                                      float yMinimum, float yMaximum) {
     for (int tries = 0; tries < kLineWalkLimit; ++tries) {
         const float y = (line.slope * x + line.intercept) / yScale;
@@ -83,7 +83,7 @@ RangeAnswer ParseRangeAnswer(const std::string& answer) {
 }
 
 ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<double>& xs,
-                               const std::vector<double>& ys, const std::optional<ScatterLineSpec>& line) {
+                               const std::vector<double>& ys, const std::optional<LineEquation>& line) {
     ScatterFrame frame;
     frame.xMinimum = x.minimum;
     frame.xMaximum = x.maximum;

@@ -59,14 +59,15 @@ struct ScatterFrame {
     std::optional<ScatterLine> line;
 };
 
-struct ScatterLineSpec {
+// The straight line y = intercept + slope * x, in data units.
+struct LineEquation {
     float intercept;
     float slope;
 };
 
 // `x` and `y` hold the points in data units; `line` the line to draw, if any.
 ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<double>& xs,
-                               const std::vector<double>& ys, const std::optional<ScatterLineSpec>& line);
+                               const std::vector<double>& ys, const std::optional<LineEquation>& line);
 
 // The y title down column 1: the title cut to 20 characters (in place), and the row of each of
 // its characters.

@@ -1,11 +1,13 @@
 #include "regression/simple_regression.h"
 
 #include <string>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
+#include "platform/code_page_437.h"
 #include "regression/case_reading.h"
 #include "regression/fit_failure.h"
 #include "regression/plot_offers.h"
@@ -13,6 +15,7 @@
 #include "regression/simple_regression_statistics.h"
 #include "regression/variable_selection.h"
 #include "shell/services/colours.h"
+#include "shell/services/error_steps.h"
 #include "statistics/f_probability.h"
 
 namespace qv::regression {
@@ -28,7 +31,7 @@ enum class TitleEnd { AtColumn80, LineBreak };
 // row; the choice screen's title then has a line break of its own. Then an empty line.
 void PrintTitleBar(shell::Session& session, const std::string& title, TitleEnd end) {
     shell::UseBarColours(session);
-    session.console.print(title + core::Blanks(80 - static_cast<int>(title.size())));
+    session.console.print(core::PadToWidth(title, 80));
     if (end == TitleEnd::LineBreak) session.console.printLine();
     shell::UseTextColours(session);
     session.console.printLine();
@@ -62,8 +65,6 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields = {*x};
-        state.selectedCount = 1;
 
         console.print("Enter the DEPENDENT (Y) Variable:");
         answer = console.readLine();
@@ -74,47 +75,48 @@ bool ChooseVariables(shell::Session& session, ProgramState& state) {
             console.printLine("ERROR IN SELECTION, TRY AGAIN");
             continue;
         }
-        state.selectedFields.push_back(*y);
-        state.selectedCount = 2;
+        // Y is refused when its answer has the value of X's; the typed values are compared.
+        state.selectedFields = {FieldNumber(*x), FieldNumber(*y)};
         return true;
     }
 }
 
-void ReadSimpleCases(shell::Session& session, ProgramState& state) {
-    const std::vector<int> fields = {core::RoundToInt16(state.selectedFields[0]),
-                                     core::RoundToInt16(state.selectedFields[1])};
-    const CaseCount count = ReadCases(session.database, fields, kMaxSimpleCases,
+// X into CaseMatrix column 2, Y into YValues.
+CasesRead ReadSimpleCases(shell::Session& session, ProgramState& state) {
+    const CaseCount count = ReadCases(session.database, state.selectedFields, kMaxSimpleCases,
                                       [&](int n, const std::vector<double>& values) {
-                                          state.caseMatrix(n, 2) = values[0];
-                                          state.yValues[static_cast<size_t>(n)] = values[1];
+                                          state.caseMatrix(n, 2) = values[1];
+                                          state.yValues[static_cast<size_t>(n)] = values[2];
                                       });
-    state.caseCount = count.n;
-    state.recordsUsed = ShowLimitReached(session, count, kMaxSimpleCases);
+    const CasesRead read{count.n, ShowLimitReached(session, count, kMaxSimpleCases)};
     if (count.limitReached) session.console.printLine();
+    return read;
 }
 
 // Prints the results; false when the equation is beyond the single range, so that there is
 // nothing to plot or predict with.
-bool PrintResults(shell::Session& session, ProgramState& state) {
+bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead& read) {
     auto& console = session.console;
-    const float n = state.caseCount;
-    const long m = core::RoundToInteger(n);
+    const int n = read.n;
     const LeastSquaresResult& fit = state.lastFit;
-    const std::string& xName = FieldName(session.database, state.selectedFields[0]);
-    const std::string& yName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& xName = FieldName(session.database, state.selectedFields[1]);
+    const std::string& yName = FieldName(session.database, state.selectedFields[2]);
 
-    // Y first, then X, each through the single-precision work copy.
-    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
-    const SummaryStatistics y = SummaryStats(state.scratchValues, n);
-    for (long i = 1; i <= m; ++i) state.scratchValues[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(static_cast<int>(i), 2));
-    const SummaryStatistics x = SummaryStats(state.scratchValues, n);
+    // Y first, then X, each through the single-precision work copy `ScratchValues`, indexed from 1
+    // by case.
+    std::vector<float> singles(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
+    const SummaryStatistics y = SummaryStats(singles, n);
+    for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(i, 2));
+    const SummaryStatistics x = SummaryStats(singles, n);
 
     shell::ScreenReset(session);
     PrintTitleBar(session, "Simple Linear Regression Procedure", TitleEnd::AtColumn80);
     console.printLine("Independent Variable (X):" + xName);
     console.printLine("Dependent Variable   (Y):" + yName);
     console.printLine();
-    console.printLine(FreeNumberForm(n) + " data points used in the calculation." + RecordsUsedNote(state.recordsUsed));
+    console.printLine(FreeNumberForm(static_cast<float>(n)) + " data points used in the calculation." +
+                      RecordsUsedNote(read.recordsUsed));
     console.printLine();
     console.printLine(FormatWithPicture("MEAN X = #####.###    S.D. X = #####.###    CORR XSS =#########.##",
                                         {Figure(x.mean), Figure(x.sd), Figure(x.correctedSumOfSquares)}));
@@ -142,7 +144,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     console.printLine();
     console.printLine("Test of hypothesis to determine significance of relationship:");
     console.printLine("H(null): Slope = 0   or  H(null): rho = 0    (two-tailed test)");
-    const int16_t df = static_cast<int16_t>(core::RoundToInt16(n) - 2);
+    const int16_t df = static_cast<int16_t>(n - 2);
     console.print(FormatWithPicture("t = ####.##   with   ### degrees of freedom    ",
                                     {Figure(figures.t), static_cast<int>(df)}));
     const float p = statistics::FTestP(1, df, StatisticForP(fit.f));
@@ -155,7 +157,7 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
     if (!figures.equationInRange) {
         console.printLine("No plot or predicted values: the equation is beyond the single-precision range.");
         console.locate(25, 1);
-        console.print(shell::PressEnterText(session.module));
+        console.print(session.profile.pressEnterText);
         console.readLine();
     }
     return figures.equationInRange;
@@ -163,46 +165,45 @@ bool PrintResults(shell::Session& session, ProgramState& state) {
 
 }  // namespace
 
-void SimpleRegression(shell::Session& session, ProgramState& state) {
+void RunSimpleRegression(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    session.at(core::Ref::RegressionChoice);
+    shell::StepScope step(session, shell::Ref::RegressionChoice);
     shell::ScreenReset(session);
     PrintTitleBar(session, "Simple Linear Regression and Correlation ", TitleEnd::LineBreak);
     state.resizeForSimpleCases();
     console.printLine("This procedure fits the data to the simple linear regresson equation:");
     shell::UseBarColours(session);
-    console.print(std::string("  Y = ") + '\xE0' + " + " + '\xE1' + " * X");
+    console.print(std::string("  Y = ") + platform::cp437::kAlpha + " + " + platform::cp437::kBeta + " * X");
     console.printLine();
     shell::UseTextColours(session);
     console.printLine("Where X is the INDEPENDENT Variable");
     console.printLine("and   Y is the DEPENDENT Variable");
     if (!ChooseVariables(session, state)) return;
 
-    session.at(core::Ref::RegressionReading);
-    ReadSimpleCases(session, state);
+    step.next(shell::Ref::RegressionReading);
+    const CasesRead read = ReadSimpleCases(session, state);
+    state.caseCount = read.n;
 
-    session.at(core::Ref::RegressionFit);
+    step.next(shell::Ref::RegressionFit);
     state.savedXMin = state.savedXMax = 0;
     state.lastFit = LeastSquaresFit(state.caseMatrix, state.yValues, state.fittedValues,
-                                    core::RoundToInt16(state.caseCount), 2);
+                                    static_cast<int16_t>(state.caseCount), 2);
     if (state.lastFit.failed) {
         ReportFitFailure(session);
         return;
     }
 
-    session.at(core::Ref::RegressionOutput);
-    if (!PrintResults(session, state)) return;
+    step.next(shell::Ref::RegressionOutput);
+    if (!PrintResults(session, state, read)) return;
 
-    session.at(core::Ref::RegressionFollowUp);
+    step.next(shell::Ref::RegressionFollowUp);
     console.locate(25, 1);
     console.print("Do you want to see a plot (y/N) ");
     if (core::UpperCase(console.readLine()) == "Y") {
         state.plot.pointCount = state.caseCount;
-        state.plot.xLabel = FieldName(session.database, state.selectedFields[0]);
-        state.plot.yLabel = FieldName(session.database, state.selectedFields[1]);
-        state.plot.lineFlag = 1;
-        state.plot.intercept = state.intercept;
-        state.plot.slope = state.slope;
+        state.plot.xLabel = FieldName(session.database, state.selectedFields[1]);
+        state.plot.yLabel = FieldName(session.database, state.selectedFields[2]);
+        state.plot.line = LineEquation{state.intercept, state.slope};
         ShowSimpleRegressionPlots(session, state);
     }
     SimplePredictionDialog(session, state);

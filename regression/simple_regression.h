@@ -8,6 +8,6 @@
 
 namespace qv::regression {
 
-void SimpleRegression(shell::Session& session, ProgramState& state);
+void RunSimpleRegression(shell::Session& session, ProgramState& state);
 
 }  // namespace qv::regression

@@ -24,12 +24,13 @@ bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= static_ca
 
 float StatisticForP(double f) { return f > static_cast<double>(FLT_MAX) ? FLT_MAX : core::ToSingle(f); }
 
-SummaryStatistics SummaryStats(const std::vector<float>& values, float n) {
-    const long m = core::RoundToInteger(n);
+SummaryStatistics SummaryStats(const std::vector<float>& values, int count) {
+    const int m = count;
+    const float n = static_cast<float>(count);  // the single-precision sums are divided by n in single
     float s = 0;
     float q = 0;
     double sum = 0;
-    for (long i = 1; i <= m; ++i) {
+    for (int i = 1; i <= m; ++i) {
         const float v = values[static_cast<size_t>(i)];
         s = s + v;
         q = q + v * v;

@@ -8,9 +8,11 @@
 
 namespace qv::regression {
 
-const std::string& FieldName(const database::DatabaseState& database, float fieldNumber) {
-    return database.field(core::RoundToInt16(fieldNumber)).fieldName;
+const std::string& FieldName(const database::DatabaseState& database, int field) {
+    return database.field(field).fieldName;
 }
+
+int FieldNumber(float v) { return core::RoundToInt16(v); }
 
 std::optional<float> AnswerValue(std::string_view answer) {
     const std::optional<double> value = core::TypedNumber(answer, core::NumberRange::Single);
@@ -33,12 +35,12 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
         const bool valid = validItem(v);
         if (comma == std::string_view::npos && !valid) return list;
         if (valid) {
-            if (list.fields.size() >= static_cast<size_t>(kMaxIndependent)) {
+            if (list.fields.count() >= kMaxIndependent) {
                 list.reachedMaximum = true;
                 list.valid = true;
                 return list;
             }
-            list.fields.push_back(*v);
+            list.fields.append(FieldNumber(*v));
         }
         if (comma == std::string_view::npos) {
             list.valid = true;
@@ -48,18 +50,24 @@ VariableList ParseVariableList(std::string_view answer, const database::Database
     }
 }
 
+namespace {
+
+// ParseVariableList on the screen: when the maximum was reached, beeps and prints an empty line,
+// "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
 VariableList ReadVariableList(shell::Session& session, std::string_view answer) {
     VariableList list = ParseVariableList(answer, session.database);
     if (list.reachedMaximum) {
         auto& console = session.console;
         console.beep();
         console.printLine();
-        console.printLine("MAXIMUM NUMBER OF VARIABLES TO USE IS " + core::FreeNumberForm(kMaxIndependent));
+        console.printLine("MAXIMUM NUMBER OF VARIABLES TO USE IS " + core::FreeNumberForm(static_cast<float>(kMaxIndependent)));
         console.printLine();
         console.printLine();
     }
     return list;
 }
+
+}  // namespace
 
 std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
                                             std::string_view tail) {

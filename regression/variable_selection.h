@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "database/table/database_state.h"
+#include "regression/field_list.h"
 #include "shell/services/session.h"
 
 namespace qv::regression {
 
-// The name of the field whose number is `fieldNumber` rounded (half to even).
-const std::string& FieldName(const database::DatabaseState& database, float fieldNumber);
+// The name of field number `field` (from 1).
+const std::string& FieldName(const database::DatabaseState& database, int field);
+
+// The field number an accepted answer names: v rounded (half to even).
+int FieldNumber(float v);
 
 // The number value of an answer, held as a single-precision real; nothing when it is beyond the
 // single range, an answer out of range wherever it was typed.
@@ -25,7 +29,7 @@ bool AcceptsFieldNumber(const database::DatabaseState& database, float v);
 
 struct VariableList {
     bool valid = false;            // false: characters other than digits and commas, or an invalid last item
-    std::vector<float> fields;     // the valid items in order, at most ten
+    FieldList fields;              // the valid items in order, at most ten
     bool reachedMaximum = false;   // an eleventh valid item was met; it and the rest were not read
 };
 
@@ -34,13 +38,10 @@ struct VariableList {
 // item makes the whole answer invalid. So "1,,3" gives 1, 3; "1,3," is invalid; "3,3" gives 3, 3.
 VariableList ParseVariableList(std::string_view answer, const database::DatabaseState& database);
 
-// ParseVariableList on the screen: when the maximum was reached, beeps and prints an empty line,
-// "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
-VariableList ReadVariableList(shell::Session& session, std::string_view answer);
-
 // The question for a list of fields, after an empty line: "Enter ", `highlighted` in the bar
-// colours, `tail` with a line break, and "ENTER:"; the answer through ReadVariableList, or
-// nothing when it is empty (the question cancelled).
+// colours, `tail` with a line break, and "ENTER:"; the answer through ParseVariableList, or
+// nothing when it is empty (the question cancelled). When the maximum was reached it beeps and
+// prints an empty line, "MAXIMUM NUMBER OF VARIABLES TO USE IS " with 10, and two empty lines.
 std::optional<VariableList> AskVariableList(shell::Session& session, std::string_view highlighted,
                                             std::string_view tail);
 

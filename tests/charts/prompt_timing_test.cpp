@@ -92,11 +92,11 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
         state.caseMatrix(i, 2) = i;
         state.yValues[static_cast<size_t>(i)] = 2 * i;
     }
-    state.plot = {3, "X", "Y", 0, 0, 0};
+    state.plot = {3, "X", "Y", std::nullopt};
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     // The 51st poll erases the line and passes over the key it brought.
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot), "Choose    Esc:Exit    R:replot");
-    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot), "Choose    Esc:Exit    R:replot");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ProgramId::Regression, plot), "");
 }
 
 // In mode 1 the 79 blanks of the erase reach beyond the 40 columns: they are cut off there, and
@@ -108,12 +108,12 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptInMode1WithoutMovingThePicture) {
         state.caseMatrix(i, 2) = i;
         state.yValues[static_cast<size_t>(i)] = 2 * i;
     }
-    state.plot = {3, "X", "Y", 0, 0, 0};
+    state.plot = {3, "X", "Y", std::nullopt};
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     std::string before;
     std::string after;
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Regression, plot, &before, 1), "Choose    Esc:Exit    R:replot");
-    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Regression, plot, &after, 1), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot, &before, 1), "Choose    Esc:Exit    R:replot");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ProgramId::Regression, plot, &after, 1), "");
     EXPECT_EQ(after.size(), 320u * 192u);
     EXPECT_TRUE(after == before) << "the picture moved when the prompt was erased";
 }

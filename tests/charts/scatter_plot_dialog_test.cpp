@@ -26,11 +26,11 @@ protected:
             state_.caseMatrix(static_cast<int>(i) + 1, 2) = xs[i];
             state_.yValues[i + 1] = ys[i];
         }
-        state_.caseCount = static_cast<float>(xs.size());
-        state_.plot = {static_cast<float>(xs.size()), "X", "Y", 0, 0, 0};
+        state_.caseCount = static_cast<int>(xs.size());
+        state_.plot = {static_cast<int>(xs.size()), "X", "Y", std::nullopt};
     }
     ReplayResult plot(const std::string& script) {
-        return runDialog(shell::ModuleId::Regression, script,
+        return runDialog(shell::ProgramId::Regression, script,
                          [&](shell::Session& session) { regression::ScatterPlot(session, state_); });
     }
     regression::ProgramState state_;
@@ -135,14 +135,16 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
     state_.selectedFields = {2, 1};
     state_.intercept = 0.5f;
     state_.slope = 1.5f;
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, " \ntype y\nkey Enter\nline\nline\nline\nline\nscreen\n"
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, " \ntype y\nkey Enter\nline\nline\nline\nline\nscreen\n"
                                      "pixels 70 95 80 100\nkey Esc\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     const Screen& drawn = r.requested(0);
     EXPECT_EQ(drawn.row(24).find("X1"), 38u);  // column (80 - 2) / 2 = 39
     EXPECT_EQ(drawn.row(10), "R");  // "RESIDUALS" down column 1
-    EXPECT_FLOAT_EQ(state_.plot.intercept, 0.0f);
+    ASSERT_TRUE(state_.plot.line);
+    EXPECT_FLOAT_EQ(state_.plot.line->intercept, 0.0f);
+    EXPECT_FLOAT_EQ(state_.plot.line->slope, 0.0f);
     EXPECT_EQ(state_.plot.yLabel, "RESIDUALS");
     EXPECT_EQ(state_.yValues[1], static_cast<double>(static_cast<float>(y1)));
     EXPECT_EQ(state_.yValues[2], static_cast<double>(static_cast<float>(y2)));
@@ -151,7 +153,7 @@ TEST_F(ScatterPlotDialog, SimpleResidualsPutBackAsSingles) {
 TEST_F(ScatterPlotDialog, SimpleResidualQuestionLooksAtTheFirstCharacter) {
     setPoints({1, 2}, {1, 2});
     state_.selectedFields = {2, 1};
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, "line No thanks\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, "line No thanks\n",
                                      [&](shell::Session& session) { regression::SimpleResidualDialog(session, state_); });
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.finalScreen().row(1), "Do you wish to examine the residuals (y/N)No thanks");
@@ -170,12 +172,11 @@ protected:
             for (int j = 2; j <= 4; ++j) state_.caseMatrix(i, j) = 100.0 * j + i + 0.987654321;
         }
         state_.caseCount = 4;
-        state_.selectedCount = 3;
         state_.selectedFields = {2, 3, 4};
         state_.dependentField = 1;
     }
     ReplayResult menu(const std::string& script) {
-        return runDialog(shell::ModuleId::Regression, script,
+        return runDialog(shell::ProgramId::Regression, script,
                          [&](shell::Session& session) { regression::MultipleResidualMenu(session, state_); });
     }
 };
@@ -224,7 +225,7 @@ namespace {
 
 TEST_F(ScatterPlotDialog, HighResolutionModeMovesTheTitlesAndLabels) {
     setPoints({0, 100}, {0, 50});
-    const ReplayResult r = runDialog(shell::ModuleId::Regression, "line\nline\nline\nline\nscreen\nkey Esc\n",
+    const ReplayResult r = runDialog(shell::ProgramId::Regression, "line\nline\nline\nline\nscreen\nkey Esc\n",
                                      [&](shell::Session& session) {
                                          session.settings.graphicsMode = 3;
                                          regression::ScatterPlot(session, state_);

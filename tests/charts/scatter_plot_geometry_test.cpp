@@ -76,16 +76,16 @@ TEST(ScatterPlotGeometry, LineWalkedIntoTheFrame) {
     // x = 19 (y = -1) and leaves at x = 71 (y = 51).
     const AxisLimits x{-1, 99, 1, 1};
     const AxisLimits y{-1, 51, 1, 1};
-    const ScatterFrame frame = LayOutScatterPlot(x, y, {}, {}, ScatterLineSpec{-20, 1});
+    const ScatterFrame frame = LayOutScatterPlot(x, y, {}, {}, LineEquation{-20, 1});
     ASSERT_TRUE(frame.line);
     EXPECT_EQ(frame.line->left.x, 174);
     EXPECT_EQ(frame.line->left.y, 170);
     EXPECT_EQ(frame.line->right.x, 434);
     EXPECT_EQ(frame.line->right.y, 20);
 
-    EXPECT_FALSE(LayOutScatterPlot(x, y, {}, {}, ScatterLineSpec{1000, 0}).line);
+    EXPECT_FALSE(LayOutScatterPlot(x, y, {}, {}, LineEquation{1000, 0}).line);
     // The zero line of a residual plot runs across.
-    const ScatterFrame zero = LayOutScatterPlot(x, y, {}, {}, ScatterLineSpec{0, 0});
+    const ScatterFrame zero = LayOutScatterPlot(x, y, {}, {}, LineEquation{0, 0});
     ASSERT_TRUE(zero.line);
     EXPECT_EQ(zero.line->left.x, 74);
     EXPECT_EQ(zero.line->right.x, 574);

@@ -60,7 +60,7 @@ TEST(SpearmanRho, AgreesWithPearsonOfTheMidRanks) {
     };
     for (const auto& c : cases) {
         CaseMatrix matrix = Pairs(c.x, c.y);
-        const SpearmanResult result = SpearmanRho(matrix, static_cast<float>(c.x.size()));
+        const SpearmanResult result = SpearmanRho(matrix, static_cast<int>(c.x.size()));
         EXPECT_EQ(result.gap, SpearmanGap::None) << c.what;
         EXPECT_NEAR(result.rho, c.rho, 2e-7) << c.what;
     }
@@ -108,10 +108,9 @@ TEST(PearsonPair, GapsWhereRorTCannotBeFormed) {
         {"perfect", {1, 2, 3, 4}, {3, 5, 7, 9}, PearsonGap::PerfectCorrelation, 1},
     };
     for (const auto& c : cases) {
-        const PearsonResult result = PearsonPair(Pairs(c.x, c.y), static_cast<float>(c.x.size()));
+        const PearsonResult result = PearsonPair(Pairs(c.x, c.y), static_cast<int>(c.x.size()));
         EXPECT_EQ(result.gap, c.gap) << c.what;
         EXPECT_NEAR(result.r, c.r, 1e-15) << c.what;
-        EXPECT_FALSE(result.tTestDefined()) << c.what;
     }
 }
 

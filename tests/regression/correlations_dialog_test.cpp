@@ -13,7 +13,7 @@ namespace {
 
 class CorrelationsDialog : public RegressionDialog {
 protected:
-    ReplayResult run(const std::string& script) { return runRegression(script, regression::Correlations); }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::RunCorrelations); }
 };
 
 TEST_F(CorrelationsDialog, CoefficientsOfTheHandExample) {

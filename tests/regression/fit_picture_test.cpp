@@ -9,7 +9,7 @@ namespace {
 TEST(FitPicture, ChoosesThePictureBySize) {
     const struct {
         double v;
-        float width;
+        int width;
         const char* picture;
     } cases[] = {
         {123.456, 8, "###.#####"},
@@ -32,21 +32,21 @@ TEST(FitPicture, ChoosesThePictureBySize) {
         {0.0, 12, "#.###########"},
     };
     for (const auto& c : cases) {
-        float width = c.width;
+        int width = c.width;
         EXPECT_EQ(FitPictureFor(c.v, width), c.picture) << c.v << " width " << c.width;
-        EXPECT_GE(width, 8.0f);
+        EXPECT_GE(width, 8);
     }
 }
 
 TEST(FitPicture, PrintsWithThePicture) {
-    float width = 8;
+    int width = 8;
     EXPECT_EQ(FitPicture(123.456, width), "123.45600");
     EXPECT_EQ(FitPicture(-0.5, width), "-.5000000");
     EXPECT_EQ(FitPicture(2.5e-7, width), " 2.5E-07");
     EXPECT_EQ(FitPicture(0.0, width), "0.0000000");
     width = 5;
     FitPicture(1.0, width);
-    EXPECT_EQ(width, 8.0f);  // the caller's width is changed
+    EXPECT_EQ(width, 8);  // the caller's width is changed
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
                                                {"8.8", "4", "3", "d"}, {"14.1", "5", "6", "e"}, {"13.7", "6", "5", "f"},
                                                {"17.9", "7", "8", "g"}, {"21.3", "8", "9", "h"}});
     }
-    ReplayResult run(const std::string& script) { return runRegression(script, regression::MultipleRegression); }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::RunMultipleRegression); }
 };
 
 TEST_F(MultipleRegressionDialog, TablesOfTheEightCases) {
@@ -32,8 +32,8 @@ TEST_F(MultipleRegressionDialog, TablesOfTheEightCases) {
     const ReplayResult result = run("line 2,3\nline 1\ncolours\nline\nline\nline\n");
     ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_tables.txt", true);
-    EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
-    EXPECT_EQ(state.dependentField, 1.0f);
+    EXPECT_EQ(state.selectedFields, (regression::FieldList{2, 3}));
+    EXPECT_EQ(state.dependentField, 1);
 }
 
 TEST_F(MultipleRegressionDialog, ChoiceScreenAndItsErrors) {
@@ -44,7 +44,7 @@ TEST_F(MultipleRegressionDialog, ChoiceScreenAndItsErrors) {
     ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/multiple_list_errors.txt");
     ExpectGoldenScreen(result.requested(1), "regression/multiple_dependent_errors.txt");
-    EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3}));
+    EXPECT_EQ(state.selectedFields, (regression::FieldList{2, 3}));
 }
 
 TEST_F(MultipleRegressionDialog, TwelveNumbersGiveTheMaximumMessageOnceAndKeepTen) {
@@ -55,7 +55,7 @@ TEST_F(MultipleRegressionDialog, TwelveNumbersGiveTheMaximumMessageOnceAndKeepTe
     EXPECT_EQ(text.find("MAXIMUM NUMBER OF VARIABLES TO USE IS  10"),
               text.rfind("MAXIMUM NUMBER OF VARIABLES TO USE IS  10")) << text;
     EXPECT_NE(text.find("MAXIMUM NUMBER OF VARIABLES TO USE IS  10\n\n\n\n"), std::string::npos) << text;
-    EXPECT_EQ(state.selectedFields.size(), 10u);
+    EXPECT_EQ(state.selectedFields.count(), 10);
     EXPECT_TRUE(result.hasEvent("beep"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(MultipleRegressionDialog, PredictionFormAndAnotherAnalysis) {
     EXPECT_TRUE(result.requested(1).contains("Predicted Y for these values =  9.004412")) << result.requested(1).text();
     EXPECT_TRUE(result.requested(1).contains("X1( 0 ):3"));
     EXPECT_TRUE(result.requested(2).contains("Multiple linear regression"));
-    EXPECT_EQ(state.selectedFields, (std::vector<float>{2}));
+    EXPECT_EQ(state.selectedFields, (regression::FieldList{2}));
 }
 
 TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
@@ -175,8 +175,8 @@ TEST_F(MultipleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         // beyond its range is "ERROR IN SELECTION, TRY AGAIN" and the question again.
         const ReplayResult r = run(std::string("line 99999,2,3\nline ") + answer + "\nline 1\nline\nline\nline N\n");
         ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
-        EXPECT_EQ(state.selectedFields, (std::vector<float>{2, 3})) << answer;
-        EXPECT_EQ(state.dependentField, 1.0f) << answer;
+        EXPECT_EQ(state.selectedFields, (regression::FieldList{2, 3})) << answer;
+        EXPECT_EQ(state.dependentField, 1) << answer;
     }
     for (const char* answer : {"1E40", "1E400", "-1E40"}) {
         // A value to predict with beyond the single range: a beep and the same value asked again;

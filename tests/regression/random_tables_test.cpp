@@ -87,7 +87,7 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         // Simple regression: X field 2, Y field 1, up to 2500 records.
         const auto simple = table(2, size(2500));
         useNumbers({"Y", "X"}, simple, "", 20);
-        ReplayResult r = runRegression("line 2\nline 1\nscreen\nline\nline\nline\n", regression::SimpleRegression);
+        ReplayResult r = runRegression("line 2\nline 1\nscreen\nline\nline\nline\n", regression::RunSimpleRegression);
         faults += r.status != ReplayStatus::Ended;
         EXPECT_EQ(r.status, ReplayStatus::Ended) << "simple, table " << t << ": " << r.err << r.finalScreen().text();
         if (r.status == ReplayStatus::Ended) {
@@ -101,7 +101,7 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         if (t % 3 == 0) {
             r = runRegression("line 2\nline 1\nline y\nline\nline\nline\nline\nkey Esc\nline y\nline\nline\nline\n"
                               "line\nkey Esc\nline\nline\n",
-                              regression::SimpleRegression);
+                              regression::RunSimpleRegression);
             faults += r.status == ReplayStatus::ProgramFault;
             EXPECT_NE(r.status, ReplayStatus::ProgramFault) << "simple with plots, table " << t << ": " << r.err << r.finalScreen().text();
         }
@@ -109,7 +109,7 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
             std::vector<float> values(1);
             for (const auto& row : simple) values.push_back(static_cast<float>(std::strtod(row[static_cast<size_t>(column)].c_str(), nullptr)));
             const long double reference = ReferenceSD(values);
-            const double sd = regression::SummaryStats(values, static_cast<float>(values.size() - 1)).sd;
+            const double sd = regression::SummaryStats(values, static_cast<int>(values.size() - 1)).sd;
             ++spreadsChecked;
             const bool close = reference == 0 ? sd == 0 : std::fabs(sd - reference) <= 1e-4 * reference;
             spreadsOff += !close;
@@ -121,7 +121,7 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
         const int k = std::uniform_int_distribution<int>(1, 3)(random);
         useNumbers({"Y", "X1", "X2", "X3"}, table(k + 1, size(400)), "", 20);
         const std::string list = k == 1 ? "2" : k == 2 ? "2,3" : "2,3,4";
-        r = runRegression("line " + list + "\nline 1\nline\nline\nline\nline\n", regression::MultipleRegression);
+        r = runRegression("line " + list + "\nline 1\nline\nline\nline\nline\n", regression::RunMultipleRegression);
         faults += r.status != ReplayStatus::Ended;
         EXPECT_EQ(r.status, ReplayStatus::Ended) << "multiple, table " << t << ": " << r.err;
         if (t % 3 == 0) {
@@ -129,14 +129,14 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
             r = runRegression("line " + list + "\nline 1\nline y\nline 1\nline\nline\nline\nline\nkey Esc\n"
                               "line " + std::to_string(k + 2) + "\nline\nline\nline\nline\nkey Esc\nline " +
                               std::to_string(k + 3) + "\nline y\nline 1\nline\nline\nline\nline\nline\n",
-                              regression::MultipleRegression);
+                              regression::RunMultipleRegression);
             faults += r.status == ReplayStatus::ProgramFault;
             EXPECT_NE(r.status, ReplayStatus::ProgramFault) << "multiple with plots, table " << t << ": " << r.err << r.finalScreen().text();
         }
 
         // Correlations of two fields, up to 400 records.
         useNumbers({"Y", "X"}, table(2, size(400)), "", 20);
-        r = runRegression("line 1,2\nline\n", regression::Correlations);
+        r = runRegression("line 1,2\nline\n", regression::RunCorrelations);
         faults += r.status != ReplayStatus::Ended;
         EXPECT_EQ(r.status, ReplayStatus::Ended) << "correlations, table " << t << ": " << r.err;
     }

@@ -33,7 +33,7 @@ protected:
 
     template <typename Dialog>
     ReplayResult runRegression(const std::string& script, Dialog dialog) {
-        return runDialog(shell::ModuleId::Regression, script,
+        return runDialog(shell::ProgramId::Regression, script,
                          [&](shell::Session& session) { dialog(session, state); });
     }
 

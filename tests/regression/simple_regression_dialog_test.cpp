@@ -17,7 +17,7 @@ protected:
         useNumbers({"X", "NAME", "W", "Y"}, {{"1", "a", "7", "2"}, {"2", "b", "7", "4"}, {"3", "c", "7", "5"},
                                               {"4", "d", "7", "4"}, {"5", "e", "7", "5"}});
     }
-    ReplayResult run(const std::string& script) { return runRegression(script, regression::SimpleRegression); }
+    ReplayResult run(const std::string& script) { return runRegression(script, regression::RunSimpleRegression); }
 };
 
 TEST_F(SimpleRegressionDialog, ResultsOfTheHandExample) {
@@ -40,7 +40,7 @@ TEST_F(SimpleRegressionDialog, ChoiceScreenAndItsErrors) {
     const ReplayResult result = run("line 2.5\nline 1\nline 1\nline 9\nscreen\nline 1\nline 3.5\nline\nline\n");
     ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     ExpectGoldenScreen(result.requested(0), "regression/simple_choice_errors.txt");
-    EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 3.5f}));
+    EXPECT_EQ(state.selectedFields, (regression::FieldList{1, 4}));
 }
 
 TEST_F(SimpleRegressionDialog, EmptyAnswersCancel) {
@@ -102,7 +102,7 @@ TEST_F(SimpleRegressionDialog, CaseLimit) {
                                                         std::to_string(records) + " records used)";
         EXPECT_TRUE(result.requested(0).contains(count)) << records << result.requested(0).text();
         EXPECT_EQ(result.requested(0).contains("records used"), records != 2501) << records;
-        EXPECT_EQ(state.caseCount, 2500.0f);
+        EXPECT_EQ(state.caseCount, 2500);
         EXPECT_TRUE(result.hasEvent("silence 3 s")) << records;
         EXPECT_FALSE(result.hasEvent("beep")) << records;
     }
@@ -184,7 +184,7 @@ TEST_F(SimpleRegressionDialog, NumbersBeyondTheirRangeAreRefusedWhereTyped) {
         for (const std::string& choice : {bad + "line 1\nline 4\n", "line 1\n" + bad + "line 1\nline 4\n"}) {
             const ReplayResult r = run(choice + "line\nline\n");
             ASSERT_EQ(r.status, ReplayStatus::Ended) << answer << r.err;
-            EXPECT_EQ(state.selectedFields, (std::vector<float>{1, 4})) << answer;
+            EXPECT_EQ(state.selectedFields, (regression::FieldList{1, 4})) << answer;
         }
     }
     // As a value to predict for, or an increment, beyond the single range: a beep and the question

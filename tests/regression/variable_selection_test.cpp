@@ -56,7 +56,7 @@ TEST(ParseVariableList, ListRules) {
     const struct {
         std::string answer;
         bool valid;
-        std::vector<float> fields;
+        FieldList fields;
         bool maximum;
     } cases[] = {
         {"1,,3", true, {1, 3}, false},
@@ -102,9 +102,9 @@ TEST(ReadCases, DeletedAndMissingRecordsCountNowhere) {
         EXPECT_EQ(n, static_cast<int>(stored.size()) + 1);
         stored.push_back(values);
     });
-    EXPECT_EQ(count.n, 3.0f);
+    EXPECT_EQ(count.n, 3);
     EXPECT_FALSE(count.limitReached);
-    const std::vector<std::vector<double>> expected = {{1, 10, 5}, {0, 30, 99}, {6, 40, 5}};
+    const std::vector<std::vector<double>> expected = {{0, 1, 10, 5}, {0, 0, 30, 99}, {0, 6, 40, 5}};
     EXPECT_EQ(stored, expected);
 }
 
