@@ -28,8 +28,4 @@ struct ProgramDefinition {
 // 0 for a normal end, 1 for an end through the general error handler.
 void RunProgram(platform::Host& host, const ProgramDefinition& definition);
 
-// The older names, until the program folders say ProgramDefinition and RunProgram.
-using ModuleDefinition = ProgramDefinition;
-inline void RunModule(platform::Host& host, const ProgramDefinition& definition) { RunProgram(host, definition); }
-
 }  // namespace qv::shell

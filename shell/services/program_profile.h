@@ -9,8 +9,6 @@
 namespace qv::shell {
 
 enum class ProgramId { GroupComparison, Frequencies, Regression };
-// The older name, until the program folders and their tests say ProgramId.
-using ModuleId = ProgramId;
 
 // How the menu refuses an own item that needs a database while none is open.
 enum class RefusalRule {
@@ -87,9 +85,5 @@ struct ProgramProfile {
 };
 
 const ProgramProfile& ProfileOf(ProgramId id);
-
-// PressEnterText of the program (a literal, so null-terminated), for code written before the
-// profile; session.profile.pressEnterText otherwise.
-inline const char* PressEnterText(ProgramId id) { return ProfileOf(id).pressEnterText.data(); }
 
 }  // namespace qv::shell

@@ -69,9 +69,6 @@ struct Session {
     // (error_steps.h) write them for a block.
     Ref step = Ref::None;
     bool errorHandlerInForce = true;
-
-    // Sets the step with no end: the program folders' older form, until they use StepScope.
-    void at(Ref ref) { step = ref; }
 };
 
 }  // namespace qv::shell

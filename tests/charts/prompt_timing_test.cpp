@@ -58,11 +58,11 @@ private:
 
 class PromptTiming : public ScenarioTest {
 protected:
-    std::string bottomRowAtPoll(int escAt, shell::ModuleId module, const std::function<void(shell::Session&)>& chart,
+    std::string bottomRowAtPoll(int escAt, shell::ProgramId program, const std::function<void(shell::Session&)>& chart,
                                 std::string* pixels = nullptr, int graphicsMode = 2) {
         QuietKeyboardHost host(escAt);
         host.setWorkingFolder(directory_);
-        shell::Session session(host, module);
+        shell::Session session(host, program);
         session.settings.graphicsMode = graphicsMode;
         chart(session);
         if (pixels != nullptr) *pixels = host.pixelsAboveTheBottomRow();
@@ -73,16 +73,16 @@ protected:
 TEST_F(PromptTiming, PieChartErasesItsPromptAtThe50thPoll) {
     const frequencies::PieChartInputs inputs{{1, 2}, {"A", "B"}, "T"};
     auto pie = [&](shell::Session& s) { frequencies::PieChart(s, inputs); };
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Frequencies, pie), " Choose R:Redo or Esc:End");
-    EXPECT_EQ(bottomRowAtPoll(51, shell::ModuleId::Frequencies, pie), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Frequencies, pie), " Choose R:Redo or Esc:End");
+    EXPECT_EQ(bottomRowAtPoll(51, shell::ProgramId::Frequencies, pie), "");
 }
 
 TEST_F(PromptTiming, PictographErasesItsPromptFromThe50thPoll) {
     writeFile("BAR1.IMG", "4, 20, 4\r\n8, 4, -1, -1\r\n");
     const frequencies::PictographInputs inputs{{3, 5}, {"A", "B"}, "T.DBF", "F"};
     auto chart = [&](shell::Session& s) { frequencies::Pictograph(s, inputs); };
-    EXPECT_EQ(bottomRowAtPoll(50, shell::ModuleId::Frequencies, chart), " Choose R:Redo or Esc:End");
-    EXPECT_EQ(bottomRowAtPoll(51, shell::ModuleId::Frequencies, chart), "");
+    EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Frequencies, chart), " Choose R:Redo or Esc:End");
+    EXPECT_EQ(bottomRowAtPoll(51, shell::ProgramId::Frequencies, chart), "");
 }
 
 TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
@@ -125,8 +125,8 @@ TEST_F(PromptTiming, BarGraphErasesItsPromptAfter50Polls) {
     state.table.at(1, 1) = 3;
     state.table.recomputeTotals();
     auto graph = [&](shell::Session& s) { frequencies::BarGraph3d(s, state); };
-    EXPECT_EQ(bottomRowAtPoll(51, shell::ModuleId::Frequencies, graph), "Esc to exit Plot, (R) to replot or (D) for Detail");
-    EXPECT_EQ(bottomRowAtPoll(52, shell::ModuleId::Frequencies, graph), "");
+    EXPECT_EQ(bottomRowAtPoll(51, shell::ProgramId::Frequencies, graph), "Esc to exit Plot, (R) to replot or (D) for Detail");
+    EXPECT_EQ(bottomRowAtPoll(52, shell::ProgramId::Frequencies, graph), "");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(FieldPromptDialog, ListsTheFieldsAndTakesAnAnswerAfterAnError) {
     database::FieldChoice choice;
-    const ReplayResult result = runDialog(shell::ModuleId::GroupComparison, "line 9\nscreen\nline 2\n",
+    const ReplayResult result = runDialog(shell::ProgramId::GroupComparison, "line 9\nscreen\nline 2\n",
                                           [&](shell::Session& session) { choice = database::ChooseGroupingField(session); });
     ASSERT_EQ(result.status, ReplayStatus::Ended) << result.err;
     EXPECT_FALSE(choice.cancelled);
@@ -27,7 +27,7 @@ TEST_F(FieldPromptDialog, ListsTheFieldsAndTakesAnAnswerAfterAnError) {
 }
 
 TEST_F(FieldPromptDialog, ScriptRunningOutIsStatusThree) {
-    const ReplayResult result = runDialog(shell::ModuleId::Regression, "",
+    const ReplayResult result = runDialog(shell::ProgramId::Regression, "",
                                           [](shell::Session& session) { database::ChooseDataField(session); });
     EXPECT_EQ(result.status, ReplayStatus::ScriptRanOut);
     EXPECT_TRUE(result.finalScreen().contains("Enter number of DATA field to use (Enter cancels):"));
