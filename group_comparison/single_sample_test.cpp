@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "platform/code_page_437.h"
 #include "platform/run_time_error.h"
 #include "database/field_prompts.h"
 #include "database/table/case_reader.h"
@@ -146,7 +147,7 @@ void RunSingleSampleTest(shell::Session& session) {
     // The database's field prompt and reading named steps of their own.
     step.next(core::Ref::SingleSample);
 
-    console.printLine(std::string(79, '\xC4'));
+    console.printLine(std::string(79, platform::cp437::kHorizontal));
     shell::UseTextColours(session);
     console.locate(5, 1);
     console.printLine(core::FormatWithPicture("Mean =######.###    S.D. = ######.###       N = #####",
