@@ -9,20 +9,7 @@ source "$(dirname "$0")/e2e_lib.bash"
 e2e_start TERM=xterm-256color LANG=C.UTF-8
 e2e_run_program
 
-e2e_wait_for "Enter database to use (.DBF assumed):"
-e2e_type "study"
-e2e_keys Enter
-e2e_wait_for "Please press enter..."
-e2e_keys Enter
-e2e_wait_for_menu
-e2e_type "b"
-e2e_wait_for "Enter number of GROUPING variable"
-e2e_type "2"
-e2e_keys Enter
-e2e_wait_for "Enter number of DATA field"
-e2e_type "8"
-e2e_keys Enter
-e2e_wait_for "Choose (M)ultiple comparison or Enter to skip:"
+e2e_compare_groups study 2 8
 e2e_screen | grep -qF "Analysis of Variance Table" || e2e_fail "no analysis-of-variance table"
 e2e_screen | grep -qF "  Treatment" || e2e_fail "no treatment row"
 e2e_type "m"

@@ -155,3 +155,23 @@ e2e_expect_restored() {
 }
 
 e2e_screen_has_line_starting() { e2e_screen | grep -q "^$1"; }
+
+# e2e_compare_groups TABLE GROUPING DATA: from the database question, opens TABLE, goes past its
+# missing values and runs item B of QV21AOV1 on the fields numbered GROUPING and DATA, up to the
+# offer of multiple comparisons.
+e2e_compare_groups() {
+    e2e_wait_for "Enter database to use (.DBF assumed):"
+    e2e_type "$1"
+    e2e_keys Enter
+    e2e_wait_for "Please press enter..."
+    e2e_keys Enter
+    e2e_wait_for_menu
+    e2e_type "b"
+    e2e_wait_for "Enter number of GROUPING variable to use (Enter cancels):"
+    e2e_type "$2"
+    e2e_keys Enter
+    e2e_wait_for "Enter number of DATA field to use (Enter cancels):"
+    e2e_type "$3"
+    e2e_keys Enter
+    e2e_wait_for "Choose (M)ultiple comparison or Enter to skip:"
+}

@@ -17,20 +17,7 @@ SCRIPT
 chmod +x "$E2E_WORK/bin/lp"
 e2e_run_program QV21AOV1 "PATH=$E2E_WORK/bin:$PATH"
 
-e2e_wait_for "Enter database to use (.DBF assumed):"
-e2e_type "study"
-e2e_keys Enter
-e2e_wait_for "Please press enter..."
-e2e_keys Enter
-e2e_wait_for_menu
-e2e_type "b"
-e2e_wait_for "Enter number of GROUPING variable"
-e2e_type "2"
-e2e_keys Enter
-e2e_wait_for "Enter number of DATA field"
-e2e_type "8"
-e2e_keys Enter
-e2e_wait_for "Choose (M)ultiple comparison or Enter to skip:"
+e2e_compare_groups study 2 8
 e2e_keys Enter
 e2e_wait_for "Choose (G)raphical comparison or Enter to skip:"
 e2e_keys Enter

@@ -30,20 +30,7 @@ resize 120 40
 
 # 1. The box plot of WEEK4 by GROUP.
 e2e_run_program QV21AOV1 QV_GRAPHICS=blocks
-e2e_wait_for "Enter database to use (.DBF assumed):"
-e2e_type "STUDY"
-e2e_keys Enter
-e2e_wait_for "Please press enter..."
-e2e_keys Enter
-e2e_wait_for_menu
-e2e_type "b"
-e2e_wait_for "Enter number of GROUPING variable to use (Enter cancels):"
-e2e_type "2"
-e2e_keys Enter
-e2e_wait_for "Enter number of DATA field to use (Enter cancels):"
-e2e_type "6"
-e2e_keys Enter
-e2e_wait_for "Choose (M)ultiple comparison or Enter to skip:"
+e2e_compare_groups STUDY 2 6
 e2e_keys Enter
 e2e_wait_for "Choose (G)raphical comparison or Enter to skip:"
 e2e_type "g"
