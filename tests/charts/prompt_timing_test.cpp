@@ -58,6 +58,18 @@ private:
 
 class PromptTiming : public ScenarioTest {
 protected:
+    // A scatter plot of the points (1, 2), (2, 4), (3, 6) without a fitted line.
+    static regression::ProgramState ThreePointScatter() {
+        regression::ProgramState state;
+        state.resizeForSimpleCases();
+        for (int i = 1; i <= 3; ++i) {
+            state.caseMatrix(i, 2) = i;
+            state.yValues[static_cast<size_t>(i)] = 2 * i;
+        }
+        state.plot = {3, "X", "Y", std::nullopt};
+        return state;
+    }
+
     std::string bottomRowAtPoll(int escAt, shell::ProgramId program, const std::function<void(shell::Session&)>& chart,
                                 std::string* pixels = nullptr, int graphicsMode = 2) {
         QuietKeyboardHost host(escAt);
@@ -86,13 +98,7 @@ TEST_F(PromptTiming, PictographErasesItsPromptFromThe50thPoll) {
 }
 
 TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
-    regression::ProgramState state;
-    state.resizeForSimpleCases();
-    for (int i = 1; i <= 3; ++i) {
-        state.caseMatrix(i, 2) = i;
-        state.yValues[static_cast<size_t>(i)] = 2 * i;
-    }
-    state.plot = {3, "X", "Y", std::nullopt};
+    regression::ProgramState state = ThreePointScatter();
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     // The 51st poll erases the line and passes over the key it brought.
     EXPECT_EQ(bottomRowAtPoll(50, shell::ProgramId::Regression, plot), "Choose    Esc:Exit    R:replot");
@@ -102,13 +108,7 @@ TEST_F(PromptTiming, ScatterPlotErasesItsPromptAfter50Polls) {
 // In mode 1 the 79 blanks of the erase reach beyond the 40 columns: they are cut off there, and
 // the picture above stays where it was drawn.
 TEST_F(PromptTiming, ScatterPlotErasesItsPromptInMode1WithoutMovingThePicture) {
-    regression::ProgramState state;
-    state.resizeForSimpleCases();
-    for (int i = 1; i <= 3; ++i) {
-        state.caseMatrix(i, 2) = i;
-        state.yValues[static_cast<size_t>(i)] = 2 * i;
-    }
-    state.plot = {3, "X", "Y", std::nullopt};
+    regression::ProgramState state = ThreePointScatter();
     auto plot = [&](shell::Session& s) { regression::ScatterPlot(s, state); };
     std::string before;
     std::string after;
