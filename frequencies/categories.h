@@ -6,13 +6,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/numbers.h"
 #include "frequencies/count_table.h"
-#include "platform/run_time_error.h"
 
 namespace qv::frequencies {
 
@@ -40,12 +40,8 @@ struct KeyValue {
     bool beyondRange = false;
 };
 inline KeyValue NumericKeyValue(std::string_view key) {
-    try {
-        return {core::TextToNumber(key), false};
-    } catch (const platform::RunTimeError& error) {
-        if (error.code() != platform::ErrorCode::Overflow) throw;
-        return {0.0, true};
-    }
+    const std::optional<double> value = core::TypedNumber(key);
+    return value ? KeyValue{*value, false} : KeyValue{0.0, true};
 }
 
 // The categories of one axis of the table (rows or columns), found or added in time independent of
