@@ -3,7 +3,8 @@
 //   qvreplay [--trace] [--printer FILE] PROGRAM [SCRIPT]
 //
 // SCRIPT is a file, or standard input when it is "-" or absent. A switch to another program of
-// the suite continues with that program in the same run. Exit statuses: below and headless_host.h.
+// the suite continues with that program in the same run. Exit statuses: replay_status.h and
+// headless_host.h.
 #pragma once
 
 #include <filesystem>
@@ -12,17 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace qv::apps {
+#include "apps/qvreplay/replay/replay_status.h"
 
-// The exit status of a run: its value is the status of the qvreplay process.
-enum class ReplayStatus : int {
-    Ended = 0,         // the program ended and every command of the script ran
-    Usage = 2,         // a usage or script error
-    ScriptRanOut = 3,  // the script ran out while the program waited for input
-    ExpectFailed = 4,  // an expect did not find its text
-    CommandsLeft = 5,  // the program ended before the script did
-    ProgramFault = 6,  // an exception the program does not handle ended it
-};
+namespace qv::apps {
 
 // `args` are the command-line arguments after the program name. The program's files are taken in
 // `workingFolder` (none: the process's current folder); the script file is named as the command
