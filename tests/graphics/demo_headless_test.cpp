@@ -11,7 +11,7 @@
 #include "platform/replay_script.h"
 #include "platform/screen_picture.h"
 #include "tests/graphics_demo/graphics_demo.h"
-#include "tests/support/scenario.h"
+#include "tests/support/replay_output.h"
 #include "tests/support/temporary_folder.h"
 
 namespace qv::testing {

@@ -42,7 +42,8 @@ const std::map<std::string, Layer>& Layers() {
 }
 
 // The layer of a path: the one that names the file itself, else the one with the longest folder
-// it lies in; empty for none (tests, for one).
+// it lies in; empty for none (tests, for one: a test program sees the staged headers of what it
+// links, so the compiler keeps it to those).
 std::string LayerOf(const std::string& path) {
     std::string best;
     size_t bestLength = 0;
@@ -62,7 +63,7 @@ std::string LayerOf(const std::string& path) {
 bool IncludeIsAllowed(const std::string& file, const std::string& included) {
     const std::string from = LayerOf(file);
     const std::string to = LayerOf(included);
-    if (from.empty()) return true;                                      // tests see everything
+    if (from.empty()) return true;                                      // tests: the build's rule
     if (to.empty()) return included.find('/') == std::string::npos;   // outside every layer
     return from == to || Layers().at(from).below.count(to) > 0;
 }

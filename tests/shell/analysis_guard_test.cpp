@@ -9,17 +9,17 @@
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
 #include "shell/program.h"
-#include "tests/support/scenario.h"
+#include "tests/support/working_folder_test.h"
 
 namespace qv::testing {
 namespace {
 
 using platform::ErrorCode;
 
-class AnalysisGuard : public ScenarioTest {
+class AnalysisGuard : public WorkingFolderTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
+        WorkingFolderTest::SetUp();
         writeStandardMenu();
     }
 

@@ -1,6 +1,6 @@
 // Dialog tests: one dialog of a program run on a session on the headless host, with a table
 // held in memory as the open database, driven by a script (the commands of qvreplay), its
-// output taken apart as in the scenario tests. Reports printed to a file and printer jobs
+// output taken apart as a scripted run's. Reports printed to a file and printer jobs
 // (printer.out) land in the test's temporary working directory.
 //
 //     class Anova : public DialogTest {};
@@ -17,12 +17,13 @@
 
 #include "shell/services/session.h"
 #include "tests/support/golden.h"
-#include "tests/support/scenario.h"
+#include "tests/support/replay_output.h"
+#include "tests/support/working_folder_test.h"
 #include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 
-class DialogTest : public ScenarioTest {
+class DialogTest : public WorkingFolderTest {
 protected:
     // The table (its bytes) that the next sessions open as their database under `name`, with the
     // missing-value codes of `missingValueText` (the text of a .mv file) when it is not empty.

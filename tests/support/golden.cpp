@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 namespace qv::testing {
 namespace {
 

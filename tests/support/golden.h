@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scenario.h"
+#include "tests/support/replay_output.h"
 
 namespace qv::testing {
 
