@@ -12,7 +12,7 @@
 #include "platform/host.h"
 #include "regression/scatter_plot.h"
 #include "shell/services/session.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 namespace qv::testing {
 namespace {
@@ -56,7 +56,7 @@ private:
     std::string pixelsAtEsc_;
 };
 
-class PromptTiming : public WorkingFolderTest {
+class PromptTiming : public FolderTest {
 protected:
     // A scatter plot of the points (1, 2), (2, 4), (3, 6) without a fitted line.
     static regression::ProgramState ThreePointScatter() {

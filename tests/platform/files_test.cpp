@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "tests/support/deadline.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 namespace qv::testing {
 namespace {
@@ -22,10 +22,10 @@ using platform::FileStatus;
 constexpr auto kGenerous = std::chrono::seconds(30);
 
 // The operations through the file service of the scenario's folder, which is not the current one.
-class Files : public WorkingFolderTest {
+class Files : public FolderTest {
 protected:
     void SetUp() override {
-        WorkingFolderTest::SetUp();
+        FolderTest::SetUp();
         files = platform::FileService(directory_);
     }
     void link(const std::string& target, const std::string& name) { fs::create_symlink(target, directory_ / name); }

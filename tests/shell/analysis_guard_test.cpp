@@ -9,17 +9,17 @@
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
 #include "shell/program.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 namespace qv::testing {
 namespace {
 
 using platform::ErrorCode;
 
-class AnalysisGuard : public WorkingFolderTest {
+class AnalysisGuard : public FolderTest {
 protected:
     void SetUp() override {
-        WorkingFolderTest::SetUp();
+        FolderTest::SetUp();
         writeStandardMenu();
     }
 

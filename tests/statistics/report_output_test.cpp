@@ -17,7 +17,7 @@
 #include "platform/replay_script.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 namespace qv::testing {
 namespace {
@@ -75,7 +75,7 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-class ReportOutputTest : public WorkingFolderTest {};
+class ReportOutputTest : public FolderTest {};
 
 TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
     struct Case {

@@ -18,12 +18,12 @@
 #include "shell/services/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/replay_output.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 #include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 
-class DialogTest : public WorkingFolderTest {
+class DialogTest : public FolderTest {
 protected:
     // The table (its bytes) that the next sessions open as their database under `name`, with the
     // missing-value codes of `missingValueText` (the text of a .mv file) when it is not empty.

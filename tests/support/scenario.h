@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "tests/support/replay_output.h"
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 namespace qv::testing {
 
-class ScenarioTest : public WorkingFolderTest {
+class ScenarioTest : public FolderTest {
 protected:
     // Runs `program` with `script` (lines joined by line ends) through the scripted runner, the
     // test's folder its working folder.

@@ -1,27 +1,27 @@
-#include "tests/support/working_folder_test.h"
+#include "tests/support/folder_test.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace qv::testing {
 
-void WorkingFolderTest::SetUp() { directory_ = folder_.path(); }
+void FolderTest::SetUp() { directory_ = folder_.path(); }
 
-void WorkingFolderTest::writeFile(const std::string& name, const std::string& contents) {
+void FolderTest::writeFile(const std::string& name, const std::string& contents) {
     std::ofstream file(directory_ / name, std::ios::binary);
     file << contents;
 }
 
-std::string WorkingFolderTest::readFile(const std::string& name) const {
+std::string FolderTest::readFile(const std::string& name) const {
     std::ifstream file(directory_ / name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-bool WorkingFolderTest::exists(const std::string& name) const { return std::filesystem::exists(directory_ / name); }
+bool FolderTest::exists(const std::string& name) const { return std::filesystem::exists(directory_ / name); }
 
-void WorkingFolderTest::writeStandardMenu() {
+void FolderTest::writeStandardMenu() {
     writeFile("QVMENU.INI",
               "QV21AOV1,T-tests ANOVA and non-parametric tests\n"
               "QV21CROS,Frequencies and contingency tables\n"

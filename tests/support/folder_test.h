@@ -11,7 +11,7 @@
 
 namespace qv::testing {
 
-class WorkingFolderTest : public ::testing::Test {
+class FolderTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
