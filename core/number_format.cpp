@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
 
 namespace qv::core {
@@ -232,11 +233,6 @@ Decimal DigitsOfValue(const PictureValue& value) {
         value.value());
 }
 
-std::string PadLeft(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
 // Fixed-point field. The sign comes from the value, so a small negative number that rounds to zero
 // keeps its minus ("-0.00"); a negative zero has none.
 std::string FormatFixed(Decimal d, const NumberField& field) {
@@ -262,7 +258,7 @@ std::string FormatFixed(Decimal d, const NumberField& field) {
     }
     std::string text = sign + integerPart + fraction;
     if (static_cast<int>(text.size()) > width) return "%" + text;
-    return PadLeft(text, width);
+    return AlignRight(text, width);
 }
 
 // Exponent field "E+nn". The first '#' before the point holds the sign (blank when positive); the
@@ -291,15 +287,13 @@ std::string FormatExponent(Decimal d, const NumberField& field) {
     std::string text = (signPosition && !negative ? " " : "") + number;
     const int width = field.width();
     if (static_cast<int>(text.size()) > width) return "%" + number;
-    return PadLeft(text, width);
+    return AlignRight(text, width);
 }
 
 std::string FormatText(const PictureValue& value, const TextField& field) {
     const auto* text = std::get_if<std::string>(&value.value());
     if (text == nullptr) throw std::invalid_argument("a number given to a text picture field");
-    std::string shown = text->substr(0, field.width);
-    shown.resize(field.width, ' ');
-    return shown;
+    return FitToWidth(*text, field.width);
 }
 
 }  // namespace

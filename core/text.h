@@ -58,4 +58,10 @@ inline std::string AlignRight(std::string_view text, int width) {
     return Blanks(width - static_cast<int>(text.size())) + std::string(text);
 }
 
+// Blanks up to `width` characters, then the text; of a longer text its last `width` characters.
+inline std::string AlignRightCutLeft(std::string_view text, int width) {
+    const size_t kept = width > 0 ? static_cast<size_t>(width) : 0;
+    return AlignRight(text.size() > kept ? text.substr(text.size() - kept) : text, width);
+}
+
 }  // namespace qv::core

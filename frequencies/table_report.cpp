@@ -9,12 +9,6 @@ namespace {
 
 using core::FormatWithPicture;
 
-// The last `width` characters of `width` blanks followed by `label`.
-std::string RightAligned(const std::string& label, size_t width) {
-    const std::string padded = std::string(width, ' ') + label;
-    return padded.substr(padded.size() - width);
-}
-
 float Percent(int64_t part, int64_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole) * 100.0f;
 }
@@ -38,13 +32,13 @@ std::string TableReportText(const CountTable& table, TableLayout layout, const T
     out += " FREQUENCY|\n";
     if (contingency) out += "  EXPECTED|\n  TOT PCT |\n  ROW PCT |\n  COL PCT |";
     else out += "  PERCENT |";
-    for (int c = 1; c <= table.columnCount; ++c) out += RightAligned(table.columnLabel(c), 5) + "|";
+    for (int c = 1; c <= table.columnCount; ++c) out += core::AlignRightCutLeft(table.columnLabel(c), 5) + "|";
     if (contingency) out += "   TOTAL";
     out += "\n" + rule + "\n";
 
     const int64_t n = table.grandTotal();
     for (int r = 1; r <= table.rowCount; ++r) {
-        out += RightAligned(table.rowLabel(r), 10) + "|";
+        out += core::AlignRightCutLeft(table.rowLabel(r), 10) + "|";
         for (int c = 1; c <= table.columnCount; ++c) out += FormatWithPicture("#####|", {CountValue(table.at(r, c))});
         if (contingency) out += FormatWithPicture("######", {CountValue(table.rowTotal(r))});
         out += "\n";

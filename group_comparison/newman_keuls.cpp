@@ -139,9 +139,7 @@ std::vector<std::string> HomogeneousSubsetLines(const NewmanKeulsResult& r, cons
         if (r.longLabels) {
             numbers += core::FormatWithPicture(" ##", {r.order[col]});
         } else {
-            std::string label = r.labels[r.order[col]];
-            if (label.size() > 2) label = label.substr(label.size() - 2);
-            numbers += core::AlignRight(label, 2) + " ";
+            numbers += core::AlignRightCutLeft(r.labels[r.order[col]], 2) + " ";
         }
     }
     lines.push_back(heads);
