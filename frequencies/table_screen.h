@@ -27,7 +27,7 @@ void DrawTableGrid(shell::Session& session, const CountTable& table, int64_t mis
 // Row and column of the screen where cell (r, c) of the grid starts.
 inline int CellRow(int r) { return 2 * r + 2; }
 inline int CellColumn(int c) { return 6 * c + 2; }
-// The sides of a narrow cell: character 179, 5 blanks, character 179.
+// The sides of a narrow cell: the vertical line (cp437::kVertical), 5 blanks, the vertical line.
 std::string NarrowCellSides();
 // Row of the column totals.
 inline int TotalsRow(int rowCount) { return 2 * rowCount + 4; }

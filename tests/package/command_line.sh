@@ -1,6 +1,6 @@
 #!/bin/bash
 # The command-line conventions of every command: --help and --version print and exit 0 without a
-# terminal and without a byte for one, any other argument of a module program is a usage error,
+# terminal and without a byte for one, any other argument of one of the three programs is a usage error,
 # and a program started without a terminal says so in one sentence; both with status 2.
 # Usage: command_line.sh BUILD_DIR SOURCE_DIR
 set -u

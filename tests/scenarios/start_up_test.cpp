@@ -128,7 +128,7 @@ TEST_F(StartUp, MenuFileWithTwelveEntriesShowsTen) {
     EXPECT_FALSE(screen.contains("Program number 11"));
 }
 
-TEST_F(StartUp, RunningModuleIsMarkedInTheMenu) {
+TEST_F(StartUp, RunningProgramIsMarkedInTheMenu) {
     writeStandardMenu();
     const ReplayResult result = run("QV21CROS", kNoDatabaseThenScreen);
     const Screen& screen = result.requested(0);
@@ -159,7 +159,7 @@ TEST_F(StartUp, MissingMenuFileEndsTheGroupComparisonButNotTheOthers) {
     const ReplayResult cros = run("QV21CROS", "expect File QVMENU.INI missing or bad...Press Enter\nline\nline\nline c\nscreen\nkey Esc\n");
     ASSERT_EQ(cros.status, ReplayStatus::Ended) << cros.err;
     const Screen& menu = cros.requested(0);
-    // No module entries: the two separators stand on consecutive rows, the quit line follows.
+    // No program entries: the two separators stand on consecutive rows, the quit line follows.
     EXPECT_TRUE(menu.contains("E) 3-Dimensional Histogram"));
     EXPECT_TRUE(menu.contains("Esc) QUIT:End the program"));
 
