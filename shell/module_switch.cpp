@@ -1,9 +1,9 @@
 #include "shell/module_switch.h"
 
-#include "platform/files.h"
-#include "shell/services/error_steps.h"
-#include "platform/run_time_error.h"
 #include "core/text.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
+#include "shell/services/error_steps.h"
 
 namespace qv::shell {
 
@@ -12,13 +12,10 @@ namespace {
 // Replaces pass.qvx of the working folder of `files` with the one line `databaseName`: a new
 // file renamed over the old one, so a link at the name is replaced and never written through.
 // Throws RunTimeError (with the system's words as its message) when it cannot be written.
-void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName);
-
 void WriteHandOffFile(const platform::FileService& files, const std::string& databaseName) {
     const platform::FileStatus status = files.replace("pass.qvx", databaseName + "\n");
     if (!status) {
-        throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"),
-                                     RefNumber(Ref::WriteHandOff),
+        throw platform::RunTimeError(platform::FileErrorCode(status, platform::FileOperation::Create, "pass.qvx"), 0,
                                      "pass.qvx: " + platform::FileErrorText(status));
     }
 }
