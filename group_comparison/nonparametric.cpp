@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -68,7 +69,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         return;
     }
 
-    const float h = KruskalWallisH(rankSums, counts);
+    const float h = KruskalWallisH(core::FromOne(rankSums, k), core::FromOne(counts, k));
     MannWhitneyResult mannWhitney;
     if (k == 2) mannWhitney = MannWhitney(rankSums[1], counts[1], rankSums[2], counts[2]);
     if (k > 2) {
