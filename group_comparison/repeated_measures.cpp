@@ -150,6 +150,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     for (int f = 1; f <= kMostGroups; ++f) state.groups[f].sum = 0.0f;
     const database::FieldListChoice choice = database::ChooseFieldList(session);
     if (choice.cancelled) return;
+    // Measure f's field at index f: entry 0 unused, then the list as typed.
     state.chosenFields.assign(1, 0);
     state.chosenFields.insert(state.chosenFields.end(), choice.fields.begin(), choice.fields.end());
     const int m = state.measureCount();
