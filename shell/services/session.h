@@ -55,12 +55,11 @@ struct ProgramEnd {};
 
 struct Session {
     Session(platform::Host& runHost, ProgramId runProgram)
-        : host(runHost), console(runHost), graphics(runHost), module(runProgram), profile(ProfileOf(runProgram)) {}
+        : host(runHost), console(runHost), graphics(runHost), profile(ProfileOf(runProgram)) {}
 
     platform::Host& host;
     services::Console console;
     services::Graphics graphics;
-    ProgramId module;
     // The program's texts and rules where the three programs differ.
     const ProgramProfile& profile;
 
