@@ -32,7 +32,7 @@ void PrintTitle(shell::Session& session) {
 // The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
 std::vector<double> RankSums(const GroupedCases& cases) {
     const int n = cases.caseCount;
-    const std::vector<double> ranks = TiedRanks(std::span<const float>(cases.values.data(), n + 1));
+    const std::vector<double> ranks = TiedRanks(core::ThroughEntry(cases.values, n));
     std::vector<double> sums(cases.groupCount + 1, 0.0);
     for (int i = 1; i <= n; ++i) sums[cases.groupNumbers[i]] += ranks[i];
     return sums;
