@@ -22,12 +22,6 @@ std::optional<float> FieldNumberValue(std::string_view text) {
     return core::ToSingle(*value);
 }
 
-std::vector<bool> NumericFields(const DatabaseState& database) {
-    std::vector<bool> numeric;
-    for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
-    return numeric;
-}
-
 // The listing that opens every prompt: the database name, the title and the listed fields two to
 // a line, the second at column 20.
 void PrintFieldListing(shell::Session& session, std::string_view title, bool numericOnly) {
@@ -67,6 +61,12 @@ void ListFields(shell::Session& session, bool numericOnly) {
     }
 }
 
+std::vector<bool> NumericFields(const DatabaseState& database) {
+    std::vector<bool> numeric(1, false);
+    for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
+    return numeric;
+}
+
 bool DigitsAndCommasCheck(std::string_view text) {
     if (text.empty()) return true;
     for (char c : text) {
@@ -88,13 +88,13 @@ std::vector<std::optional<float>> ListPieceValues(std::string_view answer) {
 FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<bool>& numericFields) {
     FieldListCheck check;
     if (DigitsAndCommasCheck(answer)) return check;
-    const int fieldCount = static_cast<int>(numericFields.size());
+    const int fieldCount = numericFields.empty() ? 0 : static_cast<int>(numericFields.size()) - 1;
     // The piece is rounded to a field number first, as the list holds 16-bit numbers; a piece
     // beyond them names no field.
     auto namesNumericField = [&](std::optional<float> value) {
         if (!value) return false;
         const int16_t v = core::RoundToInt16(*value);
-        return v > 0 && v <= fieldCount && numericFields[static_cast<size_t>(v - 1)];
+        return v > 0 && v <= fieldCount && numericFields[static_cast<size_t>(v)];
     };
     const std::vector<std::optional<float>> pieces = ListPieceValues(answer);
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -30,7 +30,7 @@ struct FieldChoice {
 // A list of field numbers in the order typed; the same field may appear twice.
 struct FieldListChoice {
     bool cancelled = true;
-    std::vector<int16_t> fields;  // 2 to 10 entries when not cancelled
+    std::vector<int16_t> fields;  // 2 to 10 field numbers when not cancelled, the first typed at 0
 };
 
 // The list check: true (the answer fails) when `text` is empty or holds any character other than
@@ -44,15 +44,19 @@ bool DigitsAndCommasCheck(std::string_view text);
 // nothing: it names no field.
 std::vector<std::optional<float>> ListPieceValues(std::string_view answer);
 
-// The list answer of ChooseFieldList checked against the fields of a table, `numericFields[f - 1]`
-// telling whether field f is numeric (its size is the field count). Valid when the answer passes
+// Whether each field of the open table is numeric, indexed from 1 by field number (entry 0 unused,
+// false), so the field count is its size - 1.
+std::vector<bool> NumericFields(const DatabaseState& database);
+
+// The list answer of ChooseFieldList checked against the fields of a table, `numericFields[f]`
+// telling whether field f is numeric (as NumericFields gives them, from 1). Valid when the answer passes
 // the list check, its last piece names a numeric field, and at least two pieces do; pieces before
 // the last that name no numeric field (0, beyond the count or beyond 16 bits, not numeric) are
 // passed over. Each piece is rounded to a field number before it is compared. Of more than ten
 // valid pieces the first ten are kept.
 struct FieldListCheck {
     bool valid = false;
-    std::vector<int16_t> fields;
+    std::vector<int16_t> fields;  // the field numbers kept, in the order typed, the first at 0
 };
 FieldListCheck CheckNumericFieldList(std::string_view answer, const std::vector<bool>& numericFields);
 

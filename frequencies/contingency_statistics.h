@@ -52,7 +52,8 @@ float FisherOneTail(int64_t a, int64_t b, int64_t c, int64_t d);
 // Sum over the cells of (observed - expected)^2 / expected, in single precision; where a square or
 // the sum leaves the single range, the sum in double precision held as single. Nothing when the
 // sum is beyond the single range even so (an expected value far below its observed one). The
-// observed and expected values of the cells in their order, as many of each.
+// observed and expected values of the cells in their order, cell 1 first, at 0 (the dialog's tables from 1
+// pass core::FromOne), as many of each.
 std::optional<float> GoodnessOfFitChiSquare(std::span<const float> observed, std::span<const float> expected);
 
 }  // namespace qv::frequencies

@@ -1,8 +1,10 @@
 #include "frequencies/field_choice.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "database/field_prompts.h"
@@ -37,13 +39,6 @@ void PrintFieldList(shell::Session& session, bool numericOnly) {
 void PrintSelectionError(shell::Session& session) {
     session.console.printLine();
     session.console.printLine("Error in selection, try again");
-}
-
-// Indexed from 1 (entry 0 unused).
-std::vector<bool> NumericFields(const database::DatabaseState& database) {
-    std::vector<bool> numeric(1, false);
-    for (int f = 1; f <= database.fieldCount(); ++f) numeric.push_back(database.isNumeric(f));
-    return numeric;
 }
 
 }  // namespace
@@ -111,8 +106,11 @@ bool ChooseTwoFields(shell::Session& session, ProgramState& state) {
             numericOnly = true;
             continue;
         }
-        const TwoFieldAnswer parsed = ParseTwoFieldAnswer(answer, NumericFields(session.database), numericOnly);
-        for (size_t i = 0; i < parsed.taken.size() && i < 2; ++i) state.chosenFields[i + 1] = parsed.taken[i];
+        const TwoFieldAnswer parsed =
+            ParseTwoFieldAnswer(answer, database::NumericFields(session.database), numericOnly);
+        // ChosenFields entries 1 and 2 take the first two fields named, even of an answer refused.
+        const std::span<int> entries = core::FromOne(state.chosenFields, 2);
+        for (size_t i = 0; i < parsed.taken.size() && i < entries.size(); ++i) entries[i] = parsed.taken[i];
         if (parsed.valid) return true;
         PrintSelectionError(session);
     }

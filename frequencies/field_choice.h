@@ -15,11 +15,11 @@ namespace qv::frequencies {
 // The numbers a two-field answer names, in order: every piece before a comma that rounds to a
 // field number 1 to the field count, and the piece after the last comma on the same condition and,
 // when `numericOnly`, only when that field is numeric. `numericFields` says for each field whether
-// it is numeric, indexed from 1 (entry 0 unused), so the field count is its size - 1. Valid when at
-// least two were taken and the last piece was.
+// it is numeric, indexed from 1 as database::NumericFields gives it, so the field count is its
+// size - 1. Valid when at least two were taken and the last piece was.
 struct TwoFieldAnswer {
     bool valid = false;
-    std::vector<int> taken;
+    std::vector<int> taken;  // the field numbers in the order typed, the first at 0
 };
 TwoFieldAnswer ParseTwoFieldAnswer(std::string_view answer, const std::vector<bool>& numericFields, bool numericOnly);
 

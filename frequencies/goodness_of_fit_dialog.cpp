@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -95,9 +96,8 @@ void RunGoodnessOfFit(shell::Session& session, ProgramState& state) {
         shell::UseTextColours(session);
     }
 
-    const size_t cellCount = static_cast<size_t>(n);
     const std::optional<float> chiSquare =
-        GoodnessOfFitChiSquare(std::span(observed).subspan(1, cellCount), std::span(expected).subspan(1, cellCount));
+        GoodnessOfFitChiSquare(core::FromOne(observed, n), core::FromOne(expected, n));
     console.locate(23, 1);
     if (chiSquare) {
         console.printLine(core::FormatWithPicture("Calculated CHI SQUARE = #####.##", {*chiSquare}));

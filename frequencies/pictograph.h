@@ -11,7 +11,7 @@
 namespace qv::frequencies {
 
 struct PictographInputs {
-    std::vector<float> counts;        // column 1 of the table, one per category
+    std::vector<float> counts;        // column 1 of the table, one per category, row 1 first, at 0
     std::vector<std::string> labels;  // the row labels
     std::string databaseName;
     std::string fieldName;            // of the first chosen field

@@ -80,12 +80,13 @@ std::vector<PictographBar> LayOutPictograph(const std::vector<float>& lengths, c
     std::vector<PictographBar> bars;
     const int k = static_cast<int>(lengths.size());
     const float rowStep = std::floor(170.0f / static_cast<float>(k + 1)) + 1.0f;
-    for (int t = 1; t <= k; ++t) {
+    for (size_t slot = 0; slot < lengths.size(); ++slot) {
+        const int t = static_cast<int>(slot) + 1;  // the bar's number, from 1 at the top
         PictographBar bar;
-        const float v = lengths[static_cast<size_t>(t - 1)];
+        const float v = lengths[slot];
         bar.top = static_cast<float>(t) * rowStep - height / 2.0f + 10.0f;
         bar.labelRow = (bar.top + 8.0f) / 8.0f;
-        const std::string& label = labels[static_cast<size_t>(t - 1)];
+        const std::string& label = labels[slot];
         bar.label = label.substr(0, std::min<size_t>(label.size(), 4));
         const float whole = std::floor(v);
         const long q = std::lround(whole);

@@ -50,6 +50,7 @@ struct PictographBar {
     float cutRight = 0;
 };
 
+// A bar for each category, from the top: `lengths` and `labels` category 1 first, at 0.
 std::vector<PictographBar> LayOutPictograph(const std::vector<float>& lengths, const std::vector<std::string>& labels,
                                             float step, float height);
 

@@ -10,7 +10,7 @@
 namespace qv::frequencies {
 
 struct PieChartInputs {
-    std::vector<float> counts;        // column 1 of the table, one per category
+    std::vector<float> counts;        // column 1 of the table, one per category, row 1 first, at 0
     std::vector<std::string> labels;  // the row labels
     std::string defaultTitle;         // the field's name, ":" and the database's name
 };

@@ -37,8 +37,9 @@ std::vector<PieSlice> LayOutPieChart(const std::vector<float>& fractions, const 
     std::vector<PieSlice> slices;
     const int n = static_cast<int>(fractions.size());
     float cumulative = 0.0f;
-    for (int i = 1; i <= n; ++i) {
-        const float v = fractions[static_cast<size_t>(i - 1)];
+    for (size_t slot = 0; slot < fractions.size(); ++slot) {
+        const int i = static_cast<int>(slot) + 1;  // the slice's number, from 1
+        const float v = fractions[slot];
         const float previous = cumulative;
         cumulative = cumulative + v * 2.0f * kPi;
         const float mid = (previous + cumulative) / 2.0f;
@@ -50,7 +51,7 @@ std::vector<PieSlice> LayOutPieChart(const std::vector<float>& fractions, const 
         slice.fillX = kPieCentreX + 35.0f * std::cos(mid);
         slice.fillY = kPieCentreY - 35.0f * std::sin(mid);
 
-        slice.label = labels[static_cast<size_t>(i - 1)];
+        slice.label = labels[slot];
         if (percentLabels) {
             slice.label += core::NumberToText(static_cast<int>(std::floor(100.0f * v))) + "%";
         }

@@ -28,7 +28,7 @@ struct PieSlice {
 // The counts as fractions of their sum (a sum of 1 leaves them as they are).
 std::vector<float> PieFractions(const std::vector<float>& counts);
 
-// `fractions` sum to 1; `labels` are the category labels.
+// `fractions` sum to 1; `labels` are the category labels; both category 1 first, at 0.
 std::vector<PieSlice> LayOutPieChart(const std::vector<float>& fractions, const std::vector<std::string>& labels,
                                      bool percentLabels);
 

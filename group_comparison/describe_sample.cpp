@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/from_one.h"
 #include "core/numbers.h"
 #include "core/sorting.h"
 #include "statistics/accurate_variance.h"
@@ -24,7 +25,7 @@ SampleDescription DescribeSample(std::span<float> sample) {
     SortAscending(sample, n);
     SampleDescription result;
     if (n == 0) return result;
-    const std::span<const float> values = sample.subspan(1);
+    const std::span<const float> values = core::FromOne(sample, n);
     constexpr std::array<float, 5> probabilities = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
     for (size_t q = 0; q < probabilities.size(); ++q) {
         const float position = static_cast<float>(n + 1) * probabilities[q];

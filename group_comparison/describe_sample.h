@@ -17,9 +17,10 @@ struct SampleDescription {
 };
 
 // Sorts the sample array (the N values of the sample at `sample[1]` to `sample[N]`; element 0 exists and is not
-// used) ascending with SortAscending, the gap-halving sort, and describes them. Sum and sum of squares are
-// carried in double; the mean and variance are single precision; the variance is 0 for fewer than two values.
-// The corrected sum is mended where it strays more than 1 part in 10^4 from the sum by deviations.
+// used: the sort and the quantiles work on positions from 1) ascending with SortAscending, the gap-halving sort,
+// and describes them. Sum and sum of squares are carried in double; the mean and variance are single precision;
+// the variance is 0 for fewer than two values. The corrected sum is mended where it strays more than 1 part in
+// 10^4 from the sum by deviations.
 SampleDescription DescribeSample(std::span<float> sample);
 
 }  // namespace qv::group_comparison

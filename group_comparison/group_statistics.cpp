@@ -74,7 +74,9 @@ std::string TwoGroupProblem(std::span<const Group> groups) {
     for (const Group& g : groups) {
         if (g.count < 2) return "group " + g.label + " has fewer than two cases.";
     }
-    if (groups[0].standardDeviation == 0.0f || groups[1].standardDeviation == 0.0f) {
+    const Group& group1 = groups[0];
+    const Group& group2 = groups[1];
+    if (group1.standardDeviation == 0.0f || group2.standardDeviation == 0.0f) {
         return "a standard deviation is zero.";
     }
     return {};
@@ -82,8 +84,10 @@ std::string TwoGroupProblem(std::span<const Group> groups) {
 
 TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaResult& anova, int totalCases) {
     TwoGroupResult r;
-    double sA = groups[0].standardDeviation, sB = groups[1].standardDeviation;
-    int nA = groups[0].count, nB = groups[1].count;
+    const Group& group1 = groups[0];
+    const Group& group2 = groups[1];
+    double sA = group1.standardDeviation, sB = group2.standardDeviation;
+    int nA = group1.count, nB = group2.count;
     if (sA < sB) {
         std::swap(sA, sB);
         std::swap(nA, nB);
@@ -94,14 +98,14 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
     r.ratioDf2 = nB - 1;
     r.ratioP = statistics::FTestP(r.ratioDf1, r.ratioDf2, r.varianceRatio);
 
-    const float mean1 = groups[0].sum / static_cast<float>(groups[0].count);
-    const float mean2 = groups[1].sum / static_cast<float>(groups[1].count);
+    const float mean1 = group1.sum / static_cast<float>(group1.count);
+    const float mean2 = group2.sum / static_cast<float>(group2.count);
     auto accurateMean = [](const Group& g) {
         return std::isnan(g.accurateMean) ? static_cast<double>(g.sum) / g.count : g.accurateMean;
     };
     r.equalT = std::sqrt(anova.f);
     // Single-precision means that came out equal leave the sign to the accurate ones.
-    if (mean1 < mean2 || (mean1 == mean2 && accurateMean(groups[0]) < accurateMean(groups[1]))) r.equalT = -r.equalT;
+    if (mean1 < mean2 || (mean1 == mean2 && accurateMean(group1) < accurateMean(group2))) r.equalT = -r.equalT;
     r.equalDf = totalCases - 2;
     r.equalP = statistics::FTestP(1, r.equalDf, anova.f);
 
@@ -111,7 +115,7 @@ TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaRes
     // that differ): kept within 1 part in 10^4 of the difference of the accurate means, that one otherwise.
     const double root = std::sqrt(shareA + shareB);
     r.unequalT = statistics::KeepOrMend(core::ToSingle((mean1 - mean2) / root),
-                                        (accurateMean(groups[0]) - accurateMean(groups[1])) / root);
+                                        (accurateMean(group1) - accurateMean(group2)) / root);
     const double df = (shareA + shareB) * (shareA + shareB) /
                       (shareA * shareA / (nA - 1) + shareB * shareB / (nB - 1));
     r.unequalDf = static_cast<int32_t>(core::RoundToInteger(df));

@@ -1,5 +1,6 @@
 // The computations of the independent-groups analysis, all from per-group counts, sums and standard deviations:
-// the group sums of sorted cases, the one-way analysis of variance and the two-group tests.
+// the group sums of sorted cases, the one-way analysis of variance and the two-group tests. Each takes its values
+// and groups as spans with group 1 first, at 0 (the program's tables from 1 pass core::FromOne).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct Group {
 };
 
 // Sums and standard deviations of groups whose values lie group after group in `values` (group 1's count of
-// values first): sum of the values; standard deviation 0 below two cases, else √((Σx² − sum²/n) / (n − 1)),
+// values first, at 0): sum of the values; standard deviation 0 below two cases, else √((Σx² − sum²/n) / (n − 1)),
 // all in single precision, kept where it is within 1 part in 10^4 of the deviation of the values by two passes
 // in double and that one otherwise (offset values cancel the single-precision difference).
 void GroupSumsAndDeviations(std::span<const float> values, std::span<Group> groups);
@@ -38,9 +39,10 @@ struct OneWayAnovaResult {
     bool valid = false;  // false when the error mean square is zero or has no degrees of freedom
 };
 
-// Single precision throughout. SS_treat = Σ(sum²/n) − (Σsum / N)·Σsum; SS_error = Σ(n − 1)·s². Each sum of
-// squares is kept where it is within 1 part in 10^4 of its value in double by deviations (Σn(x̄ − x̄..)² of the
-// accurate group means, Σ(n − 1)·s² of the deviations held) and is that one otherwise.
+// Of groups 1 to k, group 1 first, at 0. Single precision throughout. SS_treat = Σ(sum²/n) − (Σsum / N)·Σsum;
+// SS_error = Σ(n − 1)·s². Each sum of squares is kept where it is within 1 part in 10^4 of its value in double by
+// deviations (Σn(x̄ − x̄..)² of the accurate group means, Σ(n − 1)·s² of the deviations held) and is that one
+// otherwise.
 OneWayAnovaResult OneWayAnova(std::span<const Group> groups, int totalCases);
 
 struct TwoGroupResult {
@@ -55,13 +57,13 @@ struct TwoGroupResult {
     float unequalP = 1;
 };
 
-// Why the two-group tests cannot be computed, empty when they can.
+// Why the two-group tests of groups 1 and 2 (at 0 and 1) cannot be computed, empty when they can.
 std::string TwoGroupProblem(std::span<const Group> groups);
 
-// The variance-ratio test, the equal-variance t (√F of the analysis of variance, negative when group 1's mean is
-// below group 2's) and the unequal-variance t with its degrees of freedom rounded half to even. The p-values
-// are FTestP's: beyond the caps of the series, the exact tail of the true degrees of freedom. The groups must
-// pass TwoGroupProblem and the analysis must be valid.
+// Of groups 1 and 2 (at 0 and 1): the variance-ratio test, the equal-variance t (√F of the analysis of variance,
+// negative when group 1's mean is below group 2's) and the unequal-variance t with its degrees of freedom rounded
+// half to even. The p-values are FTestP's: beyond the caps of the series, the exact tail of the true degrees of
+// freedom. The groups must pass TwoGroupProblem and the analysis must be valid.
 TwoGroupResult TwoGroupTests(std::span<const Group> groups, const OneWayAnovaResult& anova, int totalCases);
 
 }  // namespace qv::group_comparison

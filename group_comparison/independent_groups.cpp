@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -101,8 +102,7 @@ bool ReadDatabaseGroups(shell::Session& session, ProgramState& state) {
         console.print("Only first 10 groups found are used.");
         console.play("mfo1a16p1p2");
     }
-    GroupSumsAndDeviations(std::span<const float>(cases.values).subspan(1, cases.caseCount),
-                           std::span<Group>(cases.groups).subspan(1, cases.groupCount));
+    GroupSumsAndDeviations(core::FromOne(cases.values, cases.caseCount), core::FromOne(cases.groups, cases.groupCount));
     // What the listing, the tests, the graph and the printed summary read: the values group after group.
     state.values = std::move(cases.values);
     state.groups = cases.groups;
@@ -144,7 +144,7 @@ void PrintGroupListing(shell::Session& session, const ProgramState& state) {
 // The variance-ratio test and the two t-tests of two groups; false when they cannot be computed.
 bool ShowTwoGroupTests(shell::Session& session, ProgramState& state) {
     auto& console = session.console;
-    const std::span<const Group> groups(state.groups.data() + 1, 2);
+    const std::span<const Group> groups = core::FromOne(state.groups, 2);
     const std::string problem = TwoGroupProblem(groups);
     if (!problem.empty()) {
         shell::CannotCompute(session, "The t-tests cannot be computed: " + problem);
@@ -239,7 +239,7 @@ void RunGroupTests(shell::Session& session, ProgramState& state, bool summaryDat
         shell::CannotCompute(session, problem);
         return;
     }
-    state.anova = OneWayAnova(std::span<const Group>(state.groups.data() + 1, state.groupCount), state.caseCount);
+    state.anova = OneWayAnova(core::FromOne(state.groups, state.groupCount), state.caseCount);
     const bool shown = state.groupCount <= 2 ? ShowTwoGroupTests(session, state) : ShowAnovaTable(session, state);
     if (!shown) return;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -31,7 +32,7 @@ void PrintTitle(shell::Session& session) {
 // The rank sum of each group, group g at index g (from 1), over the cases sorted by value.
 std::vector<double> RankSums(const GroupedCases& cases) {
     const int n = cases.caseCount;
-    const std::vector<double> ranks = TiedRanks(std::span<const float>(cases.values.data(), n + 1));
+    const std::vector<double> ranks = TiedRanks(core::ThroughEntry(cases.values, n));
     std::vector<double> sums(cases.groupCount + 1, 0.0);
     for (int i = 1; i <= n; ++i) sums[cases.groupNumbers[i]] += ranks[i];
     return sums;
@@ -68,7 +69,7 @@ void RunNonParametric(shell::Session& session, ProgramState& state) {
         return;
     }
 
-    const float h = KruskalWallisH(rankSums, counts);
+    const float h = KruskalWallisH(core::FromOne(rankSums, k), core::FromOne(counts, k));
     MannWhitneyResult mannWhitney;
     if (k == 2) mannWhitney = MannWhitney(rankSums[1], counts[1], rankSums[2], counts[2]);
     if (k > 2) {

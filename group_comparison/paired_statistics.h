@@ -15,7 +15,8 @@ struct RepeatedMeasuresResult {
     bool valid = false;  // false when the error sum of squares is not positive or has no degrees of freedom
 };
 
-// `values` holds value(f, s) at (f − 1)·n + s − 1 for m measures of n subjects. Totals and squares in double,
+// `values` holds value(f, s) at (f − 1)·n + s − 1 for m measures of n subjects (measure 1's subject 1 first, at
+// 0; the program's value array from 1 passes core::FromOne). Totals and squares in double,
 // sums of squares, mean squares and F in single precision.
 RepeatedMeasuresResult RepeatedMeasuresAnova(std::span<const float> values, int measures, int subjects);
 
@@ -31,8 +32,9 @@ struct PairedResult {
 // two-sided p with n − 1 degrees of freedom is at most 0.05; none (0) when that passes 3.
 double IntervalCriticalT(int subjects);
 
-// The differences value(1, s) − value(2, s) of two measures, their mean and standard deviation and the interval
-// (when a critical t exists); the differences go to `differences` (n entries).
+// The differences value(1, s) − value(2, s) of two measures, laid out in `values` as for RepeatedMeasuresAnova,
+// their mean and standard deviation and the interval (when a critical t exists); the differences go to
+// `differences` (n entries, subject 1's at 0).
 PairedResult PairedDifferences(std::span<const float> values, int subjects, std::span<float> differences);
 
 }  // namespace qv::group_comparison

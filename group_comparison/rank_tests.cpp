@@ -35,7 +35,7 @@ MannWhitneyResult MannWhitney(double rankSum1, int n1, double rankSum2, int n2) 
 float KruskalWallisH(std::span<const double> rankSums, std::span<const int> counts) {
     double sum = 0.0;
     double total = 0.0;
-    for (size_t g = 1; g < rankSums.size(); ++g) {
+    for (size_t g = 0; g < rankSums.size(); ++g) {
         sum += rankSums[g] * rankSums[g] / counts[g];
         total += counts[g];
     }

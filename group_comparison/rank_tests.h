@@ -7,8 +7,8 @@
 
 namespace qv::group_comparison {
 
-// Ranks of ascending values, `sorted[1]` to `sorted[n]` (element 0 not used), at their positions from 1: a run of
-// t equal values from position i gets (2i + t − 1) / 2.
+// Ranks of ascending values, `sorted[1]` to `sorted[n]` (element 0 not used: ranks are positions, from 1), at
+// their positions from 1: a run of t equal values from position i gets (2i + t − 1) / 2.
 std::vector<double> TiedRanks(std::span<const float> sorted);
 
 struct MannWhitneyResult {
@@ -21,8 +21,8 @@ struct MannWhitneyResult {
 // continuity correction of one half, p two-sided by the normal approximation.
 MannWhitneyResult MannWhitney(double rankSum1, int n1, double rankSum2, int n2);
 
-// H = 12·Σ(R²/n) / (N(N + 1)) − 3(N + 1), without correction for ties; the rank sums and counts of groups 1 to k
-// at their numbers (element 0 not used).
+// H = 12·Σ(R²/n) / (N(N + 1)) − 3(N + 1), without correction for ties; the rank sums and counts of groups 1 to k,
+// group 1 first, at 0.
 float KruskalWallisH(std::span<const double> rankSums, std::span<const int> counts);
 
 }  // namespace qv::group_comparison

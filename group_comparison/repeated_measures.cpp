@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/text.h"
 #include "database/field_prompts.h"
@@ -89,7 +90,8 @@ void FieldSums(ProgramState& state, const std::vector<float>& bySubject) {
         const float variance = (squares - sum * sum / static_cast<float>(n)) / static_cast<float>(n - 1);
         const float computed = variance > 0.0f ? std::sqrt(variance) : 0.0f;
         // The single-precision difference cancels on offset values: the deviation by two passes where it strays.
-        const std::span<const float> column(state.values.data() + (f - 1) * n + 1, static_cast<size_t>(n));
+        const std::span<const float> column =
+            core::FromOne(state.values, m * n).subspan(static_cast<size_t>((f - 1) * n), static_cast<size_t>(n));
         field.standardDeviation =
             statistics::KeepOrMend(computed, std::sqrt(statistics::CorrectedSumOfSquares(column) / (n - 1.0)));
     }
@@ -148,6 +150,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     for (int f = 1; f <= kMostGroups; ++f) state.groups[f].sum = 0.0f;
     const database::FieldListChoice choice = database::ChooseFieldList(session);
     if (choice.cancelled) return;
+    // Measure f's field at index f: entry 0 unused, then the list as typed.
     state.chosenFields.assign(1, 0);
     state.chosenFields.insert(state.chosenFields.end(), choice.fields.begin(), choice.fields.end());
     const int m = state.measureCount();
@@ -173,7 +176,7 @@ void RunRepeatedMeasures(shell::Session& session, ProgramState& state) {
     }
     console.printLine();
 
-    const std::span<const float> values = std::span<const float>(state.values).subspan(1, static_cast<size_t>(m) * n);
+    const std::span<const float> values = core::FromOne(state.values, m * n);
     state.repeated = RepeatedMeasuresAnova(values, m, n);
     state.paired = PairedResult{};
     if (!state.repeated.valid) {

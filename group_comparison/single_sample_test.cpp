@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -108,7 +109,7 @@ SampleFigures DatabaseFigures(shell::Session& session) {
         }
     }
     figures.n = cases;
-    const SampleDescription description = DescribeSample(std::span<float>(sample).first(static_cast<size_t>(cases) + 1));
+    const SampleDescription description = DescribeSample(core::ThroughEntry(sample, cases));
     figures.mean = description.mean;
     figures.accurateMean = description.accurateMean;
     figures.standardDeviation = std::sqrt(static_cast<double>(description.variance));

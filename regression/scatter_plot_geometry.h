@@ -17,9 +17,9 @@ struct AxisLimits {
     float step = 0;   // rounding step: 0, 1, 10 or 1000
 };
 
-// The limits of one axis from its data (held as single-precision reals), divided by the unit and
-// moved outward to the step. `title` gets " (1000s)" or " (100s)" when the values need it, unless
-// it ends with it already.
+// The limits of one axis from its data (held as single-precision reals; point 1 first, at 0),
+// divided by the unit and moved outward to the step. `title` gets " (1000s)" or " (100s)" when the
+// values need it, unless it ends with it already.
 AxisLimits AxisLimitsFromData(const std::vector<double>& values, std::string& title);
 
 // The answer to "Minimum and Maximum for ... axis": kept (empty), refused (no comma, a minimum
@@ -65,7 +65,7 @@ struct LineEquation {
     float slope;
 };
 
-// `x` and `y` hold the points in data units; `line` the line to draw, if any.
+// `xs` and `ys` hold the points in data units, point 1 first, at 0; `line` the line to draw, if any.
 ScatterFrame LayOutScatterPlot(const AxisLimits& x, const AxisLimits& y, const std::vector<double>& xs,
                                const std::vector<double>& ys, const std::optional<LineEquation>& line);
 

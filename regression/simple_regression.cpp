@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/from_one.h"
 #include "core/number_format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -106,9 +107,9 @@ bool PrintResults(shell::Session& session, ProgramState& state, const CasesRead&
     // by case.
     std::vector<float> singles(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.yValues[static_cast<size_t>(i)]);
-    const SummaryStatistics y = SummaryStats(singles, n);
+    const SummaryStatistics y = SummaryStats(core::FromOne(singles, n));
     for (int i = 1; i <= n; ++i) singles[static_cast<size_t>(i)] = core::ToSingle(state.caseMatrix(i, 2));
-    const SummaryStatistics x = SummaryStats(singles, n);
+    const SummaryStatistics x = SummaryStats(core::FromOne(singles, n));
 
     shell::ScreenReset(session);
     PrintTitleBar(session, "Simple Linear Regression Procedure", TitleEnd::AtColumn80);

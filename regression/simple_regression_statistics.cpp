@@ -24,14 +24,13 @@ bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= static_ca
 
 float StatisticForP(double f) { return f > static_cast<double>(FLT_MAX) ? FLT_MAX : core::ToSingle(f); }
 
-SummaryStatistics SummaryStats(const std::vector<float>& values, int count) {
-    const int m = count;
-    const float n = static_cast<float>(count);  // the single-precision sums are divided by n in single
+SummaryStatistics SummaryStats(std::span<const float> values) {
+    const int m = static_cast<int>(values.size());
+    const float n = static_cast<float>(m);  // the single-precision sums are divided by n in single
     float s = 0;
     float q = 0;
     double sum = 0;
-    for (int i = 1; i <= m; ++i) {
-        const float v = values[static_cast<size_t>(i)];
+    for (const float v : values) {
         s = s + v;
         q = q + v * v;
         sum += v;
@@ -43,7 +42,7 @@ SummaryStatistics SummaryStats(const std::vector<float>& values, int count) {
 
     // The same figures of the values as held, in double: the corrected sum by two passes.
     const double mean = m > 0 ? sum / static_cast<double>(m) : 0;
-    const double ss = statistics::CorrectedSumOfSquares(std::span<const float>(values).subspan(1, static_cast<size_t>(m)));
+    const double ss = statistics::CorrectedSumOfSquares(values);
     const double sd = m > 1 ? std::sqrt(ss / static_cast<double>(m - 1)) : 0;
 
     SummaryStatistics stats;

@@ -1,7 +1,7 @@
 // The figures of the simple regression that are worked outside the fit, in single precision.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "regression/least_squares.h"
 
@@ -15,13 +15,13 @@ struct SummaryStatistics {
     double sd = 0;
 };
 
-// Of values[1..n] (indexed from 1 by case, element 0 unused): the sum and the sum of squares rounded to single precision at
-// every step, mean = S / n, SS = Q - S * S / n, variance = SS / (n - 1) (0 when n <= 1), sd its root.
-// The same figures are worked in double by two passes (deviations from the mean); a figure of the
+// Of the n values (case 1 first, at 0): the sum and the sum of squares rounded to single precision
+// at every step, mean = S / n, SS = Q - S * S / n, variance = SS / (n - 1) (0 when n <= 1), sd its
+// root. The same figures are worked in double by two passes (deviations from the mean); a figure of the
 // single sums is kept when it lies within 1 part in 10^4 of the accurate one, otherwise (sums that
 // cancelled or overflowed) the accurate one is used, rounded to single precision. Values that are
 // all equal give a corrected sum and an s.d. of exactly 0.
-SummaryStatistics SummaryStats(const std::vector<float>& values, int n);
+SummaryStatistics SummaryStats(std::span<const float> values);
 
 struct SimpleRegressionFigures {
     float intercept = 0;  // a, the coefficient rounded to single precision

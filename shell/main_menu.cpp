@@ -36,7 +36,7 @@ struct MenuGeometry {
     int left = 1;   // column of the left border
 };
 MenuGeometry MenuGeometryOf(const MenuState& menu);
-// The row of menu line i (1-based).
+// The row of menu line i (from 1).
 int MenuLineRow(const MenuState& menu, const MenuGeometry& geometry, int line);
 
 constexpr int kHelpChoice = 90;
@@ -73,7 +73,7 @@ void DrawMenuBars(Session& session, const ProgramDefinition& definition) {
 }
 
 std::string MenuText(const MenuState& menu, int line) {
-    return menu.lines[line - 1].substr(0, kLongestMenuLine);
+    return menu.lines[line].substr(0, kLongestMenuLine);
 }
 
 void DrawLine(Session& session, const MenuGeometry& geometry, int line, bool highlighted) {
@@ -215,7 +215,7 @@ int ShowMenu(Session& session, const ProgramDefinition& definition) {
             continue;
         }
         if (choice > menu.ownItemCount) {
-            const MenuFileEntry& entry = menu.entries[choice - menu.ownItemCount - 1];
+            const MenuFileEntry& entry = menu.entryOfLine(choice);
             if (entry.moduleName == session.profile.moduleName) {
                 menu.currentChoice = 1;
                 console.beep();
@@ -268,7 +268,7 @@ void RunSelection(Session& session) {
             if (key.extended) continue;
             const char typed = UpperCase(static_cast<char>(key.code));
             for (int line = 1; line < lines; ++line) {
-                const std::string& text = menu.lines[line - 1];
+                const std::string& text = menu.lines[line];
                 if (!text.empty() && UpperCase(text[0]) == typed) {
                     menu.currentChoice = static_cast<int16_t>(line);
                     return;

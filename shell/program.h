@@ -13,8 +13,9 @@ namespace qv::shell {
 
 struct ProgramDefinition {
     ProgramId id = ProgramId::GroupComparison;
-    std::vector<std::string> items;  // menu texts of the own items, in order
-    std::string itemAvailability;    // ItemAvailability: "0"/"1" per own item, which need an open database
+    std::vector<std::string> items;  // menu texts of the own items, in order, item 1 first, at 0
+    // ItemAvailability: "0"/"1" per own item, which need an open database; item i's at i - 1.
+    std::string itemAvailability;
     std::string limitsText;          // row 24 of the menu, from column 1
     // Runs own item 1..items.size(); returns to the main loop. The program's own state (case
     // arrays, tables, last results) lives in an object of its folder that its RunProgram creates

@@ -140,7 +140,8 @@ void ReadMenuFile(Session& session, const ProgramDefinition& definition) {
 
 void BuildMenuLines(Session& session, const ProgramDefinition& definition) {
     MenuState& menu = session.menu;
-    menu.lines = definition.items;
+    menu.lines.assign(1, std::string());
+    menu.lines.insert(menu.lines.end(), definition.items.begin(), definition.items.end());
     menu.ownItemCount = static_cast<int>(definition.items.size());
     int i = 0;
     for (const MenuFileEntry& entry : menu.entries) {

@@ -66,7 +66,7 @@ public:
     int recordStride() const { return recordStride_; }
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Field>& fields() const { return fields_; }   // in file order, field 1 first, at 0
     const Field& field(int f) const { return fields_.at(f - 1); }  // f from 1
 
     // Removes blanks at both ends of every field name (done when the missing-value definitions
@@ -99,7 +99,7 @@ private:
     int headerLength_ = 0;
     int recordLength_ = 1;
     int recordStride_ = 0;
-    std::vector<Field> fields_;
+    std::vector<Field> fields_;  // field f at f - 1
 
     // Records are served from a window of the file, refilled from the wanted position when a
     // record does not lie wholly inside it, so a walk through the table reads the file in large

@@ -19,7 +19,7 @@ class MissingValueDefinitions {
 public:
     // No definitions: nothing is ever missing.
     MissingValueDefinitions() = default;
-    // Definitions read from a file: one code per field (field 1 first), NoCodeMark where none.
+    // Definitions read from a file: one code per field (field 1 first, at 0), NoCodeMark where none.
     explicit MissingValueDefinitions(std::vector<std::string> codes);
 
     bool active() const { return active_; }
@@ -39,14 +39,15 @@ public:
 
 private:
     bool active_ = false;
+    // The codes as given and their number values (for the case loops): field f's at f - 1.
     std::vector<std::string> codes_;
-    std::vector<double> codeValues_;  // number values of the codes, for the case loops
-    std::vector<int> overflowing_;    // fields whose code is beyond the double range
+    std::vector<double> codeValues_;
+    std::vector<int> overflowing_;  // the numbers (from 1) of the fields whose code is beyond the double range
 };
 
-// The codes that the text of a .mv file gives to fields with these names. The names are compared
-// after trimming blanks at both ends. Lines end at a line feed, a carriage return or both; a
-// Ctrl-Z ends the text.
+// The codes that the text of a .mv file gives to fields with these names, in their order (field 1
+// first, at 0). The names are compared after trimming blanks at both ends. Lines end at a line
+// feed, a carriage return or both; a Ctrl-Z ends the text.
 std::vector<std::string> ParseMissingCodes(std::string_view fileText,
                                            const std::vector<std::string>& fieldNames);
 

@@ -36,11 +36,17 @@ struct MenuFileEntry {
 };
 
 struct MenuState {
-    std::vector<MenuFileEntry> entries;  // from QVMENU.INI, at most 10
-    std::vector<std::string> lines;      // own items, entries, quit line
+    // From QVMENU.INI, at most 10, in file order: entry e (from 1, on menu line ownItemCount + e)
+    // at e - 1.
+    std::vector<MenuFileEntry> entries;
+    // The menu's lines, line l at index l from 1 as CurrentChoice counts them (element 0 unused):
+    // the own items, one line an entry, the quit line.
+    std::vector<std::string> lines = std::vector<std::string>(1);
     int ownItemCount = 0;
     int16_t currentChoice = 0;  // CurrentChoice: the highlighted menu line, from 1 (90 for help)
-    int lineCount() const { return static_cast<int>(lines.size()); }
+    int lineCount() const { return static_cast<int>(lines.size()) - 1; }
+    // The entry that menu line l switches to; l is past the own items and before the quit line.
+    const MenuFileEntry& entryOfLine(int l) const { return entries[l - ownItemCount - 1]; }
 };
 
 // Ends the program normally (quit line, Esc, "E" in the database dialog, a switch that started
@@ -49,12 +55,11 @@ struct ProgramEnd {};
 
 struct Session {
     Session(platform::Host& runHost, ProgramId runProgram)
-        : host(runHost), console(runHost), graphics(runHost), module(runProgram), profile(ProfileOf(runProgram)) {}
+        : host(runHost), console(runHost), graphics(runHost), profile(ProfileOf(runProgram)) {}
 
     platform::Host& host;
     services::Console console;
     services::Graphics graphics;
-    ProgramId module;
     // The program's texts and rules where the three programs differ.
     const ProgramProfile& profile;
 

@@ -104,8 +104,8 @@ TEST(ListPieceValues, SplitsAtEveryCommaAndTakesEachPiecesNumberValue) {
 }
 
 TEST(CheckNumericFieldList, KeepsValidPiecesAndRejectsInvalidAnswers) {
-    // Fields 1, 3 and 4 numeric, as in the table of the prompt tests.
-    const std::vector<bool> numeric = {true, false, true, true, false};
+    // Fields 1, 3 and 4 numeric, as in the table of the prompt tests; entry 0 is unused.
+    const std::vector<bool> numeric = {false, true, false, true, true, false};
     const struct { const char* answer; bool valid; std::vector<int16_t> fields; } cases[] = {
         {"1,3", true, {1, 3}},
         {"1,,3", true, {1, 3}},            // the empty piece is passed over
@@ -138,7 +138,9 @@ TEST(CheckNumericFieldList, KeepsValidPiecesAndRejectsInvalidAnswers) {
 }
 
 TEST(CheckNumericFieldList, WithNoFieldsEveryListIsInvalid) {
-    for (const char* answer : {"1,2", "0,0", "1,,3"}) EXPECT_FALSE(CheckNumericFieldList(answer, {}).valid) << answer;
+    for (const char* answer : {"1,2", "0,0", "1,,3"}) {
+        EXPECT_FALSE(CheckNumericFieldList(answer, {false}).valid) << answer;
+    }
 }
 
 TEST(CheckNumericFieldList, APieceBeyondSixteenBitsNamesNoField) {
@@ -155,7 +157,7 @@ TEST(CheckNumericFieldList, APieceBeyondSixteenBitsNamesNoField) {
         {"32767,1,3", true, {1, 3}},
     };
     for (const auto& c : cases) {
-        const FieldListCheck check = CheckNumericFieldList(c.answer, {true, true, true});
+        const FieldListCheck check = CheckNumericFieldList(c.answer, {false, true, true, true});
         EXPECT_EQ(check.valid, c.valid) << c.answer.substr(0, 20);
         EXPECT_EQ(check.fields, c.fields) << c.answer.substr(0, 20);
     }

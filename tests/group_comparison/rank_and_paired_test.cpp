@@ -33,12 +33,12 @@ TEST(MannWhitney, SeparatedGroupsWithTheContinuityCorrection) {
 
 TEST(KruskalWallis, FourGroupsOfThree) {
     // Ranks 1–3, 4–6, 7–9, 10–12: 12·(36 + 225 + 576 + 1089)/3 / (12·13) − 39 = 10.3846.
-    // Groups from 1; element 0 is not used.
-    const std::vector<double> sums = {99, 6, 15, 24, 33};
-    const std::vector<int> counts = {99, 3, 3, 3, 3};
+    // Group 1 first, at 0.
+    const std::vector<double> sums = {6, 15, 24, 33};
+    const std::vector<int> counts = {3, 3, 3, 3};
     EXPECT_NEAR(KruskalWallisH(sums, counts), 10.3846, 1e-4);
     // Equal mean ranks: H = 0.
-    EXPECT_NEAR(KruskalWallisH(std::vector<double>{0, 10.5, 10.5}, std::vector<int>{0, 3, 3}), 0, 1e-5);
+    EXPECT_NEAR(KruskalWallisH(std::vector<double>{10.5, 10.5}, std::vector<int>{3, 3}), 0, 1e-5);
 }
 
 // Five subjects, three measures (value(f, s) at (f − 1)·5 + s − 1):

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 
+#include "core/from_one.h"
 #include "regression/correlations.h"
 #include "regression/multiple_regression.h"
 #include "regression/simple_regression.h"
@@ -109,7 +110,7 @@ TEST_F(RandomTables, NoFaultAndAccurateSpreads) {
             std::vector<float> values(1);
             for (const auto& row : simple) values.push_back(static_cast<float>(std::strtod(row[static_cast<size_t>(column)].c_str(), nullptr)));
             const long double reference = ReferenceSD(values);
-            const double sd = regression::SummaryStats(values, static_cast<int>(values.size() - 1)).sd;
+            const double sd = regression::SummaryStats(core::FromOne(values, values.size() - 1)).sd;
             ++spreadsChecked;
             const bool close = reference == 0 ? sd == 0 : std::fabs(sd - reference) <= 1e-4 * reference;
             spreadsOff += !close;

@@ -12,8 +12,8 @@ namespace qv::shell {
 namespace {
 
 struct Fixture {
-    explicit Fixture(ProgramId module, const std::string& script = "")
-        : host(Commands(script), out, {}), session(host, module) {}
+    explicit Fixture(ProgramId program, const std::string& script = "")
+        : host(Commands(script), out, {}), session(host, program) {}
     static std::vector<platform::ScriptCommand> Commands(const std::string& script) {
         std::istringstream in(script);
         return platform::ParseScript(in);

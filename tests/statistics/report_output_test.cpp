@@ -53,9 +53,9 @@ platform::HeadlessOptions Options(const std::string& printerFile = "printer.out"
 
 // One program's session over a scripted host.
 struct Program {
-    Program(const std::filesystem::path& folder, ProgramId module, const std::string& script,
+    Program(const std::filesystem::path& folder, ProgramId id, const std::string& script,
             platform::HeadlessOptions options = Options())
-        : host(Script(script), events, InFolder(folder, std::move(options))), session(host, module) {}
+        : host(Script(script), events, InFolder(folder, std::move(options))), session(host, id) {}
     static platform::HeadlessOptions InFolder(const std::filesystem::path& folder, platform::HeadlessOptions options) {
         options.workingFolder = folder;
         return options;
@@ -84,10 +84,10 @@ TEST_F(ReportOutputTest, OnlyTheSingleLetterFChoosesAFile) {
     };
     for (const Case& c : {Case{"line f", true}, Case{"line F", true}, Case{"line file", false}, Case{"line P", false},
                           Case{"line", false}, Case{"line  f", false}, Case{"line x", false}}) {
-        for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
+        for (ProgramId id : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
             std::filesystem::remove(directory_ / "out.txt");
             std::filesystem::remove(directory_ / "printer.out");
-            Program program(directory_, module, std::string(c.answerLine) + "\nline out.txt\n");
+            Program program(directory_, id, std::string(c.answerLine) + "\nline out.txt\n");
             ChooseReportDestination(program.session, program.output);
             ASSERT_TRUE(program.output.isOpen()) << c.answerLine;
             program.output.writeLine("hello");
@@ -279,9 +279,9 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
     for (const Case& c : {Case{"missing/out.txt", "missing/out.txt: No such file or directory"},
                           Case{"plain/out.txt", "plain/out.txt: Not a directory"},
                           Case{"folder", "folder: Is a directory"}}) {
-        for (ProgramId module : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
+        for (ProgramId id : {ProgramId::GroupComparison, ProgramId::Frequencies}) {
             std::filesystem::remove(directory_ / "good.txt");
-            Program program(directory_, module, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
+            Program program(directory_, id, "line f\nline " + std::string(c.name) + "\nline f\nline good.txt\n");
             ASSERT_TRUE(ChooseReportDestination(program.session, program.output)) << c.name;
             EXPECT_EQ(program.output.reportToFile(), 1);
             program.output.writeLine("report");
@@ -290,7 +290,7 @@ TEST_F(ReportOutputTest, FileThatCannotBeCreatedIsToldAndTheDestinationAskedAgai
             EXPECT_NE(program.events.str().find("--- beep"), std::string::npos) << c.name;
             // The group comparison's own screen starts with the message, the other's follows the
             // answers already on the screen.
-            const int row = module == ProgramId::GroupComparison ? 1 : 4;
+            const int row = id == ProgramId::GroupComparison ? 1 : 4;
             EXPECT_EQ(program.row(row), c.told) << c.name;
             EXPECT_EQ(program.row(row + 1), "Choose print to (P)rinter or (F)ile :f") << c.name;
         }
