@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/run_time_error.h"
 
@@ -115,6 +116,19 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 // Removes `path` (a report this run created and could not write).
 void RemoveFile(const std::string& path);
 
+// What is at a name, a link followed: nothing (or nothing that can be looked at, a dangling link
+// among them), a regular file, a folder, or anything else (a device, a named pipe, a socket).
+enum class FileKind { None, Regular, Folder, Other };
+
+// An entry of a folder: its name without the folder, and what it is.
+struct FolderEntry {
+    std::string name;
+    FileKind kind = FileKind::None;
+};
+
+// How a file opened for writing starts: emptied, or with the writes added at its end.
+enum class WriteStart { Empty, AtEnd };
+
 // The files of one working folder: a relative name is taken in the folder, an absolute one as it
 // is. No folder (the default): the process's current folder. The names given and returned are
 // the programs' own, as they show them; only the operations see the folder.
@@ -138,9 +152,19 @@ public:
         return OpenReportFile(path(name), file, created);
     }
     void remove(const std::string& name) const { RemoveFile(path(name)); }
+    // Opens `name` for writing, creating it when it does not exist (a link there is followed).
+    FileStatus openForWriting(const std::string& name, WriteStart start, WritableFile& file) const;
     // As CreateNumbered; `name` is the name taken, without the folder.
     FileStatus createNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
                               std::string& name) const;
+
+    FileKind kind(const std::string& name) const;
+    // The entries of the folder `name` ("." for the working folder) other than "." and "..", in
+    // the order the system gives them: none when it cannot be opened, those read so far when
+    // reading it fails.
+    std::vector<FolderEntry> list(const std::string& name) const;
+    // Whether both names are of one regular file or one folder.
+    bool sameFile(const std::string& first, const std::string& second) const;
 
 private:
     std::filesystem::path folder_;
