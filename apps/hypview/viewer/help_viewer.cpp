@@ -1,12 +1,12 @@
 #include "apps/hypview/viewer/help_viewer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "core/text.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
 
 namespace qv::hypview {
 
@@ -27,8 +27,12 @@ constexpr std::size_t kMaxHangingIndent = 40;
 
 constexpr uint8_t kEndOfText = 26;  // Ctrl-Z
 
-// Code page 437: arrows up, down, right, left.
-constexpr std::string_view kKeyHelp = " \x18\x19 Line  PgUp/PgDn Page  Home/End  \x1b\x1a Section  Letter Jump  Esc Leave";
+// The key line: the arrows up and down move a line, left and right a section.
+std::string KeyHelp() {
+    using namespace platform::cp437;
+    return std::string(" ") + kArrowUp + kArrowDown + " Line  PgUp/PgDn Page  Home/End  " + kArrowLeft + kArrowRight +
+           " Section  Letter Jump  Esc Leave";
+}
 constexpr std::string_view kTitle = " QUORVENT Help";
 
 // A whole number 0-127 with nothing else but blanks around it.
@@ -289,7 +293,7 @@ void HelpViewer::draw(platform::TextScreen& screen) const {
     }
 
     FillRow(screen, kKeyHelpRow, barAttribute_);
-    PutText(screen, kKeyHelpRow, 1, kKeyHelp, barAttribute_);
+    PutText(screen, kKeyHelpRow, 1, KeyHelp(), barAttribute_);
 }
 
 namespace {
