@@ -130,6 +130,9 @@ std::string FileErrorText(FileStatus status) {
     }
 }
 
+namespace {
+
+// The whole of the regular file `path` of at most `limit` bytes.
 TextFileRead ReadTextFile(const std::string& path, std::size_t limit) {
     TextFileRead result;
     uint64_t size = 0;
@@ -164,6 +167,8 @@ TextFileRead ReadTextFile(const std::string& path, std::size_t limit) {
     if (!result.status) result.bytes.clear();
     return result;
 }
+
+}  // namespace
 
 ReadOnlyFile::~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -244,8 +249,8 @@ FileStatus CreateExclusive(const std::string& path, WritableFile& file) {
     return {};
 }
 
-}  // namespace
-
+// Creates prefix + NN + suffix exclusively under the first free number up to `last`; the name
+// taken in `name`.
 FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
                           std::string& name) {
     for (int n = 1; n <= last; ++n) {
@@ -258,6 +263,7 @@ FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, 
     return FileStatus{EEXIST};
 }
 
+// A new file in the folder of `path`, renamed over it.
 FileStatus ReplaceFile(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = Folder(path);
@@ -279,6 +285,7 @@ FileStatus ReplaceFile(const std::string& path, std::string_view bytes) {
     return FileStatus{EEXIST};
 }
 
+// `path` as typed, from its start; `created` tells whether it was made now.
 FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& created) {
     created = false;
     // O_NONBLOCK: a named pipe with no reader fails at once instead of waiting for one.
@@ -298,6 +305,26 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 }
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace
+
+TextFileRead FileService::readText(const std::string& name, std::size_t limit) const {
+    return ReadTextFile(path(name), limit);
+}
+
+FileStatus FileService::openForReading(const std::string& name, ReadOnlyFile& file) const {
+    return ReadOnlyFile::Open(path(name), file);
+}
+
+FileStatus FileService::replace(const std::string& name, std::string_view bytes) const {
+    return ReplaceFile(path(name), bytes);
+}
+
+FileStatus FileService::openReport(const std::string& name, WritableFile& file, bool& created) const {
+    return OpenReportFile(path(name), file, created);
+}
+
+void FileService::remove(const std::string& name) const { RemoveFile(path(name)); }
 
 FileStatus FileService::openForWriting(const std::string& name, WriteStart start, WritableFile& file) const {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (start == WriteStart::Empty ? O_TRUNC : O_APPEND);
