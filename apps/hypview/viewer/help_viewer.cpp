@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <system_error>
 
 #include "core/text.h"
 #include "core/text_file.h"
@@ -166,9 +165,10 @@ std::vector<std::filesystem::path> HelpFileCandidates(const std::string& fileNam
 }
 
 std::optional<std::filesystem::path> FindHelpFile(const std::string& fileName, const HelpFilePlaces& places) {
+    // The candidates are paths as the process sees them, as the help file is then read.
+    const platform::FileService files;
     for (const auto& candidate : HelpFileCandidates(fileName, places)) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (files.kind(candidate.string()) == platform::FileKind::Regular) return candidate;
     }
     return std::nullopt;
 }
