@@ -21,6 +21,10 @@ inline constexpr char kDoubleHorizontal = '\xCD';  // ═
 inline constexpr char kBlackSquare = '\xFE';       // ■
 inline constexpr char kAlpha = '\xE0';             // α
 inline constexpr char kBeta = '\xE1';              // ß, the beta of the character set
+inline constexpr char kArrowUp = '\x18';           // ↑
+inline constexpr char kArrowDown = '\x19';         // ↓
+inline constexpr char kArrowRight = '\x1A';        // →
+inline constexpr char kArrowLeft = '\x1B';         // ←
 }  // namespace cp437
 
 char32_t UnicodeOf(uint8_t character);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,27 @@ std::string Folder(const std::string& path) {
 
 std::string TwoDigitsOrMore(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+FileKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Regular;
+    if (S_ISDIR(mode)) return FileKind::Folder;
+    return FileKind::Other;
+}
+
+// What a folder's entry is; the type the folder records, unless it is a link (followed) or not
+// recorded.
+FileKind KindOfEntry(int folder, const dirent& entry) {
+    switch (entry.d_type) {
+    case DT_REG: return FileKind::Regular;
+    case DT_DIR: return FileKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN: break;
+    default: return FileKind::Other;
+    }
+    struct stat info {};
+    if (::fstatat(folder, entry.d_name, &info, 0) != 0) return FileKind::None;
+    return KindOfMode(info.st_mode);
+}
+
 }  // namespace
 
 ErrorCode FileErrorCode(FileStatus status, FileOperation operation, const std::string& name) {
@@ -108,6 +130,9 @@ std::string FileErrorText(FileStatus status) {
     }
 }
 
+namespace {
+
+// The whole of the regular file `path` of at most `limit` bytes.
 TextFileRead ReadTextFile(const std::string& path, std::size_t limit) {
     TextFileRead result;
     uint64_t size = 0;
@@ -142,6 +167,8 @@ TextFileRead ReadTextFile(const std::string& path, std::size_t limit) {
     if (!result.status) result.bytes.clear();
     return result;
 }
+
+}  // namespace
 
 ReadOnlyFile::~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -222,8 +249,8 @@ FileStatus CreateExclusive(const std::string& path, WritableFile& file) {
     return {};
 }
 
-}  // namespace
-
+// Creates prefix + NN + suffix exclusively under the first free number up to `last`; the name
+// taken in `name`.
 FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
                           std::string& name) {
     for (int n = 1; n <= last; ++n) {
@@ -236,6 +263,7 @@ FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, 
     return FileStatus{EEXIST};
 }
 
+// A new file in the folder of `path`, renamed over it.
 FileStatus ReplaceFile(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = Folder(path);
@@ -257,6 +285,7 @@ FileStatus ReplaceFile(const std::string& path, std::string_view bytes) {
     return FileStatus{EEXIST};
 }
 
+// `path` as typed, from its start; `created` tells whether it was made now.
 FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& created) {
     created = false;
     // O_NONBLOCK: a named pipe with no reader fails at once instead of waiting for one.
@@ -276,6 +305,63 @@ FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& cre
 }
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace
+
+TextFileRead FileService::readText(const std::string& name, std::size_t limit) const {
+    return ReadTextFile(path(name), limit);
+}
+
+FileStatus FileService::openForReading(const std::string& name, ReadOnlyFile& file) const {
+    return ReadOnlyFile::Open(path(name), file);
+}
+
+FileStatus FileService::replace(const std::string& name, std::string_view bytes) const {
+    return ReplaceFile(path(name), bytes);
+}
+
+FileStatus FileService::openReport(const std::string& name, WritableFile& file, bool& created) const {
+    return OpenReportFile(path(name), file, created);
+}
+
+void FileService::remove(const std::string& name) const { RemoveFile(path(name)); }
+
+FileStatus FileService::openForWriting(const std::string& name, WriteStart start, WritableFile& file) const {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (start == WriteStart::Empty ? O_TRUNC : O_APPEND);
+    const int fd = OpenRetrying(path(name).c_str(), flags, 0666);
+    if (fd < 0) return FileStatus{errno};
+    file = WritableFile(fd);
+    return {};
+}
+
+FileKind FileService::kind(const std::string& name) const {
+    struct stat info {};
+    if (::stat(path(name).c_str(), &info) != 0) return FileKind::None;
+    return KindOfMode(info.st_mode);
+}
+
+std::vector<FolderEntry> FileService::list(const std::string& name) const {
+    std::vector<FolderEntry> entries;
+    DIR* folder = ::opendir(path(name).c_str());
+    if (folder == nullptr) return entries;
+    for (;;) {
+        const dirent* entry = ::readdir(folder);
+        if (entry == nullptr) break;  // the end, or a failure to read further
+        const std::string_view entryName = entry->d_name;
+        if (entryName == "." || entryName == "..") continue;
+        entries.push_back({std::string(entryName), KindOfEntry(::dirfd(folder), *entry)});
+    }
+    ::closedir(folder);
+    return entries;
+}
+
+bool FileService::sameFile(const std::string& first, const std::string& second) const {
+    struct stat one {};
+    struct stat two {};
+    if (::stat(path(first).c_str(), &one) != 0 || ::stat(path(second).c_str(), &two) != 0) return false;
+    const auto fileOrFolder = [](const struct stat& info) { return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode); };
+    return fileOrFolder(one) && fileOrFolder(two) && one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+}
 
 std::string FileService::path(const std::string& name) const {
     if (folder_.empty() || name.empty() || name.front() == '/') return name;

@@ -16,7 +16,7 @@
 // number of the emulated machine, FileErrorText to the system's own words.
 //
 // The programs name their files through a FileService (the host's), which takes every name in
-// the working folder; the functions below it take paths as the process sees them.
+// the working folder.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/run_time_error.h"
 
@@ -48,12 +49,11 @@ enum class FileOperation { Read, Create, Write };
 ErrorCode FileErrorCode(FileStatus status, FileOperation operation, const std::string& name = "x");
 std::string FileErrorText(FileStatus status);
 
-// The whole of a regular file of at most `limit` bytes.
+// The whole of a regular file of at most its bound.
 struct TextFileRead {
     FileStatus status;
     std::string bytes;
 };
-TextFileRead ReadTextFile(const std::string& path, std::size_t limit = kTextFileLimit);
 
 // A file open for reading at positions; only regular files open.
 class ReadOnlyFile {
@@ -65,8 +65,6 @@ public:
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-    static FileStatus Open(const std::string& path, ReadOnlyFile& file);
-
     bool isOpen() const { return fd_ >= 0; }
     // The size when it was opened.
     uint64_t size() const { return size_; }
@@ -74,6 +72,10 @@ public:
     std::size_t readAt(uint64_t offset, char* buffer, std::size_t count, FileStatus& status) const;
 
 private:
+    friend class FileService;
+    // Opens `path` as the process sees it.
+    static FileStatus Open(const std::string& path, ReadOnlyFile& file);
+
     int fd_ = -1;
     uint64_t size_ = 0;
 };
@@ -98,22 +100,18 @@ private:
     int fd_ = -1;
 };
 
-// Creates prefix + NN + suffix (NN from 01, two digits or more) under the first free number up to
-// `last`, exclusively; the name taken is put in `name`. EEXIST when every number is taken.
-FileStatus CreateNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
-                          std::string& name);
+// What is at a name, a link followed: nothing (or nothing that can be looked at, a dangling link
+// among them), a regular file, a folder, or anything else (a device, a named pipe, a socket).
+enum class FileKind { None, Regular, Folder, Other };
 
-// Writes `bytes` as the whole of `path`: a new file in the same folder, renamed over the old one.
-// A link at `path` is replaced, its target untouched; a reader sees the old file or the new one,
-// never half a file. Nothing is left behind when it fails.
-FileStatus ReplaceFile(const std::string& path, std::string_view bytes);
+// An entry of a folder: its name without the folder, and what it is.
+struct FolderEntry {
+    std::string name;
+    FileKind kind = FileKind::None;
+};
 
-// Opens the report file `path` as typed for writing from its start, creating it when it does not
-// exist; `created` tells whether this opening created it.
-FileStatus OpenReportFile(const std::string& path, WritableFile& file, bool& created);
-
-// Removes `path` (a report this run created and could not write).
-void RemoveFile(const std::string& path);
+// How a file opened for writing starts: emptied, or with the writes added at its end.
+enum class WriteStart { Empty, AtEnd };
 
 // The files of one working folder: a relative name is taken in the folder, an absolute one as it
 // is. No folder (the default): the process's current folder. The names given and returned are
@@ -127,20 +125,34 @@ public:
     // The path of `name` for the operating system; an empty name stays empty.
     std::string path(const std::string& name) const;
 
-    TextFileRead readText(const std::string& name, std::size_t limit = kTextFileLimit) const {
-        return ReadTextFile(path(name), limit);
-    }
-    FileStatus openForReading(const std::string& name, ReadOnlyFile& file) const {
-        return ReadOnlyFile::Open(path(name), file);
-    }
-    FileStatus replace(const std::string& name, std::string_view bytes) const { return ReplaceFile(path(name), bytes); }
-    FileStatus openReport(const std::string& name, WritableFile& file, bool& created) const {
-        return OpenReportFile(path(name), file, created);
-    }
-    void remove(const std::string& name) const { RemoveFile(path(name)); }
-    // As CreateNumbered; `name` is the name taken, without the folder.
+    // The whole of the regular file `name` of at most `limit` bytes.
+    TextFileRead readText(const std::string& name, std::size_t limit = kTextFileLimit) const;
+    // Opens the table `name` for reads at positions.
+    FileStatus openForReading(const std::string& name, ReadOnlyFile& file) const;
+    // Writes `bytes` as the whole of `name`: a new file in the same folder, renamed over the old
+    // one. A link at `name` is replaced, its target untouched; a reader sees the old file or the
+    // new one, never half a file. Nothing is left behind when it fails.
+    FileStatus replace(const std::string& name, std::string_view bytes) const;
+    // Opens the report file `name` as typed for writing from its start, creating it when it does
+    // not exist; `created` tells whether this opening created it.
+    FileStatus openReport(const std::string& name, WritableFile& file, bool& created) const;
+    // Opens `name` for writing, creating it when it does not exist (a link there is followed).
+    FileStatus openForWriting(const std::string& name, WriteStart start, WritableFile& file) const;
+    // Removes `name` (a report this run created and could not write, a picture not saved).
+    void remove(const std::string& name) const;
+    // Creates prefix + NN + suffix (NN from 01, two digits or more) under the first free number up
+    // to `last`, exclusively; the name taken, without the folder, is put in `name`. EEXIST when
+    // every number is taken.
     FileStatus createNumbered(const std::string& prefix, const std::string& suffix, int last, WritableFile& file,
                               std::string& name) const;
+
+    FileKind kind(const std::string& name) const;
+    // The entries of the folder `name` ("." for the working folder) other than "." and "..", in
+    // the order the system gives them: none when it cannot be opened, those read so far when
+    // reading it fails.
+    std::vector<FolderEntry> list(const std::string& name) const;
+    // Whether both names are of one regular file or one folder.
+    bool sameFile(const std::string& first, const std::string& second) const;
 
 private:
     std::filesystem::path folder_;

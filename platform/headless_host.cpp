@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <utility>
 
 #include "platform/program_name_match.h"
@@ -25,25 +24,45 @@ std::string EventNumber(double value) {
     return s;
 }
 
-// The printer as a file of the working folder; its messages name it as the options do.
+// The printer as a file of the working folder; its messages name it as the options do. The bytes
+// go to the file in blocks of 8 KiB and at the end of the job, so a printer that fails (a full
+// disk) tells it when a block is written or when the job is closed; once failed, the job stays so.
 class FilePrinterJob : public PrinterJob {
 public:
-    FilePrinterJob(const FileService& files, const std::string& name, bool truncate)
-        : file_(files.path(name), std::ios::binary | (truncate ? std::ios::trunc : std::ios::app)), path_(name) {
-        if (!file_) throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + name);
+    FilePrinterJob(const FileService& files, const std::string& name, bool truncate) : path_(name) {
+        if (!files.openForWriting(name, truncate ? WriteStart::Empty : WriteStart::AtEnd, file_)) {
+            throw RunTimeError(ErrorCode::DeviceUnavailable, 0, "cannot write the printer file " + name);
+        }
+    }
+    // A job left without closing still writes what it was given, as a stream does.
+    ~FilePrinterJob() override {
+        if (!failed_ && file_.isOpen()) writePending();
     }
     void write(std::string_view bytes) override {
-        file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file_) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
+        if (!failed_) {
+            pending_.append(bytes);
+            if (pending_.size() >= kBlockSize) writePending();
+        }
+        if (failed_) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
     }
     void close() override {
-        file_.close();
-        if (file_.fail()) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
+        if (!failed_) writePending();
+        const bool closed = static_cast<bool>(file_.close());
+        if (failed_ || !closed) throw RunTimeError(ErrorCode::DeviceFault, 0, "cannot write the printer file " + path_);
     }
 
 private:
-    std::ofstream file_;
+    static constexpr std::size_t kBlockSize = 8192;
+
+    void writePending() {
+        failed_ = !file_.write(pending_);
+        pending_.clear();
+    }
+
+    WritableFile file_;
     std::string path_;
+    std::string pending_;
+    bool failed_ = false;
 };
 
 }  // namespace

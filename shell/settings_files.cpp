@@ -1,8 +1,5 @@
 #include "shell/settings_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/numbers.h"
 
 namespace qv::shell {

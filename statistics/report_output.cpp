@@ -200,12 +200,10 @@ bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth
 }
 
 bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (name.empty() || !fs::exists(files.path(name), error)) return false;
-    const std::string extension = core::UpperCase(fs::path(name).extension().string());
+    if (name.empty() || files.kind(name) == platform::FileKind::None) return false;
+    const std::string extension = core::UpperCase(std::filesystem::path(name).extension().string());
     if (extension == ".DBF" || extension == ".MV") return true;
-    return !database.empty() && fs::equivalent(files.path(name), files.path(database), error);
+    return !database.empty() && files.sameFile(name, database);
 }
 
 std::string ReportDate(const platform::Date& date) {

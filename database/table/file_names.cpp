@@ -1,8 +1,7 @@
 #include "database/table/file_names.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "core/text.h"
 
@@ -10,23 +9,17 @@ namespace qv::database {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool IsExistingNonDirectory(const fs::path& path) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    return !error && fs::exists(status) && !fs::is_directory(status);
+bool IsExistingNonDirectory(const platform::FileService& files, const std::string& name) {
+    const platform::FileKind kind = files.kind(name);
+    return kind != platform::FileKind::None && kind != platform::FileKind::Folder;
 }
 
-// The non-directory entries of a directory, sorted by name; none when it cannot be read.
-std::vector<std::string> FileNamesIn(const std::string& directory) {
+// The non-directory entries of a directory of the working folder, sorted by name; none when it
+// cannot be read.
+std::vector<std::string> FileNamesIn(const platform::FileService& files, const std::string& directory) {
     std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator it(directory.empty() ? fs::path(".") : fs::path(directory), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
-        names.push_back(it->path().filename().string());
+    for (platform::FolderEntry& entry : files.list(directory)) {
+        if (entry.kind != platform::FileKind::Folder) names.push_back(std::move(entry.name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -60,13 +53,13 @@ std::string TableFileName(const std::string& answer, const std::string& defaultP
 std::optional<std::string> ResolveExisting(const platform::FileService& files, const std::string& name) {
     const std::string path = HostPath(name);
     if (path.empty()) return std::nullopt;
-    if (IsExistingNonDirectory(files.path(path))) return path;
+    if (IsExistingNonDirectory(files, path)) return path;
 
     size_t slash = path.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     if (file.empty()) return std::nullopt;
-    for (const std::string& entry : FileNamesIn(files.path(directory.empty() ? "." : directory))) {
+    for (const std::string& entry : FileNamesIn(files, directory.empty() ? "." : directory)) {
         if (core::SameIgnoringCase(entry, file)) return directory + entry;
     }
     return std::nullopt;

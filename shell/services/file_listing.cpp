@@ -1,7 +1,7 @@
 #include "shell/services/file_listing.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <utility>
 
 #include "core/text.h"
 
@@ -45,12 +45,10 @@ std::vector<std::string> MatchingFiles(const platform::FileService& files, const
     const std::string namePattern = slash == std::string::npos ? path : path.substr(slash + 1);
 
     std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(files.path(directory), error), end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        const std::string name = it->path().filename().string();
-        if (WildcardMatch(namePattern, name)) names.push_back(name);
+    for (platform::FolderEntry& entry : files.list(directory)) {
+        if (entry.kind == platform::FileKind::Regular && WildcardMatch(namePattern, entry.name)) {
+            names.push_back(std::move(entry.name));
+        }
     }
     std::sort(names.begin(), names.end());
     return names;

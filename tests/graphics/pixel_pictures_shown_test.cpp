@@ -14,6 +14,7 @@
 #include "platform/png_image.h"
 #include "platform/screen_picture.h"
 #include "platform/terminal/graphics_output.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -108,19 +109,14 @@ void ExpectEveryPixelAveraged(const RgbImage& shown, const ModePixels& mode, con
 
 class ShownPicture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory_ = fs::temp_directory_path() / ("qv_shown_" + std::to_string(::getpid()));
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
     RgbImage readPng(const std::string& bytes) {
         const fs::path path = directory_ / "picture.png";
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return ReadPng(path.string());
     }
 
-    fs::path directory_;
+    qv::testing::TemporaryFolder folder_{"shown"};
+    const fs::path& directory_ = folder_.path();
 };
 
 bool OnPath(const std::string& tool) {

@@ -127,6 +127,76 @@ TEST_F(Files, ReportFilesSayWhetherTheyWereCreated) {
     EXPECT_EQ(status.error, ENXIO);
 }
 
+// A printer file is emptied by the first job of a run and added to by the later ones.
+TEST_F(Files, FilesOpenedForWritingStartEmptyOrAtTheirEnd) {
+    writeFile("printer.out", "an older run");
+    platform::WritableFile file;
+    ASSERT_TRUE(files.openForWriting("printer.out", platform::WriteStart::Empty, file));
+    ASSERT_TRUE(file.write("first job\n"));
+    ASSERT_TRUE(file.close());
+    ASSERT_TRUE(files.openForWriting("printer.out", platform::WriteStart::AtEnd, file));
+    ASSERT_TRUE(file.write("second job\n"));
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(readFile("printer.out"), "first job\nsecond job\n");
+    ASSERT_TRUE(files.openForWriting("new.out", platform::WriteStart::AtEnd, file));
+    EXPECT_TRUE(fs::is_regular_file(directory_ / "new.out"));
+    EXPECT_EQ(files.openForWriting("no-folder/printer.out", platform::WriteStart::Empty, file).error, ENOENT);
+}
+
+// What is at a name and in a folder, links followed; a dangling link is nothing.
+TEST_F(Files, NamesAndFolderEntriesTellWhatTheyAre) {
+    using platform::FileKind;
+    writeFile("T.DBF", "table");
+    link("T.DBF", "link.dbf");
+    link("missing.dbf", "dangling.dbf");
+    fs::create_directory(directory_ / "sub");
+    writeFile("sub/inner.txt", "x");
+    link("sub", "sublink");
+    fifo("pipe");
+    struct Case {
+        const char* name;
+        FileKind kind;
+    };
+    const std::vector<Case> cases = {{"T.DBF", FileKind::Regular},     {"link.dbf", FileKind::Regular},
+                                     {"dangling.dbf", FileKind::None}, {"sub", FileKind::Folder},
+                                     {"sublink", FileKind::Folder},    {"pipe", FileKind::Other}};
+    for (const Case& c : cases) EXPECT_EQ(files.kind(c.name), c.kind) << c.name;
+    EXPECT_EQ(files.kind("absent"), FileKind::None);
+    EXPECT_EQ(files.kind(""), FileKind::None);
+    EXPECT_EQ(files.kind("/dev/null"), FileKind::Other);
+
+    std::vector<platform::FolderEntry> entries = files.list(".");
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    ASSERT_EQ(entries.size(), cases.size());
+    std::vector<Case> sorted = cases;
+    std::sort(sorted.begin(), sorted.end(), [](const Case& a, const Case& b) { return std::string(a.name) < b.name; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, sorted[i].name);
+        EXPECT_EQ(entries[i].kind, sorted[i].kind) << entries[i].name;
+    }
+    ASSERT_EQ(files.list("sub/").size(), 1u);
+    EXPECT_EQ(files.list("sub/").front().name, "inner.txt");
+    EXPECT_TRUE(files.list("absent/").empty());
+    EXPECT_TRUE(files.list("T.DBF").empty());
+}
+
+TEST_F(Files, TwoNamesAreOneFileWhenLinksLeadToTheSameFileOrFolder) {
+    writeFile("T.DBF", "table");
+    writeFile("U.DBF", "table");
+    link("T.DBF", "link.dbf");
+    link(directory_.string(), "here");
+    fifo("pipe");
+    EXPECT_TRUE(files.sameFile("T.DBF", "link.dbf"));
+    EXPECT_TRUE(files.sameFile("T.DBF", (directory_ / "T.DBF").string()));
+    EXPECT_TRUE(files.sameFile("here/T.DBF", "T.DBF"));
+    EXPECT_TRUE(files.sameFile(".", "here"));
+    EXPECT_FALSE(files.sameFile("T.DBF", "U.DBF"));
+    EXPECT_FALSE(files.sameFile("T.DBF", "absent"));
+    EXPECT_FALSE(files.sameFile("absent", "absent"));
+    // A device or a named pipe is never taken for another name of itself.
+    EXPECT_FALSE(files.sameFile("pipe", "pipe"));
+}
+
 TEST(FileErrors, CreatingInAMissingFolderIsAPathNotFound) {
     using platform::ErrorCode;
     using platform::FileOperation;

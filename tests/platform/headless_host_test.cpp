@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "platform/replay_script.h"
+#include "platform/run_time_error.h"
 #include "platform/screen_text.h"
+#include "tests/support/temporary_folder.h"
 
 namespace qv::platform {
 namespace {
@@ -119,6 +126,68 @@ TEST_F(Host, StartsOnlyKnownProgramsMatchingCaseLast) {
     EXPECT_EQ(host.takeStartedProgram(), "QV21CROS");
     EXPECT_EQ(host.takeStartedProgram(), "");
     EXPECT_EQ(out_.str(), "--- start QV21CROS\n");
+}
+
+}  // namespace
+}  // namespace qv::platform
+
+namespace qv::platform {
+namespace {
+
+HeadlessOptions PrinterOptions(const qv::testing::TemporaryFolder& folder, const std::string& printerFile) {
+    HeadlessOptions options;
+    options.workingFolder = folder.path();
+    options.printerFile = printerFile;
+    return options;
+}
+
+std::optional<ErrorCode> PrinterErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunTimeError& error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
+
+// The printer file of a run: the first job empties it, the later ones add to it, and every byte
+// reaches it, those of a job left without closing too.
+TEST(HeadlessPrinter, TheJobsOfARunFillOneFile) {
+    const qv::testing::TemporaryFolder folder("printer");
+    folder.write("printer.out", "an older run");
+    std::ostringstream out;
+    HeadlessHost host(Script(""), out, PrinterOptions(folder, "printer.out"));
+    const std::string large(20000, 'x');
+    std::unique_ptr<PrinterJob> first = host.openPrinter(80);
+    first->write("first\n");
+    first->write(large);
+    first->close();
+    host.openPrinter(80)->write("unclosed\n");
+    std::unique_ptr<PrinterJob> third = host.openPrinter(132);
+    third->write("third\n");
+    third->close();
+    std::ifstream file(folder / "printer.out", std::ios::binary);
+    const std::string printed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed, "first\n" + large + "unclosed\nthird\n");
+}
+
+// A printer that cannot take the bytes: a short job fails when it is closed, a long one as soon
+// as a block is written and from then on; a printer file that cannot be made is no printer.
+TEST(HeadlessPrinter, AFailingPrinterIsADeviceFault) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no always-full device";
+    const qv::testing::TemporaryFolder folder("printer");
+    std::ostringstream out;
+    HeadlessHost full(Script(""), out, PrinterOptions(folder, "/dev/full"));
+    std::unique_ptr<PrinterJob> shortJob = full.openPrinter(80);
+    EXPECT_EQ(PrinterErrorOf([&] { shortJob->write("a line\n"); }), std::nullopt);
+    EXPECT_EQ(PrinterErrorOf([&] { shortJob->close(); }), ErrorCode::DeviceFault);
+    std::unique_ptr<PrinterJob> longJob = full.openPrinter(80);
+    EXPECT_EQ(PrinterErrorOf([&] { longJob->write(std::string(20000, 'x')); }), ErrorCode::DeviceFault);
+    EXPECT_EQ(PrinterErrorOf([&] { longJob->write("more"); }), ErrorCode::DeviceFault);
+    EXPECT_EQ(PrinterErrorOf([&] { longJob->close(); }), ErrorCode::DeviceFault);
+
+    HeadlessHost nowhere(Script(""), out, PrinterOptions(folder, "no-folder/printer.out"));
+    EXPECT_EQ(PrinterErrorOf([&] { nowhere.openPrinter(80); }), ErrorCode::DeviceUnavailable);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "tests/support/temporary_folder.h"
 
@@ -13,6 +14,22 @@ namespace qv::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The process's current folder while it lasts; the one before comes back when it ends, after a
+// failed assertion too.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+    ~CurrentFolder() {
+        std::error_code ignored;
+        fs::current_path(before_, ignored);
+    }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    fs::path before_;
+};
 
 class ProgramLookup : public ::testing::Test {
 protected:
@@ -87,11 +104,9 @@ TEST_F(ProgramLookup, SearchOrderIsOwnFolderThenPath) {
     place("path2/QV21CROS");
     EXPECT_EQ(ProgramSearchDirectories("QV21CROS", path.c_str()).front(), dir("path2"));
 
-    // A relative path is made absolute.
-    const fs::path before = fs::current_path();
-    fs::current_path(root_.path());
+    // A relative path is made absolute, against the process's current folder.
+    const CurrentFolder inRoot(root_.path());
     EXPECT_EQ(ProgramSearchDirectories("./bin/QV21AOV1", "").front(), dir("bin"));
-    fs::current_path(before);
 }
 
 }  // namespace

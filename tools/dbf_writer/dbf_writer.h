@@ -39,11 +39,15 @@ struct DbfOptions {
     std::optional<size_t> truncateTo;      // cut the whole file to this many bytes
 };
 
+namespace detail {
+
 inline size_t DbfRecordLength(const std::vector<DbfField>& fields) {
     size_t length = 1;
     for (const DbfField& field : fields) length += static_cast<size_t>(field.width);
     return length;
 }
+
+}  // namespace detail
 
 inline size_t DbfHeaderLength(const std::vector<DbfField>& fields, const DbfOptions& options = {}) {
     return 32 + 32 * fields.size() + 1 + static_cast<size_t>(options.headerPadding);
@@ -66,7 +70,7 @@ inline std::string DbfHeaderBytes(const std::vector<DbfField>& fields, size_t re
     put16(out, 4, count & 0xFFFF);
     put16(out, 6, count >> 16);
     put16(out, 8, options.headerLength.value_or(static_cast<uint16_t>(headerLength)));
-    put16(out, 10, options.recordLength.value_or(static_cast<uint16_t>(DbfRecordLength(fields))));
+    put16(out, 10, options.recordLength.value_or(static_cast<uint16_t>(detail::DbfRecordLength(fields))));
     for (size_t k = 0; k < fields.size(); ++k) {
         const DbfField& field = fields[k];
         const size_t at = 32 + 32 * k;
@@ -81,7 +85,7 @@ inline std::string DbfHeaderBytes(const std::vector<DbfField>& fields, size_t re
 
 inline std::string DbfRecordBytes(const std::vector<DbfField>& fields, const DbfRecord& record) {
     std::string out;
-    out.reserve(DbfRecordLength(fields));
+    out.reserve(detail::DbfRecordLength(fields));
     out += record.deleted ? '*' : ' ';
     for (size_t f = 0; f < fields.size(); ++f) {
         const DbfField& field = fields[f];

@@ -1,12 +1,11 @@
 #include "apps/hypview/viewer/help_viewer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "core/text.h"
 #include "core/text_file.h"
+#include "platform/code_page_437.h"
 
 namespace qv::hypview {
 
@@ -27,8 +26,12 @@ constexpr std::size_t kMaxHangingIndent = 40;
 
 constexpr uint8_t kEndOfText = 26;  // Ctrl-Z
 
-// Code page 437: arrows up, down, right, left.
-constexpr std::string_view kKeyHelp = " \x18\x19 Line  PgUp/PgDn Page  Home/End  \x1b\x1a Section  Letter Jump  Esc Leave";
+// The key line: the arrows up and down move a line, left and right a section.
+std::string KeyHelp() {
+    using namespace platform::cp437;
+    return std::string(" ") + kArrowUp + kArrowDown + " Line  PgUp/PgDn Page  Home/End  " + kArrowLeft + kArrowRight +
+           " Section  Letter Jump  Esc Leave";
+}
 constexpr std::string_view kTitle = " QUORVENT Help";
 
 // A whole number 0-127 with nothing else but blanks around it.
@@ -162,9 +165,10 @@ std::vector<std::filesystem::path> HelpFileCandidates(const std::string& fileNam
 }
 
 std::optional<std::filesystem::path> FindHelpFile(const std::string& fileName, const HelpFilePlaces& places) {
+    // The candidates are paths as the process sees them, as the help file is then read.
+    const platform::FileService files;
     for (const auto& candidate : HelpFileCandidates(fileName, places)) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (files.kind(candidate.string()) == platform::FileKind::Regular) return candidate;
     }
     return std::nullopt;
 }
@@ -289,7 +293,7 @@ void HelpViewer::draw(platform::TextScreen& screen) const {
     }
 
     FillRow(screen, kKeyHelpRow, barAttribute_);
-    PutText(screen, kKeyHelpRow, 1, kKeyHelp, barAttribute_);
+    PutText(screen, kKeyHelpRow, 1, KeyHelp(), barAttribute_);
 }
 
 namespace {
