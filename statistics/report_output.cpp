@@ -152,8 +152,7 @@ bool ChooseReportDestination(shell::Session& session, ReportOutput& output, int 
                 if (ownScreen) console.printLine();
                 console.print(session.profile.reportFilePrompt);
                 std::string name = console.readLine();
-                while (IsProtectedInputFile(session.host.files(), name,
-                                            session.database.open ? session.database.name : std::string())) {
+                while (IsProtectedInputFile(session.host.files(), name, session.database)) {
                     console.printLine();
                     console.printLine("That file holds a table; a report is never written over it.");
                     console.print(session.profile.reportFilePrompt);
@@ -199,11 +198,17 @@ bool WriteReport(shell::Session& session, ReportOutput& output, int printerWidth
     }
 }
 
-bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database) {
+bool IsProtectedInputFile(const platform::FileService& files, const std::string& name,
+                          const database::DatabaseState& database) {
     if (name.empty() || files.kind(name) == platform::FileKind::None) return false;
     const std::string extension = core::UpperCase(std::filesystem::path(name).extension().string());
     if (extension == ".DBF" || extension == ".MV") return true;
-    return !database.empty() && files.sameFile(name, database);
+    if (!database.open) return false;
+    // The name as built ("STUDY.dbf") and the file opened for it ("STUDY.DBF") alike.
+    for (const std::string& open : {database.name, database.openedFile}) {
+        if (!open.empty() && files.sameFile(name, open)) return true;
+    }
+    return false;
 }
 
 std::string ReportDate(const platform::Date& date) {

@@ -117,8 +117,9 @@ std::string ReportTitleLine(std::string_view title, std::string_view databaseNam
 
 // Whether a report file of that name would replace a table or a missing-value file: the file
 // exists in the working folder of `files` and ends in .dbf or .mv in any case of letters, or it
-// is the open database `database`.
-bool IsProtectedInputFile(const platform::FileService& files, const std::string& name, const std::string& database);
+// is the file of the open database, by any name that leads to it (a link, another case).
+bool IsProtectedInputFile(const platform::FileService& files, const std::string& name,
+                          const database::DatabaseState& database);
 
 // The date as month-day-year, 10 characters with hyphens.
 std::string ReportDate(const platform::Date& date);

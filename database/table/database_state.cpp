@@ -12,7 +12,9 @@ TableOpening DatabaseState::openTable(const std::string& fileName, const platfor
     } catch (const platform::RunTimeError&) {
         return TableOpening{};  // not opened
     }
-    return openTable(std::move(source));
+    const TableOpening opening = openTable(std::move(source));
+    openedFile = fileName;
+    return opening;
 }
 
 TableOpening DatabaseState::openTable(std::unique_ptr<ByteSource> source) {
@@ -33,6 +35,7 @@ TableOpening DatabaseState::openTable(std::unique_ptr<ByteSource> source) {
 void DatabaseState::close() {
     table.reset();
     open = false;
+    openedFile.clear();
     missing = MissingValueDefinitions();
 }
 

@@ -22,6 +22,9 @@ struct TableOpening {
 struct DatabaseState {
     std::string name;   // full file name as built by the dialog; "NUL" when the user went on without
     bool open = false;  // a file is open for reading (also one that proved not to be a table)
+    // The file opened, as the working folder names it (the name found for `name`, whose case may
+    // differ); empty when none is, or when the table came from bytes in memory.
+    std::string openedFile;
     std::unique_ptr<DbaseTable> table;  // the table, when the file is one
 
     // The definitions of the table's .mv file; inactive when it has none.

@@ -8,16 +8,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "database/table/file_names.h"
 #include "platform/headless_host.h"
 #include "platform/replay_script.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
 #include "tests/support/folder_test.h"
+#include "tools/dbf_writer/dbf_writer.h"
 
 namespace qv::testing {
 namespace {
@@ -139,9 +142,34 @@ TEST_F(ReportOutputTest, ExistingTablesAndMissingValueFilesAreNeverReplaced) {
     for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
     EXPECT_EQ(refusals, 3);
 
-    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(directory_), "OLD.TXT", "PEOPLE"));
-    EXPECT_FALSE(statistics::IsProtectedInputFile(platform::FileService(directory_), "MISSING.DBF", ""));
-    EXPECT_TRUE(statistics::IsProtectedInputFile(platform::FileService(directory_), "./STUDY.DBF", ""));
+    const platform::FileService files(directory_);
+    EXPECT_FALSE(statistics::IsProtectedInputFile(files, "OLD.TXT", program.session.database));
+    const database::DatabaseState none;
+    EXPECT_FALSE(statistics::IsProtectedInputFile(files, "MISSING.DBF", none));
+    EXPECT_TRUE(statistics::IsProtectedInputFile(files, "./STUDY.DBF", none));
+}
+
+// The open table is named as the dialog builds it ("STUDY.dbf") and opened as the folder names it
+// ("STUDY.DBF"): a link or a second name leading to that file is refused like the table itself.
+TEST_F(ReportOutputTest, NoNameLeadingToTheOpenTableIsWrittenOver) {
+    const std::string table = DbfBytes({{"AGE", 'N', 3}}, {DbfRecord{false, {"41"}}});
+    writeFile("STUDY.DBF", table);
+    std::filesystem::create_symlink("STUDY.DBF", directory_ / "same.txt");
+    std::filesystem::create_hard_link(directory_ / "STUDY.DBF", directory_ / "second");
+    Program program(directory_, ProgramId::Frequencies, "line f\nline same.txt\nline second\nline report.txt\n");
+    shell::Session& session = program.session;
+    session.database.name = "STUDY.dbf";
+    const std::optional<std::string> found = database::ResolveExisting(session.host.files(), session.database.name);
+    ASSERT_EQ(found, "STUDY.DBF");
+    ASSERT_TRUE(session.database.openTable(*found, session.host.files()).isTable);
+    ChooseReportDestination(session, program.output);
+    program.output.writeLine("report");
+    program.output.close();
+    EXPECT_EQ(readFile("STUDY.DBF"), table);
+    EXPECT_EQ(readFile("report.txt"), "report\n");
+    int refusals = 0;
+    for (int r = 1; r <= 25; ++r) refusals += program.row(r) == "That file holds a table; a report is never written over it.";
+    EXPECT_EQ(refusals, 2);
 }
 
 // The whole heading and a body line, to the printer and to a file: the form feed ends only the
