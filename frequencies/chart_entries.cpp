@@ -21,7 +21,7 @@ constexpr int kGraphRowLimit = 10;
 void ShowPieChart(shell::Session& session, const ProgramState& state) {
     PieChartInputs inputs;
     for (int r = 1; r <= state.table.rowCount; ++r) {
-        inputs.counts.push_back(static_cast<float>(state.table.at(r, 1)));
+        inputs.counts.push_back(state.table.at(r, 1));
         inputs.labels.push_back(state.table.rowLabel(r));
     }
     inputs.defaultTitle = ChosenFieldName(session, state, 1) + ":" + session.database.name;
@@ -31,7 +31,7 @@ void ShowPieChart(shell::Session& session, const ProgramState& state) {
 void ShowPictograph(shell::Session& session, const ProgramState& state) {
     PictographInputs inputs;
     for (int r = 1; r <= state.table.rowCount; ++r) {
-        inputs.counts.push_back(static_cast<float>(state.table.at(r, 1)));
+        inputs.counts.push_back(state.table.at(r, 1));
         inputs.labels.push_back(state.table.rowLabel(r));
     }
     inputs.databaseName = session.database.name;

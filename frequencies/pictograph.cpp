@@ -131,8 +131,11 @@ void Pictograph(shell::Session& session, const PictographInputs& inputs) {
     const std::optional<ChosenPicture> chosen = ChoosePicture(session);
     if (!chosen) return;
     const PictographImage* picture = &chosen->picture;
+    // The chart computes in single precision, as it holds the counts.
+    std::vector<float> counts;
+    for (int64_t count : inputs.counts) counts.push_back(static_cast<float>(count));
     float largest = 0;
-    for (float v : inputs.counts) largest = std::max(largest, v);
+    for (float v : counts) largest = std::max(largest, v);
 
     const std::optional<PictographScale> first = ScalePictograph(picture->step, largest);
     if (!first) {
@@ -142,7 +145,7 @@ void Pictograph(shell::Session& session, const PictographInputs& inputs) {
     }
     const PictographScale scale = AskFrequencyPerImage(session, *first);
     const std::vector<PictographBar> bars =
-        LayOutPictograph(PictographBarLengths(inputs.counts, scale), inputs.labels, picture->step, picture->height);
+        LayOutPictograph(PictographBarLengths(counts, scale), inputs.labels, picture->step, picture->height);
     const platform::GraphicsImage image = PictureImage(*picture);
 
     std::string title = "Frequencies from file " + inputs.databaseName + ", field " + inputs.fieldName;

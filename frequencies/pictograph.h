@@ -3,6 +3,7 @@
 // with another title, Esc returns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 namespace qv::frequencies {
 
 struct PictographInputs {
-    std::vector<float> counts;        // column 1 of the table, one per category, row 1 first, at 0
-    std::vector<std::string> labels;  // the row labels
+    std::vector<int64_t> counts;      // column 1 of the table, one per category, row 1 first, at 0
+    std::vector<std::string> labels;  // the row labels, row 1 first, at 0
     std::string databaseName;
     std::string fieldName;            // of the first chosen field
 };

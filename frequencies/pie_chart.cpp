@@ -38,7 +38,9 @@ void PieChart(shell::Session& session, const PieChartInputs& inputs) {
         console.readLine();
         return;
     }
-    std::vector<float> fractions = inputs.counts;
+    // The chart computes in single precision, as it holds the counts.
+    std::vector<float> fractions;
+    for (int64_t count : inputs.counts) fractions.push_back(static_cast<float>(count));
     std::string title = inputs.defaultTitle;
 
     for (;;) {

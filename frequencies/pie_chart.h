@@ -2,6 +2,7 @@
 // title; R redraws with another title, Esc returns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 namespace qv::frequencies {
 
 struct PieChartInputs {
-    std::vector<float> counts;        // column 1 of the table, one per category, row 1 first, at 0
-    std::vector<std::string> labels;  // the row labels
+    std::vector<int64_t> counts;      // column 1 of the table, one per category, row 1 first, at 0
+    std::vector<std::string> labels;  // the row labels, row 1 first, at 0
     std::string defaultTitle;         // the field's name, ":" and the database's name
 };
 

@@ -61,7 +61,7 @@ TEST_F(PieChartDialog, HighResolutionModeKeepsTheCoordinates) {
 }
 
 TEST_F(PieChartDialog, ElevenCategoriesAreTooManySlices) {
-    const frequencies::PieChartInputs inputs{std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "T"};
+    const frequencies::PieChartInputs inputs{std::vector<int64_t>(11, 1), std::vector<std::string>(11, "X"), "T"};
     const ReplayResult r = chart(inputs, "screen\nline\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many slices. Press Enter");
@@ -70,7 +70,7 @@ TEST_F(PieChartDialog, ElevenCategoriesAreTooManySlices) {
 
 TEST_F(PieChartDialog, ACountOfTwoToTheThirtyOneBesideOneDrawsBothSlices) {
     // In single precision 2147483647 is 2^31, and the sum 2^31 + 1 is 2^31: fractions 1 and 2^-31.
-    const frequencies::PieChartInputs inputs{{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "T"};
+    const frequencies::PieChartInputs inputs{{2147483647, 1}, {"MANY", "ONE"}, "T"};
     const ReplayResult r = chart(inputs, "line\nline y\nscreen\nkey Esc\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_NE(r.requested(0).text().find("M A N Y   1 0 0%"), std::string::npos) << r.requested(0).text();
@@ -161,7 +161,7 @@ TEST_F(PictographDialog, RedoAsksForTheTitleAgain) {
 }
 
 TEST_F(PictographDialog, ElevenCategoriesAreTooManyBars) {
-    inputs_ = {std::vector<float>(11, 1.0f), std::vector<std::string>(11, "X"), "S.DBF", "F"};
+    inputs_ = {std::vector<int64_t>(11, 1), std::vector<std::string>(11, "X"), "S.DBF", "F"};
     const ReplayResult r = chart("screen\nline\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(r.requested(0).row(25), "Too many bars graph. Press Enter");
@@ -172,7 +172,7 @@ TEST_F(PictographDialog, ACountOfTwoToTheThirtyOneAndAFrequencyPerImageNearTheRa
     // single precision), so the proposed frequency is M / G = 186737709 (1.867377E+08). A frequency
     // of 1E39 is beyond the single range (asked again); 3E38 leaves a sliver of a picture a bar.
     writePicture("BAR1.IMG", 20);
-    inputs_ = {{2147483647.0f, 1.0f}, {"MANY", "ONE"}, "STUDY.DBF", "GROUP"};
+    inputs_ = {{2147483647, 1}, {"MANY", "ONE"}, "STUDY.DBF", "GROUP"};
     const ReplayResult r = chart("line\nline Y\nline 1E39\nline Y\nline 3E38\nline\nscreen\nkey Esc\n");
     ASSERT_EQ(r.status, ReplayStatus::Ended) << r.err;
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1);
