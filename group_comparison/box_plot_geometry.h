@@ -53,7 +53,7 @@ struct BoxPlotLayout {
     std::array<BoxPlotValueLabel, 3> valueLabels{};
     std::array<BoxPlotTick, 3> ticks{};
     float axisY = 0;  // the axis: a point at each whole x of axisLeft..axisRight, then "r1"
-    std::vector<BoxPlotBox> boxes;  // in group order, the first group's first
+    std::vector<BoxPlotBox> boxes;  // in group order, group 1 first, at 0
 };
 
 // `labels[g]` is the label of group g, from 1 as the quantiles.

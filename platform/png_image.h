@@ -25,8 +25,6 @@ public:
     // x from 0 at the left, y from 0 at the top; outside the picture is a programming error.
     RgbColour pixel(int x, int y) const;
     void setPixel(int x, int y, RgbColour colour);
-    // Fills the rectangle of `width` x `height` pixels whose top-left corner is (x, y).
-    void fillRectangle(int x, int y, int width, int height, RgbColour colour);
 
     // Rows from the top, three bytes (red, green, blue) a pixel, no padding.
     const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -34,6 +32,9 @@ public:
     bool operator==(const RgbImage&) const = default;
 
 private:
+    // Fills the rectangle of `width` x `height` pixels whose top-left corner is (x, y).
+    void fillRectangle(int x, int y, int width, int height, RgbColour colour);
+
     size_t offset(int x, int y) const;
 
     int width_;

@@ -20,9 +20,6 @@ public:
         values_.assign(static_cast<size_t>(lastCase + 1) * static_cast<size_t>(lastColumn + 1), 0.0);
     }
 
-    int lastCase() const { return lastCase_; }
-    int lastColumn() const { return lastColumn_; }
-
     double& operator()(int i, int j) { return values_[offset(i, j)]; }
     double operator()(int i, int j) const { return values_[offset(i, j)]; }
 

@@ -24,7 +24,7 @@ SettingsFileContents ParseSettingsFile(const std::string& text, bool colourLimit
 // QVMENU.INI: pairs of text items (module name, description) separated by commas and line ends;
 // leading blanks are skipped; an item starting with a double quote runs to the next one.
 struct MenuFileContents {
-    std::vector<MenuFileEntry> entries;  // at most 10
+    std::vector<MenuFileEntry> entries;  // at most 10, in the file's order, the first at 0
     bool readError = false;              // an item could not be read (the file ended inside an entry)
 };
 MenuFileContents ParseMenuFile(const std::string& text);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/keys.h"
 #include "shell/services/console.h"
 
 namespace qv::services {
@@ -32,7 +33,7 @@ struct ChartKeyWait {
 };
 
 // The character that ends the wait: Esc (`kEscCharacter`), or the letter in capitals.
-inline constexpr char kEscCharacter = 27;
+inline constexpr char kEscCharacter = static_cast<char>(platform::keys::Esc.code);
 char WaitForChartKey(Console& console, const ChartKeyWait& wait);
 
 }  // namespace qv::services

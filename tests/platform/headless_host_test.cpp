@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/code_page_437.h"
 #include "platform/replay_script.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_text.h"
@@ -113,7 +114,7 @@ TEST_F(Host, EventsAndVirtualTime) {
 
 TEST_F(Host, ExpectLooksAtTheScreenAsPrinted) {
     HeadlessHost host = make("expect \xE2\x94\x82 box\nexpect nowhere\n");
-    host.screen().write("\xB3 box");
+    host.screen().write(std::string(1, cp437::kVertical) + " box");
     EXPECT_THROW(host.waitKey(WaitReason::Key), ExpectFailed);
 }
 

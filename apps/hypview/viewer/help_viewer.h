@@ -90,12 +90,12 @@ public:
     void draw(platform::TextScreen& screen) const;
 
     std::size_t top() const { return top_; }
-    std::size_t lastTop() const;
     const HelpDocument& document() const { return document_; }
-    // The section that the top line belongs to (the last title at or above it), if any.
-    std::optional<std::size_t> currentSection() const;
 
 private:
+    std::size_t lastTop() const;
+    // The section that the top line belongs to (the last title at or above it), if any.
+    std::optional<std::size_t> currentSection() const;
     void scrollTo(std::size_t top);
     void jumpToSectionStartingWith(uint8_t character);
 
