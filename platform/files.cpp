@@ -31,9 +31,6 @@ ErrorCode ErrorCodeFromErrno(int err) {
     }
 }
 
-// Creates `path` only when nothing is at that name, a link included: never follows one.
-FileStatus CreateExclusive(const std::string& path, WritableFile& file);
-
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -242,6 +239,7 @@ FileStatus WritableFile::close() {
 
 namespace {
 
+// Creates `path` only when nothing is at that name, a link included: never follows one.
 FileStatus CreateExclusive(const std::string& path, WritableFile& file) {
     const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return FileStatus{errno};
