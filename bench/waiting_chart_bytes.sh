@@ -17,12 +17,7 @@ source "$SOURCE_DIR/tests/terminal_e2e/e2e_lib.bash"
 for means in "${MEANS[@]}"; do
     e2e_start TERM=xterm-256color LANG=C.UTF-8
     e2e_run_program QV21CROS QV_GRAPHICS="$means"
-    e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-    e2e_type "survey"
-    e2e_keys Enter
-    e2e_wait_for "Press Enter"
-    e2e_keys Enter
-    e2e_wait_for_menu
+    e2e_open_table survey
     e2e_type "b"
     e2e_wait_for "Enter ONE field to use"
     e2e_type "3"

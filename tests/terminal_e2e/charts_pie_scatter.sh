@@ -22,31 +22,21 @@ shows_label() { e2e_screen | tr -d ' ' | grep -qF -- "$1"; }
 # run PROGRAM: starts it in the working folder in blocks mode.
 run() { e2e_run_program "$1" QV_GRAPHICS=blocks; }
 
-# answer TEXT: types an answer and Enter.
-answer() {
-    [ -n "$1" ] && e2e_type "$1"
-    e2e_keys Enter
-}
-
 e2e_start TERM=xterm-256color LANG=C.UTF-8
 
 # 1. The pie chart of AGEGRP, with percent labels.
 run QV21CROS
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-answer survey
-e2e_wait_for "Press Enter"
-answer ""
-e2e_wait_for_menu
+e2e_open_table survey
 e2e_type "b"
 e2e_wait_for "Enter ONE field to use (ie 3) (Enter cancels):"
-answer 3
+e2e_answer 3
 e2e_wait_for "P(I)e Chart:"
-answer i
+e2e_answer i
 # Mode 1 has 40 columns, each two cells of the terminal wide: a phrase is still written together.
 e2e_wait_for "Title(AGEGRP:survey.dbf):"
-answer ""
+e2e_answer
 e2e_wait_for "Incude percent in labels (y/N):"
-answer y
+e2e_answer y
 e2e_wait_for "Choose R:Redo or Esc:End"
 e2e_wait_for "AGEGRP:survey.dbf"
 e2e_wait_until shows_label "45-5928%"
@@ -54,7 +44,7 @@ e2e_wait_until has_blocks
 e2e_keys Escape
 e2e_wait_for "P(I)e Chart:"
 has_blocks && e2e_fail "blocks left on the text screen"
-answer r
+e2e_answer r
 e2e_wait_for_menu
 e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"
@@ -63,26 +53,22 @@ e2e_expect_restored
 # 2. The scatter plot of PRICE on AREA with the fitted line, then no residuals, no prediction.
 e2e_keys C-l
 run QV21REG
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-answer houses
-e2e_wait_for "Press Enter"
-answer ""
-e2e_wait_for_menu
+e2e_open_table houses
 e2e_type "b"
 e2e_wait_for "Enter the INDEPENDENT (X) Variable:"
-answer 3
+e2e_answer 3
 e2e_wait_for "DEPENDENT"
-answer 8
+e2e_answer 8
 e2e_wait_for "Do you want to see a plot (y/N)"
-answer y
+e2e_answer y
 e2e_wait_for "Label for X-Axis (AREA):"
-answer ""
+e2e_answer
 e2e_wait_for "Label for Y-Axis (PRICE):"
-answer ""
+e2e_answer
 e2e_wait_for "Minimum and Maximum for x-axis ( 30 , 230 ):"
-answer ""
+e2e_answer
 e2e_wait_for "Minimum and Maximum for y-axis ("
-answer ""
+e2e_answer
 e2e_wait_for "Choose    Esc:Exit    R:replot"
 e2e_wait_for "430.0"
 e2e_wait_for "AREA"
@@ -90,9 +76,9 @@ e2e_wait_until has_blocks
 e2e_keys Escape
 e2e_wait_for "Do you wish to examine the residuals (y/N)"
 has_blocks && e2e_fail "blocks left on the text screen"
-answer ""
+e2e_answer
 e2e_wait_for "Do you want to predict one or more values (y/N):"
-answer ""
+e2e_answer
 e2e_wait_for_menu
 e2e_keys Escape
 e2e_wait_for "EXIT-STATUS=0"

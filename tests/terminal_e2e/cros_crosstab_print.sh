@@ -10,13 +10,8 @@ source "$(dirname "$0")/e2e_lib.bash"
 e2e_start TERM=xterm-256color LANG=C.UTF-8
 e2e_run_program QV21CROS
 
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-e2e_type "survey"
-e2e_keys Enter
-e2e_wait_for "Press Enter"
-e2e_keys Enter
+e2e_open_table survey
 e2e_wait_for "Database currently open is:survey.dbf"
-e2e_wait_for_menu
 
 e2e_type "d"
 e2e_wait_for "Choose to enter data from (D)atabase or (K)eyboard :"

@@ -128,6 +128,22 @@ e2e_run_program() {
     e2e_run_command "$BUILD_DIR/apps/$program" "$@"
 }
 
+# e2e_answer [TEXT]: types TEXT, when there is one, and Enter, as a user answers a line prompt.
+e2e_answer() {
+    [ -n "${1:-}" ] && e2e_type "$1"
+    e2e_keys Enter
+}
+
+# e2e_open_table NAME: from the table question of QV21CROS or QV21REG, opens NAME and goes past
+# its missing values to the menu.
+e2e_open_table() {
+    e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
+    e2e_answer "$1"
+    e2e_wait_for "Press Enter"
+    e2e_answer
+    e2e_wait_for_menu
+}
+
 # From the start of QV21AOV1 to its menu: no table is chosen (empty answer, then C).
 e2e_reach_menu() {
     e2e_wait_for "Enter database to use (.DBF assumed):"

@@ -10,13 +10,8 @@ source "$(dirname "$0")/e2e_lib.bash"
 e2e_start TERM=xterm-256color LANG=C.UTF-8
 e2e_run_program QV21REG
 
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-e2e_type "houses"
-e2e_keys Enter
-e2e_wait_for "Press Enter"
-e2e_keys Enter
+e2e_open_table houses
 e2e_wait_for "Database currently open is:houses.dbf"
-e2e_wait_for_menu
 
 e2e_type "c"
 e2e_wait_for "field(s) to use(ie 1,3,2,5,4) (Enter cancels):"

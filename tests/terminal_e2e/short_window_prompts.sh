@@ -59,12 +59,7 @@ e2e_expect_restored
 # 25 while the question below the statistics takes the cursor on row 24.
 e2e_keys C-l
 go_on_in_24_rows QV21CROS
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-e2e_type "survey"
-e2e_keys Enter
-e2e_wait_for "Press Enter"
-e2e_keys Enter
-e2e_wait_for_menu
+e2e_open_table survey
 e2e_type "d"
 e2e_wait_for "Choose to enter data from (D)atabase or (K)eyboard :"
 e2e_type "k"

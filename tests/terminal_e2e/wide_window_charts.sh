@@ -57,12 +57,7 @@ e2e_expect_restored
 resize 120 40
 e2e_keys C-l
 e2e_run_program QV21REG QV_GRAPHICS=blocks
-e2e_wait_for "Enter dBase III file to use (.DBF assumed):"
-e2e_type "houses"
-e2e_keys Enter
-e2e_wait_for "Press Enter"
-e2e_keys Enter
-e2e_wait_for_menu
+e2e_open_table houses
 e2e_type "b"
 e2e_wait_for "Enter the INDEPENDENT (X) Variable:"
 e2e_type "3"
